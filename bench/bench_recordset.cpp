@@ -1,0 +1,179 @@
+// Recordset write-back against the same work done with plain prepared statements, on a
+// temporary SQLite database: open 100,000 item rows, change 10,000, add 1,000, write back.
+// Prints each time and the ratio recordset / plain.
+#include "RadSaBazom.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int Redova = 100000;
+constexpr int Promijenjenih = 10000;
+constexpr int Novih = 1000;
+
+const char *Tablica = "CREATE TABLE PPRIJEMS (BrojPoduzeca SMALLINT NOT NULL, BrojPrijem INTEGER NOT NULL, "
+                      "GodinaKnj SMALLINT NOT NULL, BrojSklad INTEGER NOT NULL, RedniBroj INTEGER PRIMARY KEY AUTOINCREMENT, "
+                      "Naziv VARCHAR(35), JedMjere VARCHAR(5), Količina NUMERIC(19,4) DEFAULT 0, TBroj VARCHAR(4), "
+                      "Operater VARCHAR(10), JedCijena NUMERIC(19,4) DEFAULT 0, Rabat NUMERIC(19,4) DEFAULT 0, "
+                      "VelMarža NUMERIC(19,4) DEFAULT 0, VeleProdCj NUMERIC(19,4) DEFAULT 0)";
+
+QString Napravi(const QString &mapa, const QString &ime)
+{
+    const QString put = mapa + '/' + ime + ".db";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-punjenje");
+        db.setDatabaseName(put);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("PRAGMA journal_mode = WAL");
+        q.exec(QString::fromUtf8(Tablica));
+        q.exec("BEGIN");
+        q.prepare("INSERT INTO PPRIJEMS (BrojPoduzeca, BrojPrijem, GodinaKnj, BrojSklad, Naziv, JedMjere, Količina, TBroj, "
+                  "Operater, JedCijena, VeleProdCj) VALUES (1, ?, 2026, 5, ?, 'kom', ?, '1', 'ANA', ?, ?)");
+        for (int i = 0; i < Redova; ++i) {
+            q.addBindValue(i / 50 + 1);
+            q.addBindValue(QString("Artikl %1").arg(i));
+            q.addBindValue(1.0 + i % 7);
+            q.addBindValue(10.25 + i % 100);
+            q.addBindValue(12.5 + i % 100);
+            q.exec();
+        }
+        q.exec("COMMIT");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("bench-punjenje");
+    return put;
+}
+
+struct Vremena {
+    qint64 čitanje = 0;
+    qint64 pisanje = 0;
+    qint64 izmjena = 0; // changing the rows in memory, before the write-back
+};
+
+Vremena SRecordsetom(const QString &mapa)
+{
+    qputenv("ORVEDAL_DATA_DIR", mapa.toLocal8Bit());
+    const QString conn = "Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=rs;User ID=sa;Password=";
+    cRadSaBazom b;
+    Recordset rs;
+    Vremena v;
+    QElapsedTimer t;
+    t.start();
+    if (!b.OtvoriRecordset(conn, "SELECT * FROM PPRIJEMS ORDER BY RedniBroj", rs)) {
+        std::fprintf(stderr, "%s\n", qPrintable(b.OpisGreške()));
+        std::exit(1);
+    }
+    v.čitanje = t.elapsed();
+    t.restart();
+    rs.MoveFirst();
+    for (int i = 0; i < Promijenjenih; ++i) {
+        rs.PostaviPolje("Količina", rs.Polje("Količina").toDouble() + 1);
+        rs.PostaviPolje("JedCijena", 99.5);
+        for (int k = 0; k < Redova / Promijenjenih; ++k)
+            rs.MoveNext();
+    }
+    for (int i = 0; i < Novih; ++i) {
+        rs.AddNew();
+        rs.PostaviPolje("BrojPoduzeca", 1);
+        rs.PostaviPolje("BrojPrijem", 9999);
+        rs.PostaviPolje("GodinaKnj", 2026);
+        rs.PostaviPolje("BrojSklad", 5);
+        rs.PostaviPolje("Naziv", QString("Novi %1").arg(i));
+        rs.PostaviPolje("Količina", 2.0);
+        rs.PostaviPolje("JedCijena", 3.5);
+    }
+    v.izmjena = t.elapsed();
+    t.restart();
+    if (!b.SpremiRecordset(conn, rs)) {
+        std::fprintf(stderr, "%s\n", qPrintable(b.OpisGreške()));
+        std::exit(1);
+    }
+    v.pisanje = t.elapsed();
+    return v;
+}
+
+Vremena Obično(const QString &put)
+{
+    Vremena v;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-obicno");
+        db.setDatabaseName(put);
+        db.open();
+        QElapsedTimer t;
+        t.start();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec("SELECT * FROM PPRIJEMS ORDER BY RedniBroj");
+        const int n = q.record().count();
+        std::vector<QList<QVariant>> redovi;
+        while (q.next()) {
+            QList<QVariant> r;
+            r.reserve(n);
+            for (int i = 0; i < n; ++i)
+                r.append(q.value(i));
+            redovi.push_back(std::move(r));
+        }
+        v.čitanje = t.elapsed();
+        t.restart();
+        QSqlQuery w(db);
+        w.exec("BEGIN IMMEDIATE");
+        QSqlQuery u(db);
+        u.prepare("UPDATE PPRIJEMS SET Količina = ?, JedCijena = ? WHERE RedniBroj = ?");
+        for (int i = 0; i < Promijenjenih; ++i) {
+            const auto &r = redovi[size_t(i) * (Redova / Promijenjenih)];
+            u.addBindValue(r[7].toDouble() + 1);
+            u.addBindValue(99.5);
+            u.addBindValue(r[4]);
+            u.exec();
+        }
+        QSqlQuery d(db);
+        d.prepare("INSERT INTO PPRIJEMS (BrojPoduzeca, BrojPrijem, GodinaKnj, BrojSklad, Naziv, Količina, JedCijena) "
+                  "VALUES (1, 9999, 2026, 5, ?, 2, 3.5)");
+        for (int i = 0; i < Novih; ++i) {
+            d.addBindValue(QString("Novi %1").arg(i));
+            d.exec();
+        }
+        w.exec("COMMIT");
+        v.pisanje = t.elapsed();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("bench-obicno");
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The best of three rounds, each on fresh databases, so a busy machine disturbs less.
+    Vremena a, b;
+    for (int krug = 0; krug < 3; ++krug) {
+        QTemporaryDir mapa;
+        const QString obično = Napravi(mapa.path(), "obicno");
+        Napravi(mapa.path(), "rs");
+        const Vremena x = Obično(obično);
+        const Vremena y = SRecordsetom(mapa.path());
+        if (krug == 0 || x.čitanje + x.pisanje < a.čitanje + a.pisanje)
+            a = x;
+        if (krug == 0 || y.čitanje + y.izmjena + y.pisanje < b.čitanje + b.izmjena + b.pisanje)
+            b = y;
+    }
+    auto omjer = [](qint64 x, qint64 y) { return y > 0 ? double(x) / double(y) : 0.0; };
+    std::printf("open %d rows:          recordset %6lld ms   plain %6lld ms   ratio %.2f\n", Redova,
+                (long long)b.čitanje, (long long)a.čitanje, omjer(b.čitanje, a.čitanje));
+    std::printf("write back %d changed + %d new: recordset %6lld ms   plain %6lld ms   ratio %.2f\n", Promijenjenih, Novih,
+                (long long)b.pisanje, (long long)a.pisanje, omjer(b.pisanje, a.pisanje));
+    std::printf("(changing the rows in the recordset before the write-back: %lld ms)\n", (long long)b.izmjena);
+    std::printf("total:                  recordset %6lld ms   plain %6lld ms   ratio %.2f\n",
+                (long long)(b.čitanje + b.izmjena + b.pisanje), (long long)(a.čitanje + a.pisanje),
+                omjer(b.čitanje + b.izmjena + b.pisanje, a.čitanje + a.pisanje));
+    return 0;
+}

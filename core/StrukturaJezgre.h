@@ -1,0 +1,3 @@
+#pragma once
+// Tables of the application core and of the package tables it reads and writes.
+void RegistrirajStrukturuJezgre();

@@ -1,0 +1,3 @@
+#pragma once
+// Tables of the retail documents.
+void RegistrirajStrukturuDokumenata();

@@ -1,0 +1,188 @@
+#include "Novac.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// Results beyond the range of int64 (about ±922 337 203 685 477.5807) are not detected:
+// sums, products, quotients and IzDouble that leave it give undefined values; IzTeksta
+// alone refuses such a text.
+
+namespace {
+
+__extension__ typedef __int128 Cijeli128;
+
+constexpr int64_t Potencija10(int n)
+{
+    int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// brojnik / nazivnik rounded half to even (nazivnik != 0).
+Cijeli128 PodijeliNaParni(Cijeli128 brojnik, Cijeli128 nazivnik)
+{
+    Cijeli128 q = brojnik / nazivnik;
+    const Cijeli128 r = brojnik % nazivnik;
+    if (r == 0)
+        return q;
+    const Cijeli128 dvaOstatka = r < 0 ? -2 * r : 2 * r;
+    const Cijeli128 apsNazivnik = nazivnik < 0 ? -nazivnik : nazivnik;
+    const bool negativan = (brojnik < 0) != (nazivnik < 0);
+    if (dvaOstatka > apsNazivnik || (dvaOstatka == apsNazivnik && q % 2 != 0))
+        q += negativan ? -1 : 1;
+    return q;
+}
+
+struct Raščlanjeno {
+    int64_t jedinice = 0;
+    bool odbačeneZnamenke = false; // non-zero digits past the 4th decimal (rounded away)
+};
+
+// "[+-]digits[.digits]" with "." as the decimal point and at least one digit; decimals past
+// the 4th are rounded half to even. nullopt when it is no such number or leaves int64.
+std::optional<Raščlanjeno> Raščlani(QStringView t)
+{
+    qsizetype i = 0;
+    bool negativan = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negativan = t[i++] == u'-';
+    constexpr Cijeli128 granica = Cijeli128(std::numeric_limits<int64_t>::max()) + 1;
+    Cijeli128 jedinice = 0;
+    bool imaZnamenki = false;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 0x80; ++i) {
+        jedinice = jedinice * 10 + (t[i].unicode() - u'0');
+        imaZnamenki = true;
+        if (jedinice * Novac::Faktor > granica)
+            return std::nullopt;
+    }
+    jedinice *= Novac::Faktor;
+    int decimala = 0;
+    int prvaOdbačena = 0;
+    bool ostatakOdbačenih = false;
+    if (i < t.size() && t[i] == u'.') {
+        for (++i; i < t.size() && t[i].unicode() >= u'0' && t[i].unicode() <= u'9'; ++i, ++decimala) {
+            const int z = t[i].unicode() - u'0';
+            if (decimala < 4)
+                jedinice += z * Potencija10(3 - decimala);
+            else if (decimala == 4)
+                prvaOdbačena = z;
+            else if (z != 0)
+                ostatakOdbačenih = true;
+            imaZnamenki = true;
+        }
+    }
+    if (!imaZnamenki || i != t.size())
+        return std::nullopt;
+    Raščlanjeno r;
+    r.odbačeneZnamenke = prvaOdbačena != 0 || ostatakOdbačenih;
+    if (prvaOdbačena > 5 || (prvaOdbačena == 5 && (ostatakOdbačenih || jedinice % 2 != 0)))
+        ++jedinice;
+    if (negativan)
+        jedinice = -jedinice;
+    if (jedinice > std::numeric_limits<int64_t>::max() || jedinice < std::numeric_limits<int64_t>::min())
+        return std::nullopt;
+    r.jedinice = static_cast<int64_t>(jedinice);
+    return r;
+}
+
+} // namespace
+
+Novac Novac::IzDouble(double d)
+{
+    if (!std::isfinite(d))
+        return {};
+    return IzJedinica(std::llround(d * Faktor));
+}
+
+Novac Novac::Iz(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return IzDouble(v.toDouble());
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return IzCijelog(v.toLongLong());
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        // PostgreSQL's NUMERIC as text; a computed one may carry more than 4 decimals.
+        const QString tekst = v.toString().trimmed();
+        if (const auto r = Raščlani(tekst))
+            return IzJedinica(r->jedinice);
+        bool ok = false;
+        const double d = tekst.toDouble(&ok);
+        return ok ? IzDouble(d) : Novac();
+    }
+    default:
+        return v.canConvert<double>() ? IzDouble(v.toDouble()) : Novac();
+    }
+}
+
+std::optional<Novac> Novac::IzTeksta(const QString &tekst)
+{
+    // Trailing zeros past the 4th decimal ("1.230000") change nothing and are accepted.
+    const auto r = Raščlani(tekst);
+    if (!r || r->odbačeneZnamenke)
+        return std::nullopt;
+    return IzJedinica(r->jedinice);
+}
+
+double Novac::UDouble() const
+{
+    return double(m_v) / Faktor;
+}
+
+QVariant Novac::UVarijantu() const
+{
+    return QVariant(UDouble());
+}
+
+QString Novac::UTekst(int decimala) const
+{
+    decimala = std::max(decimala, 0);
+    const int zadržano = std::min(decimala, 4);
+    const int64_t v = Zaokruži(zadržano).m_v;
+    const uint64_t aps = v < 0 ? 0 - uint64_t(v) : uint64_t(v);
+    QString tekst = QString::number(aps / Faktor);
+    if (v < 0)
+        tekst.prepend(u'-');
+    if (decimala > 0) {
+        const QString razlomak = QString::number(aps % Faktor).rightJustified(4, u'0');
+        tekst += u'.' + razlomak.left(zadržano) + QString(decimala - zadržano, u'0');
+    }
+    return tekst;
+}
+
+Novac Novac::Zaokruži(int decimala) const
+{
+    if (decimala >= 4)
+        return *this;
+    const int64_t korak = Potencija10(4 - std::max(decimala, 0));
+    return IzJedinica(int64_t(PodijeliNaParni(m_v, korak)) * korak);
+}
+
+Novac Novac::operator*(Novac o) const
+{
+    return IzJedinica(int64_t(PodijeliNaParni(Cijeli128(m_v) * o.m_v, Faktor)));
+}
+
+std::optional<Novac> Novac::Podijeli(Novac djelitelj) const
+{
+    if (djelitelj.m_v == 0)
+        return std::nullopt;
+    return IzJedinica(int64_t(PodijeliNaParni(Cijeli128(m_v) * Faktor, djelitelj.m_v)));
+}

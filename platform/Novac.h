@@ -1,0 +1,53 @@
+#pragma once
+// Money (and quantities with 4 decimals): a fixed-point value counted in ten-thousandths in a
+// 64-bit integer. All money arithmetic runs here; amounts written into headers, books and the
+// ledger are rounded to 2 decimals, half to even. Numbers read from SQLite (doubles) are
+// snapped to the nearest ten-thousandth on every read.
+#include <QString>
+#include <QVariant>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+class Novac {
+public:
+    static constexpr int64_t Faktor = 10000;
+
+    constexpr Novac() = default;
+    static constexpr Novac IzJedinica(int64_t desetTisućinke) { Novac n; n.m_v = desetTisućinke; return n; }
+    static Novac IzCijelog(int64_t cijeli) { return IzJedinica(cijeli * Faktor); }
+    // A double snapped to the nearest ten-thousandth (half away from zero at the 5th decimal).
+    static Novac IzDouble(double d);
+    // A database or recordset value: NULL or empty = 0; numbers snapped; text parsed with ".".
+    static Novac Iz(const QVariant &v);
+    // Text with "." as decimal point ("-12.3456", "12", ".5"); nullopt when it is no number or
+    // has more than 4 decimals.
+    static std::optional<Novac> IzTeksta(const QString &tekst);
+
+    int64_t Jedinice() const { return m_v; }
+    double UDouble() const;
+    // For binding into SQL.
+    QVariant UVarijantu() const;
+    // Fixed text with "." and the given decimals (rounded half to even), e.g. "1234.50".
+    QString UTekst(int decimala = 4) const;
+
+    // Rounded to the given decimals (0..4), half to even.
+    Novac Zaokruži(int decimala = 2) const;
+
+    Novac operator+(Novac o) const { return IzJedinica(m_v + o.m_v); }
+    Novac operator-(Novac o) const { return IzJedinica(m_v - o.m_v); }
+    Novac operator-() const { return IzJedinica(-m_v); }
+    Novac &operator+=(Novac o) { m_v += o.m_v; return *this; }
+    Novac &operator-=(Novac o) { m_v -= o.m_v; return *this; }
+    // Product of two 4-decimal values, rounded half to even back to 4 decimals.
+    Novac operator*(Novac o) const;
+    Novac operator*(int64_t k) const { return IzJedinica(m_v * k); }
+    // Quotient rounded half to even to 4 decimals; dividing by zero gives nullopt.
+    std::optional<Novac> Podijeli(Novac djelitelj) const;
+
+    auto operator<=>(const Novac &) const = default;
+    bool JeNula() const { return m_v == 0; }
+
+private:
+    int64_t m_v = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Starting outside programs (calculator, mail client, viewers) and opening files with the
+// desktop's default program. A test installs a handler and sees the command line.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Pokretač {
+
+// Starts the program detached; false when it could not be started.
+bool Pokreni(const QString &program, const QStringList &argumenti = {});
+// Opens a file or address with the desktop's default program.
+bool Otvori(const QString &datotekaIliAdresa);
+
+// Tests: receives the program ("" for Otvori) and arguments; returns the result to report.
+using Obrađivač = std::function<bool(const QString &program, const QStringList &argumenti)>;
+void PostaviObrađivač(Obrađivač obrađivač);
+
+} // namespace Pokretač

@@ -1,0 +1,742 @@
+#include "RadSaBazom.h"
+#include "SqliteFunkcije.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace {
+
+QAtomicInt g_brojač;
+
+QString NovoImeVeze(const char *vrsta)
+{
+    return QStringLiteral("orvedal-%1-%2").arg(QLatin1String(vrsta)).arg(g_brojač.fetchAndAddRelaxed(1));
+}
+
+void UkloniVezu(const QString &ime)
+{
+    if (ime.isEmpty() || !QSqlDatabase::contains(ime))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(ime, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(ime);
+}
+
+// PostgreSQL folds unquoted names to lower case, ASCII letters only.
+QString AsciiMalo(const QString &s)
+{
+    QString r = s;
+    for (QChar &c : r)
+        if (c >= 'A' && c <= 'Z')
+            c = QChar(c.unicode() + 32);
+    return r;
+}
+
+bool JeIdentifikator(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_]*$"));
+    return re.match(s).hasMatch();
+}
+
+// The table a single-table query reads from (write-back target).
+QString TablicaIzUpita(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral("\\bFROM\\s+(?:dbo\\.)?([\\p{L}_][\\p{L}\\p{N}_]*)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool Jednako(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (a.typeId() == b.typeId())
+        return a == b;
+    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
+}
+
+// Bit columns are small integers on both engines; PostgreSQL would refuse a Boolean there.
+QVariant ZaVezanje(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return QVariant(v.toBool() ? 1 : 0);
+    return v;
+}
+
+// Named placeholders, made once: binding by name costs less than by position.
+const QString &Oznaka(int i)
+{
+    static QStringList oznake;
+    while (oznake.size() <= i)
+        oznake.append(QStringLiteral(":p%1").arg(oznake.size()));
+    return oznake[i];
+}
+
+// Replaces the ? of a statement built here (no literals hold one) by :p0, :p1, …
+QString Imenuj(const QString &sql)
+{
+    QString r;
+    r.reserve(sql.size() + 16);
+    int i = 0;
+    for (QChar c : sql) {
+        if (c == QLatin1Char('?'))
+            r += Oznaka(i++);
+        else
+            r += c;
+    }
+    return r;
+}
+
+bool JeBrisanje(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*DELETE\\b"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+} // namespace
+
+struct cRadSaBazom::Metapodaci {
+    QStringList stupci;                // stored names
+    QHash<QString, int> indeks;        // case-folded name -> column
+    QStringList ključevi;              // stored names
+    QSet<int> identitet;               // columns the database assigns
+};
+
+cRadSaBazom::cRadSaBazom()
+    : m_ime(NovoImeVeze("veza"))
+    , m_imeRadne(NovoImeVeze("radna"))
+{
+}
+
+cRadSaBazom::~cRadSaBazom()
+{
+    UkloniVezu(m_ime);
+    UkloniVezu(m_imeRadne);
+}
+
+void cRadSaBazom::OčistiGrešku()
+{
+    m_brojGreške = 0;
+    m_opisGreške.clear();
+    m_vrsta = VrstaGreške::Nema;
+}
+
+void cRadSaBazom::PostaviGrešku(long broj, const QString &opis, VrstaGreške vrsta)
+{
+    m_brojGreške = broj;
+    m_opisGreške = opis;
+    m_vrsta = vrsta;
+}
+
+void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql)
+{
+    const QString kod = e.nativeErrorCode();
+    QString opis = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    // PostgreSQL reports the SQLSTATE, SQLite its (extended) result code and a text.
+    const bool duplikat = kod == QLatin1String("23505") || kod == QLatin1String("2067") || kod == QLatin1String("1555")
+        || opis.contains(QLatin1String("UNIQUE constraint failed"));
+    const bool strani = kod == QLatin1String("23503") || kod == QLatin1String("787")
+        || opis.contains(QLatin1String("FOREIGN KEY constraint failed"));
+    if (strani && JeBrisanje(sql)) {
+        PostaviGrešku(GreškaUVezi, opis, VrstaGreške::UVezi);
+    } else if (duplikat || strani) {
+        PostaviGrešku(GreškaDuplikat, opis, VrstaGreške::Duplikat);
+    } else {
+        bool brojčan = false;
+        const long broj = kod.toLong(&brojčan);
+        PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, VrstaGreške::Ostalo);
+    }
+}
+
+bool cRadSaBazom::OtvoriBazu(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db)
+{
+    UkloniVezu(ime);
+    if (p.pogon == Pogon::SQLite) {
+        // A missing database is an error here: only the structure routine creates one.
+        const QFileInfo fi(p.datoteka);
+        if (!fi.exists() || !fi.isFile()) {
+            PostaviGrešku(GreškaOpća, QStringLiteral("Baza podataka \"%1\" ne postoji.").arg(p.baza), VrstaGreške::Veza);
+            return false;
+        }
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(qMax(1, vrijemeČekanja) * 1000));
+        db.setDatabaseName(QString::fromUtf8(QUrl::fromLocalFile(p.datoteka).toEncoded()) + QStringLiteral("?mode=rw"));
+        if (!db.open()) {
+            PostaviGrešku(GreškaOpća, QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2")
+                                          .arg(p.baza, db.lastError().text()), VrstaGreške::Veza);
+            db = QSqlDatabase();
+            UkloniVezu(ime);
+            return false;
+        }
+        QSqlQuery q(db);
+        // A file that is no database opens without complaint; the first read tells.
+        if (!SqliteFunkcije::Registriraj(db) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+            || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            PostaviGrešku(GreškaOpća, QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2")
+                                          .arg(p.baza, q.lastError().text()), VrstaGreške::Veza);
+            q = QSqlQuery();
+            db = QSqlDatabase();
+            UkloniVezu(ime);
+            return false;
+        }
+        return true;
+    }
+
+    db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ime);
+    db.setHostName(p.host);
+    db.setPort(p.port);
+    db.setDatabaseName(p.baza);
+    db.setUserName(p.korisnik);
+    db.setPassword(p.lozinka);
+    // Notices (such as "already exists, skipping") are of no use to the program.
+    QString opcije = QStringLiteral("application_name=orvedal;options=-cclient_min_messages=warning");
+    if (vrijemeČekanja > 0)
+        opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
+    db.setConnectOptions(opcije);
+    if (!db.open()) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Nije moguće spojiti se na server \"%1\": %2")
+                                      .arg(p.izvor, db.lastError().databaseText().trimmed()), VrstaGreške::Veza);
+        db = QSqlDatabase();
+        UkloniVezu(ime);
+        return false;
+    }
+    return true;
+}
+
+bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
+{
+    if (connString.isEmpty()) {
+        db = QSqlDatabase::database(m_ime, false);
+        if (!db.isValid() || !db.isOpen()) {
+            PostaviGrešku(GreškaOpća, QStringLiteral("Veza s bazom podataka nije otvorena."), VrstaGreške::Veza);
+            return false;
+        }
+        return true;
+    }
+    if (connString == m_connStringRadne && QSqlDatabase::contains(m_imeRadne)) {
+        db = QSqlDatabase::database(m_imeRadne, false);
+        if (db.isOpen())
+            return true;
+    }
+    const ParametriVeze p = ParametriVeze::Iz(connString);
+    if (!p.ispravni) {
+        PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
+        return false;
+    }
+    m_connStringRadne.clear();
+    if (!OtvoriBazu(p, m_imeRadne, m_vrijemeČekanja, db))
+        return false;
+    m_connStringRadne = connString;
+    return true;
+}
+
+QSqlDatabase cRadSaBazom::Veza() const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_ime, false);
+    return db.isOpen() ? db : QSqlDatabase();
+}
+
+Dijalekt cRadSaBazom::DijalektZa(const QString &connString) const
+{
+    if (connString.isEmpty())
+        return Dijalekt(m_pogonVeze);
+    return Dijalekt(ParametriVeze::Iz(connString).pogon);
+}
+
+bool cRadSaBazom::OtvoriVezu(const QString &connString)
+{
+    OčistiGrešku();
+    const ParametriVeze p = ParametriVeze::Iz(connString);
+    if (!p.ispravni) {
+        PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
+        return false;
+    }
+    m_transakcija = false;
+    QSqlDatabase db;
+    if (!OtvoriBazu(p, m_ime, m_vrijemeČekanja, db))
+        return false;
+    m_pogonVeze = p.pogon;
+    return true;
+}
+
+bool cRadSaBazom::ZatvoriVezu()
+{
+    OčistiGrešku();
+    // An open transaction ends with the connection, unconfirmed.
+    m_transakcija = false;
+    UkloniVezu(m_ime);
+    return true;
+}
+
+bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q)
+{
+    q = QSqlQuery(db);
+    q.setForwardOnly(true);
+    bool ok;
+    if (parametri.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            for (const QVariant &v : parametri)
+                q.addBindValue(ZaVezanje(v));
+            ok = q.exec();
+        }
+    }
+    if (!ok)
+        PostaviGrešku(q.lastError(), sql);
+    return ok;
+}
+
+void cRadSaBazom::Vrati(QSqlDatabase &db)
+{
+    // The failure that led here stays the current error, not the rollback's outcome.
+    const long broj = m_brojGreške;
+    const QString opis = m_opisGreške;
+    const VrstaGreške vrsta = m_vrsta;
+    QSqlQuery q;
+    Izvrši(db, QStringLiteral("ROLLBACK"), {}, q);
+    PostaviGrešku(broj, opis, vrsta);
+}
+
+bool cRadSaBazom::ZapočniTransakciju()
+{
+    OčistiGrešku();
+    QSqlDatabase db;
+    if (!Veza(QString(), db))
+        return false;
+    if (m_transakcija) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Transakcija je već otvorena."), VrstaGreške::Ostalo);
+        return false;
+    }
+    QSqlQuery q;
+    if (!Izvrši(db, Dijalekt::Za(db).PočetakTransakcije(), {}, q))
+        return false;
+    m_transakcija = true;
+    return true;
+}
+
+bool cRadSaBazom::PotvrdiTransakciju()
+{
+    OčistiGrešku();
+    QSqlDatabase db;
+    if (!Veza(QString(), db))
+        return false;
+    if (!m_transakcija) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Nema otvorene transakcije."), VrstaGreške::Ostalo);
+        return false;
+    }
+    QSqlQuery q;
+    if (!Izvrši(db, QStringLiteral("COMMIT"), {}, q)) {
+        // A refused commit leaves nothing of the transaction behind.
+        Vrati(db);
+        m_transakcija = false;
+        return false;
+    }
+    m_transakcija = false;
+    return true;
+}
+
+bool cRadSaBazom::PoništiTransakciju()
+{
+    OčistiGrešku();
+    QSqlDatabase db;
+    if (!Veza(QString(), db))
+        return false;
+    if (!m_transakcija) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Nema otvorene transakcije."), VrstaGreške::Ostalo);
+        return false;
+    }
+    m_transakcija = false;
+    QSqlQuery q;
+    return Izvrši(db, QStringLiteral("ROLLBACK"), {}, q);
+}
+
+bool cRadSaBazom::IzvršiSQL(const QString &connString, const QString &sql, const QVariantList &parametri)
+{
+    long broj = 0;
+    return IzvršiSQLBrojZapisa(connString, sql, broj, parametri);
+}
+
+bool cRadSaBazom::IzvršiSQLBrojZapisa(const QString &connString, const QString &sql, long &brojZapisa,
+                                      const QVariantList &parametri)
+{
+    OčistiGrešku();
+    brojZapisa = 0;
+    QSqlDatabase db;
+    if (!Veza(connString, db))
+        return false;
+    QSqlQuery q;
+    if (!Izvrši(db, sql, parametri, q))
+        return false;
+    brojZapisa = q.numRowsAffected();
+    return true;
+}
+
+bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, Recordset &rs)
+{
+    QSqlQuery q;
+    if (!Izvrši(db, sql, parametri, q))
+        return false;
+    const QSqlRecord zapis = q.record();
+    const int n = zapis.count();
+    QStringList stupci;
+    stupci.reserve(n);
+    for (int i = 0; i < n; ++i)
+        stupci.append(zapis.fieldName(i));
+    std::vector<Recordset::Red> redovi;
+    while (q.next()) {
+        Recordset::Red red;
+        red.v.reserve(n);
+        for (int i = 0; i < n; ++i)
+            red.v.append(q.value(i));
+        redovi.push_back(std::move(red));
+    }
+    if (q.lastError().isValid()) {
+        PostaviGrešku(q.lastError(), sql);
+        return false;
+    }
+    rs = Recordset();
+    rs.Postavi(stupci, std::move(redovi));
+    rs.m_tablica = TablicaIzUpita(sql);
+    return true;
+}
+
+bool cRadSaBazom::OtvoriRecordset(const QString &connString, const QString &sql, Recordset &rs, int, int,
+                                  const QVariantList &parametri)
+{
+    OčistiGrešku();
+    QSqlDatabase db;
+    if (!Veza(connString, db))
+        return false;
+    return Učitaj(db, sql, parametri, rs);
+}
+
+bool cRadSaBazom::OtvoriRecordsetNaVezi(const QString &sql, Recordset &rs, int, int, const QVariantList &parametri)
+{
+    OčistiGrešku();
+    QSqlDatabase db;
+    if (!Veza(QString(), db))
+        return false;
+    if (!Učitaj(db, sql, parametri, rs))
+        return false;
+    rs.m_neposredno = [this](Recordset &r, qsizetype red) {
+        OčistiGrešku();
+        QSqlDatabase veza;
+        Vraćeno vraćeno;
+        if (!Veza(QString(), veza) || !ZapišiRedove(veza, r, red, vraćeno))
+            return false;
+        PrimijeniVraćeno(r, vraćeno);
+        Recordset::Red &zapisan = r.m_redovi[size_t(red)];
+        if (zapisan.stanje == Recordset::Stanje::Obrisan)
+            zapisan.v.clear(); // gone from the table; the cursor still skips it
+        else
+            zapisan.stanje = Recordset::Stanje::Nepromijenjen;
+        zapisan.izvorno.clear();
+        return true;
+    };
+    return true;
+}
+
+bool cRadSaBazom::DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, Metapodaci &m)
+{
+    if (!JeIdentifikator(tablica)) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: nepoznata tablica."), VrstaGreške::Ostalo);
+        return false;
+    }
+    QSqlQuery q;
+    QList<int> ključ; // positions in the key, by column
+    if (Dijalekt::Za(db).jeSQLite()) {
+        if (!Izvrši(db, QStringLiteral("PRAGMA table_info(%1)").arg(tablica), {}, q))
+            return false;
+        QList<QPair<int, QString>> pk;
+        while (q.next()) {
+            m.stupci.append(q.value(1).toString());
+            if (q.value(5).toInt() > 0)
+                pk.append({q.value(5).toInt(), q.value(1).toString()});
+        }
+        std::sort(pk.begin(), pk.end());
+        for (const auto &k : pk)
+            m.ključevi.append(k.second);
+        // The database assigns (and never reuses) an AUTOINCREMENT key; a plain INTEGER
+        // PRIMARY KEY is an ordinary key the program may write.
+        if (pk.size() == 1) {
+            if (!Izvrši(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+                        {tablica}, q))
+                return false;
+            if (q.next() && q.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
+                m.identitet.insert(int(m.stupci.indexOf(pk[0].second)));
+        }
+    } else {
+        const QString ime = AsciiMalo(tablica);
+        if (!Izvrši(db, QStringLiteral("SELECT column_name, is_identity, column_default FROM information_schema.columns "
+                                       "WHERE table_schema = current_schema() AND table_name = ? ORDER BY ordinal_position"),
+                    {ime}, q))
+            return false;
+        while (q.next()) {
+            m.stupci.append(q.value(0).toString());
+            if (q.value(1).toString() == QLatin1String("YES") || q.value(2).toString().startsWith(QLatin1String("nextval(")))
+                m.identitet.insert(int(m.stupci.size()) - 1);
+        }
+        if (!Izvrši(db, QStringLiteral("SELECT kcu.column_name FROM information_schema.table_constraints tc "
+                                       "JOIN information_schema.key_column_usage kcu ON kcu.constraint_name = tc.constraint_name "
+                                       "AND kcu.table_schema = tc.table_schema AND kcu.table_name = tc.table_name "
+                                       "WHERE tc.constraint_type = 'PRIMARY KEY' AND tc.table_schema = current_schema() "
+                                       "AND tc.table_name = ? ORDER BY kcu.ordinal_position"),
+                    {ime}, q))
+            return false;
+        while (q.next())
+            m.ključevi.append(q.value(0).toString());
+    }
+    if (m.stupci.isEmpty()) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Tablica %1 ne postoji.").arg(tablica), VrstaGreške::Ostalo);
+        return false;
+    }
+    for (int i = 0; i < m.stupci.size(); ++i)
+        m.indeks.insert(m.stupci[i].toCaseFolded(), i);
+    return true;
+}
+
+bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype samoRed, Vraćeno &vraćeno)
+{
+    if (rs.m_tablica.isEmpty()) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: upit ne čita jednu tablicu."), VrstaGreške::Ostalo);
+        return false;
+    }
+    Metapodaci m;
+    if (!DohvatiMetapodatke(db, rs.m_tablica, m))
+        return false;
+    const QStringList ključevi = rs.m_ključevi.isEmpty() ? m.ključevi : rs.m_ključevi;
+    if (ključevi.isEmpty()) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Tablica %1 nema primarni ključ.").arg(rs.m_tablica), VrstaGreške::Ostalo);
+        return false;
+    }
+    const Dijalekt dijalekt = Dijalekt::Za(db);
+    const int n = rs.BrojPolja();
+    // Recordset column -> table column (-1: not a column of the table, never written).
+    QList<int> uTablicu(n, -1);
+    for (int i = 0; i < n; ++i)
+        uTablicu[i] = m.indeks.value(rs.ImePolja(i).toCaseFolded(), -1);
+    QList<int> ključUPolju;
+    for (const QString &k : ključevi) {
+        const int i = rs.IndeksPolja(k);
+        if (i < 0) {
+            PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: upit ne sadrži ključ %1.").arg(k),
+                          VrstaGreške::Ostalo);
+            return false;
+        }
+        ključUPolju.append(i);
+    }
+    QString uvjetKljuča;
+    for (int i : ključUPolju) {
+        if (uTablicu[i] < 0) {
+            PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: %1 nije stupac tablice %2.")
+                                          .arg(rs.ImePolja(i), rs.m_tablica), VrstaGreške::Ostalo);
+            return false;
+        }
+        uvjetKljuča += (uvjetKljuča.isEmpty() ? QString() : QStringLiteral(" AND ")) + m.stupci[uTablicu[i]] + QStringLiteral(" = ?");
+    }
+    QString vraćeni;
+    QList<int> vraćeniStupci;
+    for (int i = 0; i < n; ++i)
+        if (uTablicu[i] >= 0) {
+            vraćeni += (vraćeni.isEmpty() ? QString() : QStringLiteral(", ")) + m.stupci[uTablicu[i]];
+            vraćeniStupci.append(i);
+        }
+
+    // Statements prepared once per shape (which columns a row writes), the text built only then.
+    QHash<QByteArray, QSqlQuery> pripremljeni;
+    QVariantList vrijednosti;
+    auto izvrši = [&](const QByteArray &oblik, const std::function<QString()> &tekst, QSqlQuery *&q) {
+        auto it = pripremljeni.find(oblik);
+        if (it == pripremljeni.end()) {
+            QSqlQuery nova(db);
+            nova.setForwardOnly(true);
+            const QString sql = Imenuj(tekst());
+            if (!nova.prepare(sql)) {
+                PostaviGrešku(nova.lastError(), sql);
+                return false;
+            }
+            it = pripremljeni.insert(oblik, nova);
+        }
+        q = &it.value();
+        for (int i = 0; i < vrijednosti.size(); ++i)
+            q->bindValue(Oznaka(i), ZaVezanje(vrijednosti[i]));
+        if (!q->exec()) {
+            PostaviGrešku(q->lastError(), q->lastQuery());
+            return false;
+        }
+        return true;
+    };
+    auto nestao = [&]() {
+        PostaviGrešku(GreškaRedPromijenjen,
+                      QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik. Učitajte podatke ponovno."),
+                      VrstaGreške::RedPromijenjen);
+        return false;
+    };
+
+    const qsizetype od = samoRed >= 0 ? samoRed : 0;
+    const qsizetype doReda = samoRed >= 0 ? samoRed + 1 : qsizetype(rs.m_redovi.size());
+    for (qsizetype r = od; r < doReda; ++r) {
+        const Recordset::Red &red = rs.m_redovi[size_t(r)];
+        QSqlQuery *q = nullptr;
+        switch (red.stanje) {
+        case Recordset::Stanje::Nepromijenjen:
+            break;
+        case Recordset::Stanje::Obrisan: {
+            if (red.izvorno.isEmpty())
+                break; // already deleted at once
+            vrijednosti.clear();
+            for (int i : ključUPolju)
+                vrijednosti.append(red.izvorno[i]);
+            if (!izvrši(QByteArrayLiteral("D"), [&] { return QStringLiteral("DELETE FROM %1 WHERE %2").arg(rs.m_tablica, uvjetKljuča); }, q))
+                return false;
+            if (q->numRowsAffected() != 1)
+                return nestao();
+            break;
+        }
+        case Recordset::Stanje::Promijenjen: {
+            QByteArray oblik("U");
+            for (int i = 0; i < n; ++i)
+                if (uTablicu[i] >= 0 && !Jednako(red.v[i], red.izvorno[i]))
+                    oblik.append(char(i & 0x7f)).append(char(i >> 7));
+            if (oblik.size() == 1)
+                break;
+            // New values, the original key, then the original values of the changed columns:
+            // a row someone else changed in the meantime matches nothing.
+            vrijednosti.clear();
+            for (int k = 1; k < oblik.size(); k += 2)
+                vrijednosti.append(red.v[uchar(oblik[k]) | (uchar(oblik[k + 1]) << 7)]);
+            for (int i : ključUPolju)
+                vrijednosti.append(red.izvorno[i]);
+            for (int k = 1; k < oblik.size(); k += 2)
+                vrijednosti.append(red.izvorno[uchar(oblik[k]) | (uchar(oblik[k + 1]) << 7)]);
+            const auto tekst = [&] {
+                QString postavi, provjera;
+                for (int k = 1; k < oblik.size(); k += 2) {
+                    const QString &stupac = m.stupci[uTablicu[uchar(oblik[k]) | (uchar(oblik[k + 1]) << 7)]];
+                    postavi += (postavi.isEmpty() ? QString() : QStringLiteral(", ")) + stupac + QStringLiteral(" = ?");
+                    provjera += QStringLiteral(" AND ") + dijalekt.JednakoIliNull(stupac);
+                }
+                return QStringLiteral("UPDATE %1 SET %2 WHERE %3%4").arg(rs.m_tablica, postavi, uvjetKljuča, provjera);
+            };
+            if (!izvrši(oblik, tekst, q))
+                return false;
+            if (q->numRowsAffected() != 1)
+                return nestao();
+            break;
+        }
+        case Recordset::Stanje::Dodan: {
+            // Columns never set take the table's default; the database assigns identities.
+            QByteArray oblik("I");
+            vrijednosti.clear();
+            for (int i = 0; i < n; ++i)
+                if (uTablicu[i] >= 0 && red.v[i].isValid() && !m.identitet.contains(uTablicu[i])) {
+                    oblik.append(char(i & 0x7f)).append(char(i >> 7));
+                    vrijednosti.append(red.v[i]);
+                }
+            const auto tekst = [&] {
+                QString stupci, mjesta;
+                for (int k = 1; k < oblik.size(); k += 2) {
+                    stupci += (stupci.isEmpty() ? QString() : QStringLiteral(", ")) + m.stupci[uTablicu[uchar(oblik[k]) | (uchar(oblik[k + 1]) << 7)]];
+                    mjesta += (mjesta.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1Char('?');
+                }
+                QString sql = stupci.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(rs.m_tablica)
+                                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(rs.m_tablica, stupci, mjesta);
+                return vraćeni.isEmpty() ? sql : sql + QStringLiteral(" RETURNING ") + vraćeni;
+            };
+            if (!izvrši(oblik, tekst, q))
+                return false;
+            if (!vraćeni.isEmpty()) {
+                if (!q->next()) {
+                    PostaviGrešku(q->lastError(), q->lastQuery());
+                    return false;
+                }
+                QList<QVariant> v = red.v;
+                for (int j = 0; j < vraćeniStupci.size(); ++j)
+                    v[vraćeniStupci[j]] = q->value(j);
+                vraćeno.emplace_back(r, std::move(v));
+                q->finish();
+            }
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+void cRadSaBazom::PrimijeniVraćeno(Recordset &rs, Vraćeno &vraćeno)
+{
+    for (auto &[r, v] : vraćeno)
+        rs.m_redovi[size_t(r)].v = std::move(v);
+}
+
+bool cRadSaBazom::SpremiRecordset(const QString &connString, Recordset &rs)
+{
+    OčistiGrešku();
+    if (!rs.Otvoren()) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Recordset nije otvoren."), VrstaGreške::Ostalo);
+        return false;
+    }
+    if (!rs.ImaPromjena())
+        return true;
+    QSqlDatabase db;
+    if (!Veza(connString, db))
+        return false;
+    const bool vlastita = !(connString.isEmpty() && m_transakcija);
+    QSqlQuery q;
+    if (vlastita && !Izvrši(db, Dijalekt::Za(db).PočetakTransakcije(), {}, q))
+        return false;
+    // Values of inserted rows are applied only after the commit, so a failed write leaves
+    // every row pending for a retry.
+    Vraćeno vraćeno;
+    bool ok = ZapišiRedove(db, rs, -1, vraćeno);
+    if (vlastita) {
+        if (ok)
+            ok = Izvrši(db, QStringLiteral("COMMIT"), {}, q);
+        if (!ok)
+            Vrati(db);
+    }
+    if (!ok)
+        return false;
+    PrimijeniVraćeno(rs, vraćeno);
+    rs.PotvrdiPromjene();
+    return true;
+}
+
+bool cRadSaBazom::ProvjeriVezu(const QString &connString)
+{
+    OčistiGrešku();
+    if (connString.isEmpty()) {
+        QSqlDatabase db;
+        return Veza(QString(), db);
+    }
+    const ParametriVeze p = ParametriVeze::Iz(connString);
+    if (!p.ispravni) {
+        PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
+        return false;
+    }
+    const int staro = m_vrijemeČekanja;
+    m_vrijemeČekanja = 5;
+    const QString ime = NovoImeVeze("provjera");
+    bool ok;
+    {
+        QSqlDatabase db;
+        ok = OtvoriBazu(p, ime, m_vrijemeČekanja, db);
+    }
+    UkloniVezu(ime);
+    m_vrijemeČekanja = staro;
+    return ok;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The database component: every road to the database. One instance holds at most one
+// connection of its own (OtvoriVezu), on which transactions run; an empty connection string in
+// any call means that held connection. Every call returns true on success; a failed call leaves
+// its number and description as the current error for the caller's message.
+#include "Dijalekt.h"
+#include "ParametriVeze.h"
+#include "Recordset.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+class QSqlError;
+class QSqlQuery;
+
+class cRadSaBazom {
+public:
+    // The two error kinds the program tells apart (the numbers its messages have always shown).
+    static constexpr long GreškaDuplikat = long(int(0x80040E2F));  // duplicate key or broken reference
+    static constexpr long GreškaUVezi = long(int(0x80040E14));     // row in relation with other data
+    static constexpr long GreškaRedPromijenjen = long(int(0x80040E38)); // row changed by someone else
+    static constexpr long GreškaOpća = long(int(0x80004005));
+
+    enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Ostalo };
+
+    cRadSaBazom();
+    ~cRadSaBazom();
+    cRadSaBazom(const cRadSaBazom &) = delete;
+    cRadSaBazom &operator=(const cRadSaBazom &) = delete;
+
+    // In the component's interface order:
+    // The held connection (invalid when none is open).
+    QSqlDatabase Veza() const;
+    int VrijemeČekanjaVeze() const { return m_vrijemeČekanja; }
+    void PostaviVrijemeČekanjaVeze(int sekundi) { m_vrijemeČekanja = sekundi; }
+    bool ZapočniTransakciju();
+    bool ZatvoriVezu();
+    bool PotvrdiTransakciju();
+    bool IzvršiSQL(const QString &connString, const QString &sql, const QVariantList &parametri = {});
+    bool IzvršiSQLBrojZapisa(const QString &connString, const QString &sql, long &brojZapisa,
+                             const QVariantList &parametri = {});
+    // An updatable recordset on the held connection: each Update and Delete is written at once,
+    // inside the open transaction. The two options are kept for callers; they change nothing.
+    bool OtvoriRecordsetNaVezi(const QString &sql, Recordset &rs, int opcija1 = 3, int opcija2 = -1,
+                               const QVariantList &parametri = {});
+    // All rows of the query (exact RecordCount); changes stay local until SpremiRecordset.
+    bool OtvoriRecordset(const QString &connString, const QString &sql, Recordset &rs, int opcija1 = -1,
+                         int opcija2 = 0, const QVariantList &parametri = {});
+    bool TransakcijaOtvorena() const { return m_transakcija; }
+    bool OtvoriVezu(const QString &connString);
+    // Writes all pending new, changed and deleted rows in one transaction (the caller's, when
+    // one is open on the held connection). A changed or deleted row that someone else changed in
+    // the meantime fails the whole write; on failure the pending changes stay for a retry.
+    bool SpremiRecordset(const QString &connString, Recordset &rs);
+    bool PoništiTransakciju();
+    // True when a connection opens within 5 seconds. Never creates a database.
+    bool ProvjeriVezu(const QString &connString);
+
+    // The current error
+    long BrojGreške() const { return m_brojGreške; }
+    QString OpisGreške() const { return m_opisGreške; }
+    VrstaGreške Vrsta() const { return m_vrsta; }
+    void OčistiGrešku();
+
+    // The engine of a connection string ("" = the held connection's).
+    Dijalekt DijalektZa(const QString &connString) const;
+
+private:
+    struct Metapodaci;
+    bool Veza(const QString &connString, QSqlDatabase &db);
+    bool OtvoriBazu(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db);
+    bool Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q);
+    bool Učitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, Recordset &rs);
+    // Values read back after inserts: row -> its new values.
+    using Vraćeno = std::vector<std::pair<qsizetype, QList<QVariant>>>;
+    bool ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype samoRed, Vraćeno &vraćeno);
+    static void PrimijeniVraćeno(Recordset &rs, Vraćeno &vraćeno);
+    bool DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, Metapodaci &m);
+    // Rolls back after a failed write, keeping that failure as the current error.
+    void Vrati(QSqlDatabase &db);
+    void PostaviGrešku(const QSqlError &e, const QString &sql);
+    void PostaviGrešku(long broj, const QString &opis, VrstaGreške vrsta);
+
+    QString m_ime;            // connection name of the held connection
+    QString m_imeRadne;       // connection name of the working connection for non-empty strings
+    QString m_connStringRadne;
+    Pogon m_pogonVeze = Pogon::SQLite;
+    bool m_transakcija = false;
+    int m_vrijemeČekanja = 15;
+    long m_brojGreške = 0;
+    QString m_opisGreške;
+    VrstaGreške m_vrsta = VrstaGreške::Nema;
+};

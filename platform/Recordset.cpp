@@ -1,0 +1,220 @@
+#include "Recordset.h"
+
+#include <algorithm>
+
+void Recordset::Zatvori()
+{
+    *this = Recordset();
+}
+
+void Recordset::Postavi(const QStringList &stupci, std::vector<Red> &&redovi)
+{
+    m_otvoren = true;
+    m_stupci = stupci;
+    m_indeks.clear();
+    for (int i = 0; i < stupci.size(); ++i) {
+        const QString ključ = stupci[i].toCaseFolded();
+        if (!m_indeks.contains(ključ)) // the first of two equal names wins, as in a query
+            m_indeks.insert(ključ, i);
+    }
+    m_redovi = std::move(redovi);
+    m_brojŽivih = int(m_redovi.size());
+    m_pozicija = 0; // on the first row; with no rows BOF and EOF at once
+}
+
+int Recordset::IndeksPolja(const QString &ime) const
+{
+    return m_indeks.value(ime.toCaseFolded(), -1);
+}
+
+bool Recordset::NaRedu() const
+{
+    return m_pozicija >= 0 && m_pozicija < qsizetype(m_redovi.size())
+        && m_redovi[size_t(m_pozicija)].stanje != Stanje::Obrisan;
+}
+
+QVariant Recordset::Polje(int i) const
+{
+    if (!NaRedu() || i < 0 || i >= m_stupci.size())
+        return {};
+    return m_redovi[size_t(m_pozicija)].v.at(i);
+}
+
+QVariant Recordset::Polje(const QString &ime) const
+{
+    return Polje(IndeksPolja(ime));
+}
+
+bool Recordset::PostaviPolje(int i, const QVariant &vrijednost)
+{
+    if (!NaRedu() || i < 0 || i >= m_stupci.size())
+        return false;
+    Red &red = m_redovi[size_t(m_pozicija)];
+    if (red.stanje == Stanje::Nepromijenjen) {
+        red.izvorno = red.v; // shared until the row is detached below
+        red.stanje = Stanje::Promijenjen;
+    }
+    red.v[i] = vrijednost;
+    return true;
+}
+
+bool Recordset::PostaviPolje(const QString &ime, const QVariant &vrijednost)
+{
+    return PostaviPolje(IndeksPolja(ime), vrijednost);
+}
+
+bool Recordset::Bof() const
+{
+    if (m_brojŽivih == 0)
+        return true;
+    return m_pozicija < 0;
+}
+
+bool Recordset::Eof() const
+{
+    if (m_brojŽivih == 0)
+        return true;
+    return m_pozicija >= qsizetype(m_redovi.size());
+}
+
+void Recordset::PreskočiObrisaneNaprijed()
+{
+    while (m_pozicija >= 0 && m_pozicija < qsizetype(m_redovi.size())
+           && m_redovi[size_t(m_pozicija)].stanje == Stanje::Obrisan)
+        ++m_pozicija;
+}
+
+void Recordset::PreskočiObrisaneNatrag()
+{
+    while (m_pozicija >= 0 && m_pozicija < qsizetype(m_redovi.size())
+           && m_redovi[size_t(m_pozicija)].stanje == Stanje::Obrisan)
+        --m_pozicija;
+}
+
+void Recordset::MoveFirst()
+{
+    m_pozicija = 0;
+    PreskočiObrisaneNaprijed();
+}
+
+void Recordset::MoveLast()
+{
+    m_pozicija = qsizetype(m_redovi.size()) - 1;
+    PreskočiObrisaneNatrag();
+    if (m_pozicija < 0)
+        m_pozicija = qsizetype(m_redovi.size());
+}
+
+void Recordset::MoveNext()
+{
+    if (m_pozicija < qsizetype(m_redovi.size()))
+        ++m_pozicija;
+    PreskočiObrisaneNaprijed();
+}
+
+void Recordset::MovePrevious()
+{
+    if (m_pozicija >= 0)
+        --m_pozicija;
+    PreskočiObrisaneNatrag();
+}
+
+static bool Jednako(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+        return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
+}
+
+bool Recordset::Find(const QString &ime, const QVariant &vrijednost)
+{
+    const int i = IndeksPolja(ime);
+    for (MoveFirst(); !Eof(); MoveNext())
+        if (i >= 0 && Jednako(Polje(i), vrijednost))
+            return true;
+    m_pozicija = qsizetype(m_redovi.size());
+    return false;
+}
+
+void Recordset::AddNew()
+{
+    Red red;
+    red.v.resize(m_stupci.size()); // invalid = not set: the column takes the table's default
+    red.stanje = Stanje::Dodan;
+    m_redovi.push_back(std::move(red));
+    ++m_brojŽivih;
+    m_pozicija = qsizetype(m_redovi.size()) - 1;
+}
+
+bool Recordset::Update()
+{
+    if (!m_neposredno || !NaRedu())
+        return NaRedu();
+    return m_neposredno(*this, m_pozicija);
+}
+
+bool Recordset::Delete()
+{
+    if (!NaRedu())
+        return false;
+    Red &red = m_redovi[size_t(m_pozicija)];
+    const Stanje prije = red.stanje;
+    if (prije == Stanje::Dodan) {
+        m_redovi.erase(m_redovi.begin() + m_pozicija);
+        --m_brojŽivih;
+        return true;
+    }
+    if (prije == Stanje::Nepromijenjen)
+        red.izvorno = red.v;
+    red.stanje = Stanje::Obrisan;
+    --m_brojŽivih;
+    if (m_neposredno && !m_neposredno(*this, m_pozicija)) {
+        red.stanje = prije;
+        ++m_brojŽivih;
+        return false;
+    }
+    return true;
+}
+
+Recordset::Stanje Recordset::StanjeReda() const
+{
+    if (m_pozicija < 0 || m_pozicija >= qsizetype(m_redovi.size()))
+        return Stanje::Nepromijenjen;
+    return m_redovi[size_t(m_pozicija)].stanje;
+}
+
+bool Recordset::ImaPromjena() const
+{
+    for (const Red &r : m_redovi)
+        if (r.stanje != Stanje::Nepromijenjen)
+            return true;
+    return false;
+}
+
+void Recordset::PostaviTablicu(const QString &tablica, const QStringList &ključnaPolja)
+{
+    m_tablica = tablica;
+    m_ključevi = ključnaPolja;
+}
+
+void Recordset::PotvrdiPromjene()
+{
+    qsizetype novaPozicija = m_pozicija;
+    std::vector<Red> ostali;
+    ostali.reserve(m_redovi.size());
+    for (qsizetype i = 0; i < qsizetype(m_redovi.size()); ++i) {
+        Red &r = m_redovi[size_t(i)];
+        if (r.stanje == Stanje::Obrisan) {
+            if (i < m_pozicija)
+                --novaPozicija;
+            continue;
+        }
+        r.stanje = Stanje::Nepromijenjen;
+        r.izvorno.clear();
+        ostali.push_back(std::move(r));
+    }
+    m_redovi = std::move(ostali);
+    m_pozicija = std::clamp<qsizetype>(novaPozicija, 0, qsizetype(m_redovi.size()));
+}

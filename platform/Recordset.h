@@ -1,0 +1,92 @@
+#pragma once
+// The program's recordset: the rows of a query held in memory with a cursor, fields by name
+// (without regard to case, Croatian letters too), and local additions, changes and deletions
+// that cRadSaBazom::SpremiRecordset writes back by the table's primary key. A recordset opened
+// with cRadSaBazom::OtvoriRecordsetNaVezi writes each Update and Delete at once instead.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class cRadSaBazom;
+
+class Recordset {
+public:
+    enum class Stanje { Nepromijenjen, Dodan, Promijenjen, Obrisan };
+
+    Recordset() = default;
+
+    bool Otvoren() const { return m_otvoren; }
+    void Zatvori();
+
+    // Fields
+    int BrojPolja() const { return int(m_stupci.size()); }
+    QString ImePolja(int i) const { return m_stupci.value(i); }
+    QStringList ImenaPolja() const { return m_stupci; }
+    int IndeksPolja(const QString &ime) const;
+    bool ImaPolje(const QString &ime) const { return IndeksPolja(ime) >= 0; }
+    // Value of the current row; an invalid QVariant when there is no current row or no such field.
+    QVariant Polje(const QString &ime) const;
+    QVariant Polje(int i) const;
+    // Changes the current row locally; false when there is no current row or no such field.
+    bool PostaviPolje(const QString &ime, const QVariant &vrijednost);
+    bool PostaviPolje(int i, const QVariant &vrijednost);
+
+    // Cursor (deleted rows are skipped)
+    int RecordCount() const { return m_brojŽivih; }
+    bool Bof() const;
+    bool Eof() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    // Moves to the first row from the top whose field equals the value (text without regard to
+    // case); false leaves the cursor at EOF.
+    bool Find(const QString &ime, const QVariant &vrijednost);
+
+    // Local changes
+    void AddNew();
+    // Ends the edit of the current row; in the immediate mode writes it at once.
+    bool Update();
+    // Marks the current row deleted (a row added and not yet written simply goes away); in the
+    // immediate mode deletes it at once. The cursor stays on the deleted position until moved.
+    bool Delete();
+    Stanje StanjeReda() const;
+    bool ImaPromjena() const;
+
+    // Write-back target: the single table of the query and its key columns (empty = the
+    // table's primary key, read from the database).
+    QString Tablica() const { return m_tablica; }
+    QStringList KljučnaPolja() const { return m_ključevi; }
+    void PostaviTablicu(const QString &tablica, const QStringList &ključnaPolja = {});
+
+private:
+    friend class cRadSaBazom;
+
+    struct Red {
+        QList<QVariant> v;
+        QList<QVariant> izvorno; // original values, kept once the row changes
+        Stanje stanje = Stanje::Nepromijenjen;
+    };
+
+    void Postavi(const QStringList &stupci, std::vector<Red> &&redovi);
+    bool NaRedu() const;
+    void PreskočiObrisaneNaprijed();
+    void PreskočiObrisaneNatrag();
+    // After a successful write-back: deleted rows dropped, all rows unchanged.
+    void PotvrdiPromjene();
+
+    bool m_otvoren = false;
+    QStringList m_stupci;
+    QHash<QString, int> m_indeks; // case-folded name -> column
+    std::vector<Red> m_redovi;
+    qsizetype m_pozicija = -1; // -1 = BOF, size = EOF
+    int m_brojŽivih = 0;
+    QString m_tablica;
+    QStringList m_ključevi;
+    // Immediate mode: writes one row (by index) at once.
+    std::function<bool(Recordset &, qsizetype)> m_neposredno;
+};

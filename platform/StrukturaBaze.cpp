@@ -1,0 +1,213 @@
+#include "StrukturaBaze.h"
+#include "Dijalekt.h"
+#include "RadSaBazom.h"
+#include "Sat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+
+QList<Migracija> &Registar()
+{
+    static QList<Migracija> registar;
+    return registar;
+}
+
+const QString NovijaBaza = QStringLiteral(
+    "Struktura baze podataka novija je od ovog programa. Za rad s ovom bazom potrebna je novija verzija programa.");
+
+} // namespace
+
+namespace StrukturaBaze {
+
+void Registriraj(const Migracija &m)
+{
+    for (const Migracija &postojeća : Registar())
+        if (postojeća.podsustav == m.podsustav && postojeća.verzija == m.verzija)
+            return;
+    Registar().append(m);
+}
+
+QList<Migracija> Sve()
+{
+    return Registar();
+}
+
+void Ukloni(const QString &podsustav)
+{
+    Registar().removeIf([&](const Migracija &m) { return m.podsustav == podsustav; });
+}
+
+std::function<QStringList(const Dijalekt &)> Skripta(const QString &tekst)
+{
+    return [tekst](const Dijalekt &d) {
+        QString s = tekst;
+        s.replace(QLatin1String("{IDENTITET}"), d.IdentitetKolona());
+        s.replace(QLatin1String("{BAJTOVI}"), d.Bajtovi());
+        s.replace(QLatin1String("{NOCASE}"), d.jeSQLite() ? QStringLiteral(" COLLATE NOCASE") : QString());
+        static const QRegularExpression kraj(QStringLiteral(";[ \\t]*(\\n|$)"));
+        static const QRegularExpression komentar(QStringLiteral("--[^\\n]*"));
+        s.remove(komentar);
+        QStringList naredbe;
+        for (QString n : s.split(kraj, Qt::SkipEmptyParts)) {
+            n = n.trimmed();
+            if (n.isEmpty())
+                continue;
+            if (n.startsWith(QLatin1String("@sqlite"))) {
+                if (!d.jeSQLite())
+                    continue;
+                n = n.mid(7).trimmed();
+            } else if (n.startsWith(QLatin1String("@pg"))) {
+                if (d.jeSQLite())
+                    continue;
+                n = n.mid(3).trimmed();
+            }
+            naredbe.append(n);
+        }
+        return naredbe;
+    };
+}
+
+Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
+{
+    Ishod ishod;
+    auto greška = [&](const QString &što) {
+        ishod.poruka = što + QStringLiteral("\n") + QString::number(baza.BrojGreške()) + QLatin1Char(' ') + baza.OpisGreške();
+        return ishod;
+    };
+    if (!baza.OtvoriVezu(connString))
+        return greška(QStringLiteral("Nije moguće otvoriti bazu podataka."));
+    struct Zatvori {
+        cRadSaBazom &b;
+        ~Zatvori() { b.ZatvoriVezu(); }
+    } zatvori{baza};
+
+    const Dijalekt d = baza.DijalektZa(QString());
+    if (!baza.IzvršiSQL(QString(), QStringLiteral("CREATE TABLE IF NOT EXISTS DBVERZIJA (Podsustav VARCHAR(30) NOT NULL, "
+                                                  "Verzija INTEGER NOT NULL, Opis VARCHAR(100), Primijenjeno TIMESTAMP, "
+                                                  "PRIMARY KEY (Podsustav, Verzija))")))
+        return greška(QStringLiteral("Nije moguće pročitati verziju strukture baze."));
+
+    Recordset rs;
+    if (!baza.OtvoriRecordset(QString(), QStringLiteral("SELECT Podsustav, MAX(Verzija) AS Verzija FROM DBVERZIJA GROUP BY Podsustav"), rs))
+        return greška(QStringLiteral("Nije moguće pročitati verziju strukture baze."));
+    QHash<QString, int> uBazi;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        uBazi.insert(rs.Polje(0).toString(), rs.Polje(1).toInt());
+
+    QHash<QString, int> uProgramu;
+    for (const Migracija &m : Registar())
+        uProgramu[m.podsustav] = qMax(uProgramu.value(m.podsustav), m.verzija);
+    for (auto it = uBazi.cbegin(); it != uBazi.cend(); ++it)
+        if (it.value() > uProgramu.value(it.key(), 0)) {
+            ishod.novija = true;
+            ishod.poruka = NovijaBaza;
+            return ishod;
+        }
+
+    // Owners in the order they registered, versions ascending within each.
+    QList<Migracija> redoslijed = Registar();
+    QStringList vlasnici;
+    for (const Migracija &m : redoslijed)
+        if (!vlasnici.contains(m.podsustav))
+            vlasnici.append(m.podsustav);
+    std::stable_sort(redoslijed.begin(), redoslijed.end(), [&](const Migracija &a, const Migracija &b) {
+        const auto ia = vlasnici.indexOf(a.podsustav), ib = vlasnici.indexOf(b.podsustav);
+        return ia != ib ? ia < ib : a.verzija < b.verzija;
+    });
+
+    for (const Migracija &m : redoslijed) {
+        if (m.verzija <= uBazi.value(m.podsustav, 0))
+            continue;
+        if (!baza.ZapočniTransakciju())
+            return greška(QStringLiteral("Nije moguće uskladiti strukturu baze."));
+        bool ok = true;
+        for (const QString &naredba : m.naredbe(d)) {
+            if (!baza.IzvršiSQL(QString(), naredba)) {
+                ok = false;
+                break;
+            }
+        }
+        ok = ok && baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija, Opis, Primijenjeno) VALUES (?, ?, ?, ?)"),
+                                  {m.podsustav, m.verzija, m.opis, Sat::Sada().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        if (!ok) {
+            const long broj = baza.BrojGreške();
+            const QString opis = baza.OpisGreške();
+            baza.PoništiTransakciju();
+            ishod.poruka = QStringLiteral("Usklađivanje strukture baze nije uspjelo (%1, verzija %2).\n%3 %4")
+                               .arg(m.podsustav).arg(m.verzija).arg(broj).arg(opis);
+            return ishod;
+        }
+        if (!baza.PotvrdiTransakciju())
+            return greška(QStringLiteral("Usklađivanje strukture baze nije uspjelo."));
+        uBazi[m.podsustav] = m.verzija;
+        ++ishod.primijenjeno;
+    }
+    ishod.uspjeh = true;
+    return ishod;
+}
+
+bool PostojiUgrađenaBaza(const QString &connString)
+{
+    const ParametriVeze p = ParametriVeze::Iz(connString);
+    return p.ispravni && p.pogon == Pogon::SQLite && QFileInfo(p.datoteka).isFile();
+}
+
+Ishod KreirajUgrađenuBazu(const QString &connString)
+{
+    Ishod ishod;
+    const ParametriVeze p = ParametriVeze::Iz(connString);
+    if (!p.ispravni) {
+        ishod.poruka = p.greška;
+        return ishod;
+    }
+    if (p.pogon != Pogon::SQLite) {
+        ishod.poruka = QStringLiteral("Novu bazu program stvara samo na ugrađenom pogonu.");
+        return ishod;
+    }
+    if (QFileInfo::exists(p.datoteka)) {
+        ishod.poruka = QStringLiteral("Baza podataka \"%1\" već postoji.").arg(p.baza);
+        return ishod;
+    }
+    if (!QDir().mkpath(p.mapa)) {
+        ishod.poruka = QStringLiteral("Nije moguće stvoriti mapu %1.").arg(p.mapa);
+        return ishod;
+    }
+    const QString ime = QStringLiteral("orvedal-nova-baza");
+    bool stvorena;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(QString::fromUtf8(QUrl::fromLocalFile(p.datoteka).toEncoded()) + QStringLiteral("?mode=rwc"));
+        stvorena = db.open();
+        if (stvorena) {
+            QSqlQuery q(db);
+            stvorena = q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
+        if (!stvorena)
+            ishod.poruka = QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(ime);
+    if (stvorena) {
+        cRadSaBazom baza;
+        ishod = Uskladi(baza, connString);
+    }
+    if (!ishod.uspjeh) {
+        QFile::remove(p.datoteka);
+        QFile::remove(p.datoteka + QStringLiteral("-wal"));
+        QFile::remove(p.datoteka + QStringLiteral("-shm"));
+    }
+    return ishod;
+}
+
+} // namespace StrukturaBaze

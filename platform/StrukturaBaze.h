@@ -1,0 +1,49 @@
+#pragma once
+// The database structure: each subsystem that owns tables registers its numbered migrations;
+// Uskladi applies, in order, those a database lacks (each in its own transaction, recorded in
+// DBVERZIJA), and refuses a database whose structure is newer than the program.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class cRadSaBazom;
+class Dijalekt;
+
+struct Migracija {
+    QString podsustav;   // owner of the tables, e.g. "Jezgra"
+    int verzija = 0;     // 1, 2, … within the owner
+    QString opis;
+    // The statements for an engine. Skripta() below builds them from one text.
+    std::function<QStringList(const Dijalekt &)> naredbe;
+};
+
+namespace StrukturaBaze {
+
+// Registers a migration (once per owner and version; a repeated registration is ignored).
+void Registriraj(const Migracija &m);
+QList<Migracija> Sve();
+// Forgets an owner's migrations (a test that registered a faulty one).
+void Ukloni(const QString &podsustav);
+
+// One SQL text for both engines: statements end with ';' at a line end; {IDENTITET}, {BAJTOVI}
+// and {NOCASE} (a case-blind key column on SQLite, nothing on PostgreSQL) are replaced; a
+// statement starting with "@sqlite" or "@pg" runs only on that engine.
+std::function<QStringList(const Dijalekt &)> Skripta(const QString &tekst);
+
+struct Ishod {
+    bool uspjeh = false;
+    int primijenjeno = 0;   // migrations applied now
+    bool novija = false;    // the database is newer than the program
+    QString poruka;         // what went wrong, in the program's words
+};
+
+// Brings the database of the connection string up to date.
+Ishod Uskladi(cRadSaBazom &baza, const QString &connString);
+
+// Creates a new embedded database with the full structure and its starting rows. Refuses an
+// existing one; a failed creation leaves no file behind.
+Ishod KreirajUgrađenuBazu(const QString &connString);
+// True when the connection string names the embedded engine and its database file exists.
+bool PostojiUgrađenaBaza(const QString &connString);
+
+} // namespace StrukturaBaze

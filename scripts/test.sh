@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a throw-away PostgreSQL and runs every test on both
+# engines. The cluster is stopped and removed at the end, whatever happens.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+eval "$(scripts/postgres-test.sh start)"
+trap 'scripts/postgres-test.sh stop "$ORVEDAL_TEST_PG_DIR"' EXIT
+export ORVEDAL_TEST_PG_REQUIRED=1
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

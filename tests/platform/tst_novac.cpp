@@ -1,0 +1,253 @@
+#include "Novac.h"
+#include "TestOkolina.h"
+
+#include <QtTest>
+
+// Failure messages show the amount, not a bare object.
+char *toString(const Novac &n)
+{
+    return QTest::toString(n.UTekst(4));
+}
+
+namespace {
+Novac N(const char *tekst)
+{
+    const auto n = Novac::IzTeksta(QString::fromLatin1(tekst));
+    if (!n)
+        qFatal("neispravan iznos u testu: %s", tekst);
+    return *n;
+}
+} // namespace
+
+class TestNovac : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestOkolina::Pripremi(); }
+
+    void izDouble_data();
+    void izDouble();
+    void iz_data();
+    void iz();
+    void izTeksta_data();
+    void izTeksta();
+    void zaokruzi_data();
+    void zaokruzi();
+    void mnozenje_data();
+    void mnozenje();
+    void dijeljenje_data();
+    void dijeljenje();
+    void uTekst_data();
+    void uTekst();
+    void uVarijantu();
+};
+
+void TestNovac::izDouble_data()
+{
+    QTest::addColumn<double>("d");
+    QTest::addColumn<qint64>("jedinice");
+    // 10.135 is stored as 10.13499999999999978...; snapping must give 10.1350 exactly.
+    QTest::newRow("10.135") << 10.135 << qint64(101350);
+    QTest::newRow("-10.135") << -10.135 << qint64(-101350);
+    QTest::newRow("0.1+0.2") << 0.1 + 0.2 << qint64(3000);
+    QTest::newRow("pola na 5. decimali") << 0.00005 << qint64(1);
+    QTest::newRow("negativna polovina") << -0.00005 << qint64(-1);
+    QTest::newRow("ispod polovine") << 0.000049 << qint64(0);
+    QTest::newRow("velik") << 123456789.1235 << qint64(1234567891235);
+    QTest::newRow("NaN") << std::nan("") << qint64(0);
+}
+
+void TestNovac::izDouble()
+{
+    QFETCH(double, d);
+    QFETCH(qint64, jedinice);
+    QCOMPARE(Novac::IzDouble(d).Jedinice(), jedinice);
+}
+
+void TestNovac::iz_data()
+{
+    QTest::addColumn<QVariant>("v");
+    QTest::addColumn<Novac>("očekivano");
+    QTest::newRow("nevaljan") << QVariant() << Novac();
+    QTest::newRow("NULL double") << QVariant(QMetaType::fromType<double>()) << Novac();
+    QTest::newRow("NULL tekst") << QVariant(QMetaType::fromType<QString>()) << Novac();
+    QTest::newRow("int") << QVariant(42) << N("42");
+    QTest::newRow("long long") << QVariant(qlonglong(90000000000LL)) << N("90000000000");
+    QTest::newRow("double sa SQLitea") << QVariant(10.135) << N("10.135");
+    QTest::newRow("NUMERIC kao tekst") << QVariant(QStringLiteral("12.3400")) << N("12.34");
+    QTest::newRow("negativni tekst") << QVariant(QStringLiteral("-0.5000")) << N("-0.5");
+    QTest::newRow("bajtovi") << QVariant(QByteArray("7.25")) << N("7.25");
+    // A computed NUMERIC can carry 8 decimals; rounded half to even.
+    QTest::newRow("8 decimala") << QVariant(QStringLiteral("12.34567800")) << N("12.3457");
+    QTest::newRow("pola, parno dolje") << QVariant(QStringLiteral("1.00005")) << N("1.0000");
+    QTest::newRow("pola, neparno gore") << QVariant(QStringLiteral("1.00015")) << N("1.0002");
+    QTest::newRow("više od pola") << QVariant(QStringLiteral("1.000050001")) << N("1.0001");
+    QTest::newRow("prazan tekst") << QVariant(QString("")) << Novac();
+    QTest::newRow("nije broj") << QVariant(QStringLiteral("abc")) << Novac();
+}
+
+void TestNovac::iz()
+{
+    QFETCH(QVariant, v);
+    QFETCH(Novac, očekivano);
+    QCOMPARE(Novac::Iz(v), očekivano);
+}
+
+void TestNovac::izTeksta_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("valjan");
+    QTest::addColumn<qint64>("jedinice");
+    QTest::newRow("negativan") << "-12.3456" << true << qint64(-123456);
+    QTest::newRow("cijeli") << "12" << true << qint64(120000);
+    QTest::newRow("bez cijelog dijela") << ".5" << true << qint64(5000);
+    QTest::newRow("plus") << "+3" << true << qint64(30000);
+    QTest::newRow("nule iza 4. decimale") << "1.234500" << true << qint64(12345);
+    QTest::newRow("najveći") << "922337203685477.5807" << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("najmanji") << "-922337203685477.5808" << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("5 decimala") << "1.23456" << false << qint64(0);
+    QTest::newRow("prelazi int64") << "922337203685477.5808" << false << qint64(0);
+    QTest::newRow("predug") << "99999999999999999999" << false << qint64(0);
+    QTest::newRow("prazan") << "" << false << qint64(0);
+    QTest::newRow("samo predznak") << "-" << false << qint64(0);
+    QTest::newRow("samo točka") << "." << false << qint64(0);
+    QTest::newRow("zarez") << "1,5" << false << qint64(0);
+    QTest::newRow("razmak") << " 1" << false << qint64(0);
+    QTest::newRow("eksponent") << "1e3" << false << qint64(0);
+    QTest::newRow("arapska znamenka") << QString::fromUtf8("١") << false << qint64(0);
+}
+
+void TestNovac::izTeksta()
+{
+    QFETCH(QString, tekst);
+    QFETCH(bool, valjan);
+    QFETCH(qint64, jedinice);
+    const auto n = Novac::IzTeksta(tekst);
+    QCOMPARE(n.has_value(), valjan);
+    if (valjan)
+        QCOMPARE(n->Jedinice(), jedinice);
+}
+
+void TestNovac::zaokruzi_data()
+{
+    QTest::addColumn<Novac>("iznos");
+    QTest::addColumn<int>("decimala");
+    QTest::addColumn<Novac>("očekivano");
+    QTest::newRow("2.5 -> 2") << N("2.5") << 0 << N("2");
+    QTest::newRow("3.5 -> 4") << N("3.5") << 0 << N("4");
+    QTest::newRow("-2.5 -> -2") << N("-2.5") << 0 << N("-2");
+    QTest::newRow("-3.5 -> -4") << N("-3.5") << 0 << N("-4");
+    QTest::newRow("10.135 -> 10.14") << N("10.135") << 2 << N("10.14");
+    QTest::newRow("10.125 -> 10.12") << N("10.125") << 2 << N("10.12");
+    QTest::newRow("-10.125 -> -10.12") << N("-10.125") << 2 << N("-10.12");
+    QTest::newRow("-10.135 -> -10.14") << N("-10.135") << 2 << N("-10.14");
+    QTest::newRow("iznad polovine") << N("10.1251") << 2 << N("10.13");
+    QTest::newRow("ispod polovine") << N("10.1249") << 2 << N("10.12");
+    QTest::newRow("3 decimale") << N("0.0015") << 3 << N("0.002");
+    QTest::newRow("1 decimala") << N("0.25") << 1 << N("0.2");
+    QTest::newRow("4 decimale ne mijenja") << N("1.2345") << 4 << N("1.2345");
+    // The SQLite case: a double read back, snapped, then rounded.
+    QTest::newRow("double 10.135") << Novac::IzDouble(10.135) << 2 << N("10.14");
+    QTest::newRow("double 2.675") << Novac::IzDouble(2.675) << 2 << N("2.68");
+}
+
+void TestNovac::zaokruzi()
+{
+    QFETCH(Novac, iznos);
+    QFETCH(int, decimala);
+    QFETCH(Novac, očekivano);
+    QCOMPARE(iznos.Zaokruži(decimala), očekivano);
+}
+
+void TestNovac::mnozenje_data()
+{
+    QTest::addColumn<Novac>("a");
+    QTest::addColumn<Novac>("b");
+    QTest::addColumn<Novac>("umnožak");
+    QTest::newRow("točno") << N("1.5") << N("2") << N("3");
+    QTest::newRow("odrezano") << N("12.3456") << N("7.891") << N("97.4191");
+    QTest::newRow("pola, parno") << N("0.0001") << N("0.5") << N("0");
+    QTest::newRow("pola, neparno") << N("0.0003") << N("0.5") << N("0.0002");
+    QTest::newRow("negativno pola") << N("-0.0003") << N("0.5") << N("-0.0002");
+    QTest::newRow("oba negativna") << N("-0.0003") << N("-0.5") << N("0.0002");
+    // The intermediate (9e12 * 1e7 ten-thousandths squared) does not fit in 64 bits.
+    QTest::newRow("velik međurezultat") << N("900000000") << N("1000") << N("900000000000");
+    QTest::newRow("cijena puta količina") << N("19.99") << N("3.333") << N("66.6267");
+}
+
+void TestNovac::mnozenje()
+{
+    QFETCH(Novac, a);
+    QFETCH(Novac, b);
+    QFETCH(Novac, umnožak);
+    QCOMPARE(a * b, umnožak);
+    QCOMPARE(b * a, umnožak);
+}
+
+void TestNovac::dijeljenje_data()
+{
+    QTest::addColumn<Novac>("a");
+    QTest::addColumn<Novac>("b");
+    QTest::addColumn<bool>("valjano");
+    QTest::addColumn<Novac>("količnik");
+    QTest::newRow("10/3") << N("10") << N("3") << true << N("3.3333");
+    QTest::newRow("2/3") << N("2") << N("3") << true << N("0.6667");
+    QTest::newRow("-2/3") << N("-2") << N("3") << true << N("-0.6667");
+    QTest::newRow("2/-3") << N("2") << N("-3") << true << N("-0.6667");
+    QTest::newRow("pola, parno") << N("0.0001") << N("2") << true << N("0");
+    QTest::newRow("pola, neparno") << N("0.0003") << N("2") << true << N("0.0002");
+    QTest::newRow("1/-8") << N("1") << N("-8") << true << N("-0.125");
+    QTest::newRow("velik djeljenik") << N("900000000000") << N("0.5") << true << N("1800000000000");
+    QTest::newRow("nulom") << N("1") << N("0") << false << Novac();
+}
+
+void TestNovac::dijeljenje()
+{
+    QFETCH(Novac, a);
+    QFETCH(Novac, b);
+    QFETCH(bool, valjano);
+    QFETCH(Novac, količnik);
+    const auto q = a.Podijeli(b);
+    QCOMPARE(q.has_value(), valjano);
+    if (valjano)
+        QCOMPARE(*q, količnik);
+}
+
+void TestNovac::uTekst_data()
+{
+    QTest::addColumn<Novac>("iznos");
+    QTest::addColumn<int>("decimala");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("dvije") << N("1234.5") << 2 << "1234.50";
+    QTest::newRow("četiri") << N("12.3456") << 4 << "12.3456";
+    QTest::newRow("nula decimala") << N("12.3456") << 0 << "12";
+    QTest::newRow("pola parno") << N("0.025") << 2 << "0.02";
+    QTest::newRow("pola neparno") << N("0.015") << 2 << "0.02";
+    QTest::newRow("-12.5") << N("-12.5") << 0 << "-12";
+    QTest::newRow("bez negativne nule") << N("-0.005") << 2 << "0.00";
+    QTest::newRow("manje od 1") << N("-0.05") << 2 << "-0.05";
+    QTest::newRow("više od 4") << N("7.1") << 6 << "7.100000";
+    QTest::newRow("najmanji") << Novac::IzJedinica(std::numeric_limits<qint64>::min()) << 4
+                              << "-922337203685477.5808";
+}
+
+void TestNovac::uTekst()
+{
+    QFETCH(Novac, iznos);
+    QFETCH(int, decimala);
+    QFETCH(QString, tekst);
+    QCOMPARE(iznos.UTekst(decimala), tekst);
+    QVERIFY(Novac::IzTeksta(tekst).has_value());
+}
+
+void TestNovac::uVarijantu()
+{
+    const QVariant v = N("12.3456").UVarijantu();
+    QCOMPARE(v.typeId(), QMetaType::Double);
+    QCOMPARE(v.toDouble(), 12.3456);
+    // Below about 10^11 the double comes back to the same amount.
+    for (const char *t : {"99999999999.9999", "-0.0001", "10.135", "0"})
+        QCOMPARE(Novac::Iz(N(t).UVarijantu()), N(t));
+}
+
+QTEST_GUILESS_MAIN(TestNovac)
+#include "tst_novac.moc"

@@ -1,0 +1,196 @@
+#include "Dijalekt.h"
+#include "RadSaBazom.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+// A header with items: the refusals the program tells apart need a real foreign key.
+bool NapraviTablice(cRadSaBazom &b, const QString &conn)
+{
+    const Dijalekt d = b.DijalektZa(conn);
+    return b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE ZAG (Firma SMALLINT NOT NULL, Broj INTEGER NOT NULL, "
+                                            "Naziv VARCHAR(50), PRIMARY KEY (Firma, Broj))"))
+        && b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE STA (RedniBroj %1, Firma SMALLINT NOT NULL, Broj INTEGER NOT NULL, "
+                                            "FOREIGN KEY (Firma, Broj) REFERENCES ZAG (Firma, Broj))").arg(d.IdentitetKolona()));
+}
+
+long Broj(cRadSaBazom &b, const QString &conn, const QString &sql, const QVariantList &par = {})
+{
+    Recordset rs;
+    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, par))
+        return -1;
+    return rs.Polje(0).toLongLong();
+}
+
+} // namespace
+
+class TestRadSaBazom : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestOkolina::Pripremi(); }
+
+    void transakcije_data() { TestBaza::DodajPogone(); }
+    void transakcije()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY2(NapraviTablice(b, conn), qPrintable(b.OpisGreške()));
+
+        // Nothing held yet: the empty string has no connection to use.
+        QVERIFY(!b.IzvršiSQL(QString(), QStringLiteral("SELECT 1")));
+        QVERIFY(!b.OpisGreške().isEmpty());
+        QVERIFY(!b.ZapočniTransakciju());
+
+        QVERIFY(b.OtvoriVezu(conn));
+        QVERIFY(b.Veza().isOpen());
+        QVERIFY(b.ZapočniTransakciju());
+        QVERIFY(b.TransakcijaOtvorena());
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (1, 1)")));
+        QVERIFY(b.PoništiTransakciju());
+        QVERIFY(!b.TransakcijaOtvorena());
+        QCOMPARE(Broj(b, QString(), QStringLiteral("SELECT COUNT(*) FROM ZAG")), 0L);
+
+        // A failed statement in the middle: the caller rolls back and nothing of it stays.
+        QVERIFY(b.ZapočniTransakciju());
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (1, 2)")));
+        QVERIFY(!b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (1, 2)")));
+        QVERIFY(b.PoništiTransakciju());
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG")), 0L);
+
+        QVERIFY(b.ZapočniTransakciju());
+        QVERIFY(!b.ZapočniTransakciju()); // no nesting
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (1, 3)")));
+        QVERIFY(b.PotvrdiTransakciju());
+        QVERIFY(!b.PotvrdiTransakciju());
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG")), 1L);
+
+        // Closing with an open transaction leaves nothing of it.
+        QVERIFY(b.ZapočniTransakciju());
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (1, 4)")));
+        QVERIFY(b.ZatvoriVezu());
+        QVERIFY(!b.TransakcijaOtvorena());
+        QVERIFY(!b.Veza().isValid());
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG")), 1L);
+    }
+
+    void vrsteGresaka_data() { TestBaza::DodajPogone(); }
+    void vrsteGresaka()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviTablice(b, conn));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (1, 1)")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO STA (Firma, Broj) VALUES (1, 1)")));
+        QCOMPARE(b.BrojGreške(), 0L);
+
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (?, ?)"), {1, 1}));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaDuplikat);
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
+
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO STA (Firma, Broj) VALUES (1, 99)")));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaDuplikat); // broken reference
+
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("DELETE FROM ZAG WHERE Firma = 1 AND Broj = 1")));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaUVezi);
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::UVezi);
+
+        // A header with items can't be re-keyed either.
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("UPDATE ZAG SET Broj = 5 WHERE Broj = 1")));
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE Broj = 1")), 1L);
+
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("SELEC nonsense")));
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Ostalo);
+        QVERIFY(b.BrojGreške() != 0);
+        QVERIFY(!b.OpisGreške().isEmpty());
+
+        // A successful call clears the error.
+        long n = -1;
+        QVERIFY(b.IzvršiSQLBrojZapisa(conn, QStringLiteral("UPDATE ZAG SET Naziv = 'x'"), n));
+        QCOMPARE(n, 1L);
+        QCOMPARE(b.BrojGreške(), 0L);
+        QVERIFY(b.OpisGreške().isEmpty());
+    }
+
+    // Typed text is a value, never SQL: stored and found exactly, case-blind where asked.
+    void tekstJeVrijednost_data() { TestBaza::DodajPogone(); }
+    void tekstJeVrijednost()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviTablice(b, conn));
+        const QStringList tekstovi = {QStringLiteral("O'Reilly d.o.o."), QStringLiteral("100% pamuk_x"),
+                                      QStringLiteral("a'; DROP TABLE ZAG; --"), QStringLiteral("ČOKOLADA Šećer Đak žito ćup")};
+        for (int i = 0; i < tekstovi.size(); ++i)
+            QVERIFY2(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO ZAG (Firma, Broj, Naziv) VALUES (1, ?, ?)"), {i + 1, tekstovi[i]}),
+                     qPrintable(b.OpisGreške()));
+        for (int i = 0; i < tekstovi.size(); ++i) {
+            Recordset rs;
+            QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM ZAG WHERE Naziv = ?"), rs, -1, 0, {tekstovi[i]}));
+            QCOMPARE(rs.RecordCount(), 1);
+            QCOMPARE(rs.Polje(QStringLiteral("NAZIV")).toString(), tekstovi[i]);
+        }
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE ") + Dijalekt::JednakBezVelikihSlova("Naziv"),
+                      {QStringLiteral("čokolada šećer đak ŽITO ĆUP")}), 1L);
+        const QString sadrži = QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE ") + Dijalekt::SadržiBezVelikihSlova("Naziv");
+        QCOMPARE(Broj(b, conn, sadrži, {Dijalekt::UzorakSadrži(QStringLiteral("šEĆ"))}), 1L);
+        QCOMPARE(Broj(b, conn, sadrži, {Dijalekt::UzorakSadrži(QStringLiteral("0% P"))}), 1L);
+        QCOMPARE(Broj(b, conn, sadrži, {Dijalekt::UzorakSadrži(QStringLiteral("%"))}), 1L);   // the % sign itself
+        QCOMPARE(Broj(b, conn, sadrži, {Dijalekt::UzorakSadrži(QStringLiteral("n_x"))}), 0L); // _ is no wildcard
+        QCOMPARE(Broj(b, conn, sadrži, {Dijalekt::UzorakSadrži(QStringLiteral("'"))}), 2L);
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG")), 4L);
+    }
+
+    void provjeraVeze_data() { TestBaza::DodajPogone(); }
+    void provjeraVeze()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        b.PostaviVrijemeČekanjaVeze(30);
+        QVERIFY2(b.ProvjeriVezu(conn), qPrintable(b.OpisGreške()));
+        QCOMPARE(b.VrijemeČekanjaVeze(), 30);
+
+        QFETCH(QString, pogon);
+        if (pogon == QLatin1String("sqlite")) {
+            // A missing database fails and no file appears.
+            const QString nema = TestBaza::UgrađenaBaza(QStringLiteral("nepostojeća"));
+            QVERIFY(!b.ProvjeriVezu(nema));
+            QVERIFY(!b.OpisGreške().isEmpty());
+            QVERIFY(!QFileInfo::exists(ParametriVeze::Iz(nema).datoteka));
+            QVERIFY(!b.OtvoriVezu(nema));
+            QVERIFY(!QFileInfo::exists(ParametriVeze::Iz(nema).datoteka));
+            // A file that is no database.
+            QFile smeće(ParametriVeze::Iz(TestBaza::UgrađenaBaza(QStringLiteral("smece"))).datoteka);
+            QVERIFY(smeće.open(QIODevice::WriteOnly));
+            smeće.write(QByteArray(4096, 'x'));
+            smeće.close();
+            QVERIFY(!b.ProvjeriVezu(TestBaza::UgrađenaBaza(QStringLiteral("smece"))));
+            return;
+        }
+        // A server that accepts and never answers: the test gives up after about 5 seconds.
+        QTcpServer nijemi;
+        QVERIFY(nijemi.listen(QHostAddress::LocalHost));
+        const QString conn2 = QStringLiteral("Provider=SQLOLEDB.1;Data Source=127.0.0.1,%1;Initial Catalog=x;User ID=sa;Password=y")
+                                  .arg(nijemi.serverPort());
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!b.ProvjeriVezu(conn2));
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(b.VrijemeČekanjaVeze(), 30);
+        QVERIFY(!b.OpisGreške().contains(QLatin1String("Password=y")));
+        // A wrong password is a failure with a message, and the message holds no password.
+        QString krivi = conn;
+        krivi.replace(QRegularExpression(QStringLiteral("Password=\"[^\"]*\"")), QStringLiteral("Password=\"kriva-lozinka\""));
+        QVERIFY(!b.ProvjeriVezu(krivi));
+        QVERIFY(!b.OpisGreške().contains(QLatin1String("kriva-lozinka")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRadSaBazom)
+#include "tst_radsabazom.moc"

@@ -1,0 +1,212 @@
+#include "Novac.h"
+#include "RadSaBazom.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+
+#include <QtTest>
+
+namespace {
+
+// An items-like table: a key of the document, a number the database assigns, money, a default.
+bool NapraviStavke(cRadSaBazom &b, const QString &conn)
+{
+    const Dijalekt d = b.DijalektZa(conn);
+    return b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE STAVKE (RedniBroj %1, Broj INTEGER NOT NULL, Naziv VARCHAR(35), "
+                                            "Količina NUMERIC(19,4) DEFAULT 0, Cijena NUMERIC(19,4) DEFAULT 0, "
+                                            "Knjižen SMALLINT DEFAULT 0, Podaci %2)")
+                                 .arg(d.IdentitetKolona(), d.Bajtovi()));
+}
+
+QStringList Nazivi(cRadSaBazom &b, const QString &conn)
+{
+    Recordset rs;
+    b.OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM STAVKE ORDER BY RedniBroj"), rs);
+    QStringList l;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        l << rs.Polje(0).toString();
+    return l;
+}
+
+} // namespace
+
+class TestRecordset : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestOkolina::Pripremi(); }
+
+    void kursor_data() { TestBaza::DodajPogone(); }
+    void kursor()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviStavke(b, conn));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE WHERE RedniBroj = 0"), rs));
+        QVERIFY(rs.Bof() && rs.Eof());
+        QCOMPARE(rs.RecordCount(), 0);
+        QVERIFY(!rs.Polje(QStringLiteral("Naziv")).isValid());
+        // Field names ignore case, Croatian letters included, on both engines.
+        QVERIFY(rs.IndeksPolja(QStringLiteral("KOLIČINA")) >= 0);
+        QVERIFY(rs.IndeksPolja(QStringLiteral("knjižen")) >= 0);
+        QCOMPARE(rs.IndeksPolja(QStringLiteral("nema")), -1);
+
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO STAVKE (Broj, Naziv) VALUES (1, ?)"), {QStringLiteral("N%1").arg(i)}));
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE ORDER BY RedniBroj"), rs));
+        QCOMPARE(rs.RecordCount(), 3);
+        QVERIFY(!rs.Bof() && !rs.Eof());
+        QCOMPARE(rs.Polje(QStringLiteral("NAZIV")).toString(), QStringLiteral("N1"));
+        rs.MovePrevious();
+        QVERIFY(rs.Bof());
+        rs.MoveLast();
+        QCOMPARE(rs.Polje(QStringLiteral("naziv")).toString(), QStringLiteral("N3"));
+        rs.MoveNext();
+        QVERIFY(rs.Eof());
+        QVERIFY(!rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("x"))); // no current row
+        QVERIFY(rs.Find(QStringLiteral("Naziv"), QStringLiteral("n2")));
+        QCOMPARE(rs.Polje(QStringLiteral("Naziv")).toString(), QStringLiteral("N2"));
+        // A deleted row is skipped and no longer counted.
+        QVERIFY(rs.Delete());
+        QCOMPARE(rs.RecordCount(), 2);
+        rs.MoveFirst();
+        rs.MoveNext();
+        QCOMPARE(rs.Polje(QStringLiteral("Naziv")).toString(), QStringLiteral("N3"));
+    }
+
+    void spremanje_data() { TestBaza::DodajPogone(); }
+    void spremanje()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviStavke(b, conn));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO STAVKE (Broj, Naziv) VALUES (1, 'prva'), (1, 'druga'), (1, 'treća')")));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE ORDER BY RedniBroj"), rs));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("Prva's 100%")));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Cijena"), Novac::IzDouble(10.135).UVarijantu()));
+        rs.MoveNext();
+        QVERIFY(rs.Delete());
+        rs.AddNew();
+        QCOMPARE(rs.StanjeReda(), Recordset::Stanje::Dodan);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Broj"), 1));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("Čokolada")));
+        const QByteArray bajtovi("\x00\x01\xff\x9a", 4);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Podaci"), bajtovi));
+        QVERIFY(rs.Update());
+        QVERIFY(rs.ImaPromjena());
+        QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        QVERIFY(!rs.ImaPromjena());
+        // The new row came back with the number the database gave and the table's defaults.
+        QVERIFY(rs.Find(QStringLiteral("Naziv"), QStringLiteral("Čokolada")));
+        QCOMPARE(rs.Polje(QStringLiteral("RedniBroj")).toInt(), 4);
+        QCOMPARE(rs.Polje(QStringLiteral("Knjižen")).toInt(), 0);
+        QCOMPARE(Novac::Iz(rs.Polje(QStringLiteral("Količina"))), Novac());
+
+        QCOMPARE(Nazivi(b, conn), (QStringList{QStringLiteral("Prva's 100%"), QStringLiteral("treća"), QStringLiteral("Čokolada")}));
+        Recordset provjera;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Cijena, Podaci FROM STAVKE WHERE RedniBroj = ?"), provjera, -1, 0, {1}));
+        // Money comes back exact to 4 decimals and rounds half to even to 2.
+        QCOMPARE(Novac::Iz(provjera.Polje(0)).UTekst(4), QStringLiteral("10.1350"));
+        QCOMPARE(Novac::Iz(provjera.Polje(0)).Zaokruži(2).UTekst(2), QStringLiteral("10.14"));
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Podaci FROM STAVKE WHERE RedniBroj = 4"), provjera));
+        QCOMPARE(provjera.Polje(0).toByteArray(), bajtovi);
+    }
+
+    // Two workplaces change one row: the second write fails instead of overwriting the first.
+    void tudjaPromjena_data() { TestBaza::DodajPogone(); }
+    void tudjaPromjena()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviStavke(b, conn));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO STAVKE (Broj, Naziv, Cijena) VALUES (1, 'a', 5)")));
+        Recordset prvi, drugi;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), prvi));
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), drugi));
+        prvi.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("prvi"));
+        QVERIFY(b.SpremiRecordset(conn, prvi));
+        drugi.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("drugi"));
+        QVERIFY(!b.SpremiRecordset(conn, drugi));
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::RedPromijenjen);
+        QVERIFY(drugi.ImaPromjena()); // kept for a retry
+        QCOMPARE(Nazivi(b, conn), QStringList{QStringLiteral("prvi")});
+        // A change of another column is no conflict.
+        Recordset treći;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), treći));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE STAVKE SET Cijena = 6")));
+        treći.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("treći"));
+        QVERIFY2(b.SpremiRecordset(conn, treći), qPrintable(b.OpisGreške()));
+        // Deleting a row someone else deleted fails too.
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("DELETE FROM STAVKE")));
+        treći.MoveFirst();
+        treći.Delete();
+        QVERIFY(!b.SpremiRecordset(conn, treći));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaRedPromijenjen);
+    }
+
+    // All rows or none: a duplicate key among the new rows leaves the table as it was.
+    void sveIliNista_data() { TestBaza::DodajPogone(); }
+    void sveIliNista()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE ZAG (Broj INTEGER NOT NULL PRIMARY KEY, Naziv VARCHAR(20))")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO ZAG VALUES (1, 'jedan')")));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM ZAG"), rs));
+        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("promijenjen"));
+        rs.AddNew();
+        rs.PostaviPolje(QStringLiteral("Broj"), 2);
+        rs.AddNew();
+        rs.PostaviPolje(QStringLiteral("Broj"), 1);
+        QVERIFY(!b.SpremiRecordset(conn, rs));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaDuplikat);
+        QVERIFY(rs.ImaPromjena());
+        QCOMPARE(rs.RecordCount(), 3);
+        Recordset provjera;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM ZAG"), provjera));
+        QCOMPARE(provjera.RecordCount(), 1);
+        QCOMPARE(provjera.Polje(0).toString(), QStringLiteral("jedan"));
+        // Mended, the same recordset saves.
+        rs.MoveLast();
+        rs.PostaviPolje(QStringLiteral("Broj"), 3);
+        QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM ZAG ORDER BY Broj"), provjera));
+        QCOMPARE(provjera.RecordCount(), 3);
+        QCOMPARE(provjera.Polje(0).toString(), QStringLiteral("promijenjen"));
+    }
+
+    // On the held connection every Update is written at once, inside the open transaction.
+    void naVezi_data() { TestBaza::DodajPogone(); }
+    void naVezi()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviStavke(b, conn));
+        QVERIFY(b.OtvoriVezu(conn));
+        QVERIFY(b.ZapočniTransakciju());
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordsetNaVezi(QStringLiteral("SELECT * FROM STAVKE WHERE RedniBroj = 0"), rs, 3, -1));
+        rs.AddNew();
+        rs.PostaviPolje(QStringLiteral("Broj"), 7);
+        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("odmah"));
+        QVERIFY2(rs.Update(), qPrintable(b.OpisGreške()));
+        QCOMPARE(rs.StanjeReda(), Recordset::Stanje::Nepromijenjen);
+        QCOMPARE(rs.Polje(QStringLiteral("RedniBroj")).toInt(), 1);
+        QCOMPARE(Nazivi(b, QString()), QStringList{QStringLiteral("odmah")});
+        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("promijenjen"));
+        QVERIFY(rs.Update());
+        QCOMPARE(Nazivi(b, QString()), QStringList{QStringLiteral("promijenjen")});
+        QVERIFY(b.PoništiTransakciju());
+        QCOMPARE(Nazivi(b, QString()), QStringList{});
+        // Without a transaction each write stands on its own.
+        rs.AddNew();
+        rs.PostaviPolje(QStringLiteral("Broj"), 8);
+        QVERIFY(rs.Update());
+        QVERIFY(b.ZatvoriVezu());
+        QCOMPARE(Nazivi(b, conn).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"

@@ -1,0 +1,90 @@
+#include "TestBaza.h"
+#include "RadSaBazom.h"
+#include "StrukturaBaze.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+QString g_greška;
+int g_broj = 0;
+
+QString PgConn(const QString &baza)
+{
+    const QString host = qEnvironmentVariable("ORVEDAL_TEST_PG_HOST");
+    const QString port = qEnvironmentVariable("ORVEDAL_TEST_PG_PORT", QStringLiteral("5432"));
+    return QStringLiteral("Provider=SQLOLEDB.1;Data Source=%1,%2;Initial Catalog=%3;User ID=%4;Password=\"%5\"")
+        .arg(host, port, baza, qEnvironmentVariable("ORVEDAL_TEST_PG_USER", QStringLiteral("sa")),
+             qEnvironmentVariable("ORVEDAL_TEST_PG_PASSWORD").replace('"', QStringLiteral("\"\"")));
+}
+} // namespace
+
+namespace TestBaza {
+
+void DodajPogone()
+{
+    QTest::addColumn<QString>("pogon");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgresql") << QStringLiteral("postgresql");
+}
+
+bool PostgresDostupan()
+{
+    return !qEnvironmentVariable("ORVEDAL_TEST_PG_HOST").isEmpty();
+}
+
+QString ZadnjaGreška()
+{
+    return g_greška;
+}
+
+QString UgrađenaBaza(const QString &ime)
+{
+    return QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=%1;User ID=sa;Password=").arg(ime);
+}
+
+QString NovaBaza(const QString &pogon, bool sStrukturom)
+{
+    const QString ime = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_broj);
+    if (pogon == QLatin1String("sqlite")) {
+        const QString conn = UgrađenaBaza(ime);
+        if (sStrukturom) {
+            const auto ishod = StrukturaBaze::KreirajUgrađenuBazu(conn);
+            g_greška = ishod.poruka;
+            return ishod.uspjeh ? conn : QString();
+        }
+        const ParametriVeze p = ParametriVeze::Iz(conn);
+        QDir().mkpath(p.mapa);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-nova"));
+            db.setDatabaseName(p.datoteka);
+            db.open();
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 0")); // writes the file
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-nova"));
+        return conn;
+    }
+    {
+        cRadSaBazom admin;
+        if (!admin.IzvršiSQL(PgConn(QStringLiteral("postgres")), QStringLiteral("CREATE DATABASE %1").arg(ime))) {
+            g_greška = admin.OpisGreške();
+            return QString();
+        }
+    }
+    const QString conn = PgConn(ime);
+    if (sStrukturom) {
+        cRadSaBazom baza;
+        const auto ishod = StrukturaBaze::Uskladi(baza, conn);
+        g_greška = ishod.poruka;
+        if (!ishod.uspjeh)
+            return QString();
+    }
+    return conn;
+}
+
+} // namespace TestBaza
