@@ -1,4 +1,7 @@
 #include "DefVarijabli.h"
+#include "KrajPrograma.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -10,8 +13,12 @@ std::unique_ptr<cRadSaBazom> g_radSaBazom;
 
 cRadSaBazom &oRadSaBazom()
 {
-    if (!g_radSaBazom)
+    if (!g_radSaBazom) {
         g_radSaBazom = std::make_unique<cRadSaBazom>();
+        // Released while Qt's database registry still exists, whichever way the program ends.
+        qAddPostRoutine(OslobodiRadSaBazom);
+        KrajPrograma::DodajČišćenje(OslobodiRadSaBazom);
+    }
     return *g_radSaBazom;
 }
 

@@ -127,6 +127,8 @@ cRadSaBazom::~cRadSaBazom()
 
 void cRadSaBazom::OčistiGrešku()
 {
+    if (!m_transakcija)
+        m_doKrajaTransakcije.clear();
     m_brojGreške = 0;
     m_opisGreške.clear();
     m_vrsta = VrstaGreške::Nema;
@@ -276,6 +278,7 @@ bool cRadSaBazom::ZatvoriVezu()
     OčistiGrešku();
     // An open transaction ends with the connection, unconfirmed.
     m_transakcija = false;
+    m_doKrajaTransakcije.clear();
     UkloniVezu(m_ime);
     return true;
 }
@@ -295,9 +298,18 @@ bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantLi
             ok = q.exec();
         }
     }
-    if (!ok)
+    if (!ok) {
         PostaviGrešku(q.lastError(), sql);
+        Parkiraj(q);
+    }
     return ok;
+}
+
+void cRadSaBazom::Parkiraj(const QSqlQuery &q)
+{
+    // After a failed statement PostgreSQL refuses everything, freeing a prepared statement
+    // included, until the transaction ends: keep the statement until then.
+    m_doKrajaTransakcije.append(q);
 }
 
 void cRadSaBazom::Vrati(QSqlDatabase &db)
@@ -308,6 +320,7 @@ void cRadSaBazom::Vrati(QSqlDatabase &db)
     const VrstaGreške vrsta = m_vrsta;
     QSqlQuery q;
     Izvrši(db, QStringLiteral("ROLLBACK"), {}, q);
+    m_doKrajaTransakcije.clear();
     PostaviGrešku(broj, opis, vrsta);
 }
 
@@ -346,6 +359,7 @@ bool cRadSaBazom::PotvrdiTransakciju()
         return false;
     }
     m_transakcija = false;
+    m_doKrajaTransakcije.clear();
     return true;
 }
 
@@ -361,7 +375,9 @@ bool cRadSaBazom::PoništiTransakciju()
     }
     m_transakcija = false;
     QSqlQuery q;
-    return Izvrši(db, QStringLiteral("ROLLBACK"), {}, q);
+    const bool ok = Izvrši(db, QStringLiteral("ROLLBACK"), {}, q);
+    m_doKrajaTransakcije.clear();
+    return ok;
 }
 
 bool cRadSaBazom::IzvršiSQL(const QString &connString, const QString &sql, const QVariantList &parametri)
@@ -558,6 +574,17 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
 
     // Statements prepared once per shape (which columns a row writes), the text built only then.
     QHash<QByteArray, QSqlQuery> pripremljeni;
+    struct Parkiranje {
+        cRadSaBazom &b;
+        QHash<QByteArray, QSqlQuery> &upiti;
+        bool uspjeh = false;
+        ~Parkiranje()
+        {
+            if (!uspjeh)
+                for (const QSqlQuery &q : upiti)
+                    b.Parkiraj(q);
+        }
+    } parkiranje{*this, pripremljeni};
     QVariantList vrijednosti;
     auto izvrši = [&](const QByteArray &oblik, const std::function<QString()> &tekst, QSqlQuery *&q) {
         auto it = pripremljeni.find(oblik);
@@ -674,6 +701,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
         }
         }
     }
+    parkiranje.uspjeh = true;
     return true;
 }
 

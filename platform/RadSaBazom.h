@@ -8,12 +8,12 @@
 #include "Recordset.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <vector>
 
 class QSqlError;
-class QSqlQuery;
 
 class cRadSaBazom {
 public:
@@ -80,6 +80,7 @@ private:
     bool DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, Metapodaci &m);
     // Rolls back after a failed write, keeping that failure as the current error.
     void Vrati(QSqlDatabase &db);
+    void Parkiraj(const QSqlQuery &q);
     void PostaviGrešku(const QSqlError &e, const QString &sql);
     void PostaviGrešku(long broj, const QString &opis, VrstaGreške vrsta);
 
@@ -92,4 +93,5 @@ private:
     long m_brojGreške = 0;
     QString m_opisGreške;
     VrstaGreške m_vrsta = VrstaGreške::Nema;
+    QList<QSqlQuery> m_doKrajaTransakcije; // failed statements, freed once the transaction ends
 };

@@ -1,7 +1,12 @@
 #include "TestOkolina.h"
 #include "KrajPrograma.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
 #include <QDir>
 #include <QtGlobal>
 
@@ -20,6 +25,36 @@ struct Korijen {
     QString path() const { return mapa.path(); }
 };
 std::unique_ptr<Korijen> g_korijen;
+
+// A modal window nobody scripted would wait for a user until the test's time-out: after ten
+// seconds it fails the running test, naming the window, and closes it.
+void PripaziNaZaboravljeneProzore()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    auto *nadzor = new QTimer(QCoreApplication::instance());
+    auto prozor = std::make_shared<QPointer<QWidget>>();
+    auto sekundi = std::make_shared<int>(0);
+    QObject::connect(nadzor, &QTimer::timeout, [prozor, sekundi] {
+        QWidget *modalni = QApplication::activeModalWidget();
+        if (modalni != *prozor) {
+            *prozor = modalni;
+            *sekundi = 0;
+            return;
+        }
+        if (!modalni || ++*sekundi < 10)
+            return;
+        QString opis = modalni->windowTitle();
+        if (auto *mb = qobject_cast<QMessageBox *>(modalni))
+            opis += QStringLiteral(": ") + mb->text();
+        QTest::qFail(qPrintable(QStringLiteral("Modal window left open: ") + opis), __FILE__, __LINE__);
+        if (auto *d = qobject_cast<QDialog *>(modalni))
+            d->reject();
+        else
+            modalni->close();
+    });
+    nadzor->start(1000);
+}
 }
 
 namespace TestOkolina {
@@ -38,6 +73,7 @@ void Pripremi()
     qputenv("ORVEDAL_SYSTEM_CONFIG", QFile::encodeName(SistemskaDatoteka()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(k + "/runtime"));
     KrajPrograma::BacajIznimku();
+    PripaziNaZaboravljeneProzore();
 }
 
 QString MapaPodataka() { return g_korijen->path() + "/podaci"; }

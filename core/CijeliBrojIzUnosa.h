@@ -1,0 +1,15 @@
+#pragma once
+// A number typed into an input box, rounded to a whole number.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace DefVarijabli {
+
+// The typed text read as a number (the system's decimal comma or a point, blanks around it
+// ignored) and rounded half to even (2.5 -> 2, 3.5 -> 4); nullopt for an empty text or one that
+// is no number. Values beyond ±10^15 come back as ±10^15, still out of every range the callers
+// accept.
+std::optional<qint64> CijeliBrojIzUnosa(const QString &tekst);
+
+} // namespace DefVarijabli

@@ -1,0 +1,23 @@
+#pragma once
+// A copy of a whole database in one file, written on this machine: the embedded engine's
+// online backup (the file is itself a database), PostgreSQL's pg_dump in its custom format.
+// The copy is written under a temporary name beside the target and renamed only when it is
+// complete, so a failed or interrupted copy never leaves a broken file under the target name.
+#include <QString>
+
+namespace KopijaBaze {
+
+struct Ishod {
+    bool uspjeh = false;
+    QString greška; // why it failed, for the caller's message
+};
+
+// Copies the database of the connection string into datoteka. zadržiStaru: a file already
+// there stays beside the new one, renamed with its own date and time ("ime_yyyyMMdd_HHmmss.dat");
+// otherwise the new copy replaces it. The copy is given up after najduljeSekundi.
+Ishod Napravi(const QString &connString, const QString &datoteka, bool zadržiStaru, int najduljeSekundi = 300);
+
+// The name an existing copy is kept under: its base name, "_", its modification time, its suffix.
+QString ImeStareKopije(const QString &datoteka);
+
+} // namespace KopijaBaze

@@ -1,0 +1,42 @@
+#pragma once
+// The common look of the program's windows and the one keyboard filter with the program's
+// keys. A window calls PostaviIzgledForme while it loads; it is then registered in the window
+// registry, and its keys follow these conventions:
+//   data entry: Enter and Down next field, Up previous field, Esc cancel, Page Up or Page Down
+//               save, F2 or F3 the picker of the code field that has the focus;
+//   lists:      F9 or Insert new, Enter change, Delete delete, F3 filter, Esc close.
+// A window tells the filter what save, cancel, picker, new, change, delete and filter mean for
+// it by also deriving from NaredbeTipkovnice; a window that does not keeps the field moves, and
+// Esc closes a dialog as usual.
+#include <QtGlobal>
+
+class QWidget;
+
+// Each Tipka… returns true when the window handled the key (the key then goes no further).
+class NaredbeTipkovnice {
+public:
+    virtual ~NaredbeTipkovnice() = default;
+
+    // True for a list of records (the list keys apply instead of the data-entry keys).
+    virtual bool JeLista() const { return false; }
+
+    // Data entry
+    virtual bool TipkaSpremi() { return false; }                 // Page Up, Page Down
+    virtual bool TipkaOdustani() { return false; }               // Esc (lists too: close)
+    virtual bool TipkaIzbor(QWidget *polje) { Q_UNUSED(polje); return false; } // F2, F3
+
+    // Lists
+    virtual bool TipkaNovi() { return false; }                   // F9, Insert
+    virtual bool TipkaIzmjena() { return false; }                // Enter
+    virtual bool TipkaBrisanje() { return false; }               // Delete
+    virtual bool TipkaFilter() { return false; }                 // F3
+};
+
+namespace DefVarijabli {
+
+// Applies the common look (glavniProzor: the main window's, whose keys are left to its child
+// windows; posebanIzgled: the special one, used by no window), installs the keyboard filter
+// and registers the window. Never fails.
+void PostaviIzgledForme(QWidget *prozor, bool glavniProzor = false, bool posebanIzgled = false);
+
+} // namespace DefVarijabli

@@ -1,0 +1,65 @@
+#include "frmPrijava.h"
+
+#include "PostaviIzgledForme.h"
+#include "Poruke.h"
+#include "Tekst.h"
+#include "cPrijava.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmPrijava::frmPrijava(cPrijava &prijava, const QString &zadanoIme, QWidget *vlasnik)
+    : QDialog(vlasnik, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_prijava(prijava)
+{
+    setWindowTitle(QStringLiteral("Prijava operatera"));
+    txtOperater = new QLineEdit(zadanoIme, this);
+    txtLozinka = new QLineEdit(this);
+    txtLozinka->setEchoMode(QLineEdit::Password);
+    cmdPrijava = new QPushButton(QStringLiteral("&Prijava"), this);
+    cmdPrekid = new QPushButton(QStringLiteral("Pre&kid"), this);
+    cmdPrijava->setAutoDefault(false);
+    cmdPrekid->setAutoDefault(false);
+
+    auto *polja = new QFormLayout;
+    polja->addRow(QStringLiteral("Operater:"), txtOperater);
+    polja->addRow(QStringLiteral("Lozinka:"), txtLozinka);
+    auto *gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    gumbi->addWidget(cmdPrijava);
+    gumbi->addWidget(cmdPrekid);
+    auto *raspored = new QVBoxLayout(this);
+    raspored->addLayout(polja);
+    raspored->addLayout(gumbi);
+    raspored->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdPrijava, &QPushButton::clicked, this, [this] { Potvrdi(); });
+    connect(cmdPrekid, &QPushButton::clicked, this, &QDialog::reject);
+    DefVarijabli::PostaviIzgledForme(this);
+    (zadanoIme.isEmpty() ? txtOperater : txtLozinka)->setFocus();
+}
+
+bool frmPrijava::Potvrdi()
+{
+    const QString ime = Tekst::Trim(txtOperater->text());
+    if (ime.isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Upisati ime operatera!"), Poruke::Ikona::Upozorenje);
+        txtOperater->setFocus();
+        return false;
+    }
+    if (!m_prijava.ProvjeriLozinku(ime, txtLozinka->text())) {
+        if (!m_prijava.OpisGreške().isEmpty()) {
+            reject(); // the component failed: the caller reports it
+            return false;
+        }
+        Poruke::Prikaži(QStringLiteral("Pogrešno ime operatera ili lozinka!"), Poruke::Ikona::Upozorenje);
+        txtLozinka->clear();
+        txtLozinka->setFocus();
+        return false;
+    }
+    accept();
+    return true;
+}

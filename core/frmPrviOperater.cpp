@@ -1,0 +1,92 @@
+#include "frmPrviOperater.h"
+
+#include "Operateri.h"
+#include "PostaviIzgledForme.h"
+#include "Poruke.h"
+#include "RadSaBazom.h"
+#include "Tekst.h"
+#include "cPrijava.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmPrviOperater::frmPrviOperater(cPrijava &prijava, QWidget *vlasnik)
+    : QDialog(vlasnik, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_prijava(prijava)
+{
+    setWindowTitle(QStringLiteral("Unos prvog operatera"));
+    auto *uputa = new QLabel(QStringLiteral("Još nema upisanih operatera! Upišite prvog operatera programa."), this);
+    txtIme = new QLineEdit(this);
+    txtIme->setMaxLength(Operateri::NajduljeIme);
+    txtImeIPrezime = new QLineEdit(this);
+    txtImeIPrezime->setMaxLength(50);
+    txtLozinka = new QLineEdit(this);
+    txtPonovljenaLozinka = new QLineEdit(this);
+    for (QLineEdit *okvir : {txtLozinka, txtPonovljenaLozinka})
+        okvir->setEchoMode(QLineEdit::Password);
+    cmdSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
+    cmdPrekid = new QPushButton(QStringLiteral("Pre&kid"), this);
+    cmdSpremi->setAutoDefault(false);
+    cmdPrekid->setAutoDefault(false);
+
+    auto *polja = new QFormLayout;
+    polja->addRow(QStringLiteral("Ime operatera:"), txtIme);
+    polja->addRow(QStringLiteral("Ime i prezime:"), txtImeIPrezime);
+    polja->addRow(QStringLiteral("Lozinka:"), txtLozinka);
+    polja->addRow(QStringLiteral("Ponovljena lozinka:"), txtPonovljenaLozinka);
+    auto *gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    gumbi->addWidget(cmdSpremi);
+    gumbi->addWidget(cmdPrekid);
+    auto *raspored = new QVBoxLayout(this);
+    raspored->addWidget(uputa);
+    raspored->addLayout(polja);
+    raspored->addLayout(gumbi);
+    raspored->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Potvrdi(); });
+    connect(cmdPrekid, &QPushButton::clicked, this, &QDialog::reject);
+    DefVarijabli::PostaviIzgledForme(this);
+    txtIme->setFocus();
+}
+
+bool frmPrviOperater::Potvrdi()
+{
+    const QString ime = Tekst::Trim(txtIme->text());
+    if (ime.isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Upisati ime operatera!"), Poruke::Ikona::Upozorenje);
+        txtIme->setFocus();
+        return false;
+    }
+    if (Tekst::Trim(txtLozinka->text()).isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Upisati lozinku!"), Poruke::Ikona::Upozorenje);
+        txtLozinka->setFocus();
+        return false;
+    }
+    if (txtLozinka->text() != txtPonovljenaLozinka->text()) {
+        Poruke::Prikaži(QStringLiteral("Unesene lozinke nisu iste. Ponovite unos!"), Poruke::Ikona::Upozorenje);
+        txtPonovljenaLozinka->clear();
+        txtLozinka->setFocus();
+        return false;
+    }
+    switch (Operateri::Dodaj(m_prijava.Baza(), m_prijava.ConnString, ime, Tekst::Trim(txtImeIPrezime->text()), txtLozinka->text())) {
+    case Operateri::Ishod::Dodan:
+        m_prijava.PostaviPrijavljenog(ime, txtLozinka->text());
+        accept();
+        return true;
+    case Operateri::Ishod::IstiKljuč:
+        // Someone else has just added an operator with the same first 10 characters.
+        Poruke::Prikaži(QStringLiteral("Već postoji operater čijih je prvih 10 znakova imena jednako: ") + ime.left(10),
+                        Poruke::Ikona::Upozorenje);
+        txtIme->setFocus();
+        return false;
+    case Operateri::Ishod::Greška:
+        break;
+    }
+    Poruke::Prikaži(QStringLiteral("Desila se greška: ") + m_prijava.Baza().OpisGreške(), Poruke::Ikona::Upozorenje);
+    return false;
+}

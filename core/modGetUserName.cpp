@@ -1,0 +1,11 @@
+#include "modGetUserName.h"
+#include "DefVarijabli.h"
+
+namespace modGetUserName {
+
+QString PrijavljeniOperater()
+{
+    return DefVarijabli::ImeOperatera;
+}
+
+} // namespace modGetUserName

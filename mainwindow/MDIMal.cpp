@@ -1,0 +1,306 @@
+#include "MDIMal.h"
+#include "BackupBaze.h"
+#include "DefVarijabli.h"
+#include "IzmjenaRadneGodine.h"
+#include "KorisnikSustava.h"
+#include "KrajPrograma.h"
+#include "OpceProcedure.h"
+#include "cMalProgPrava.h"
+#include "Poruke.h"
+#include "RegistarProzora.h"
+#include "Sat.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QLinearGradient>
+#include <QToolBar>
+
+namespace {
+// Document items of the "Dokumenti" menu and the kind each opens.
+const QHash<int, int> &VrsteDokumenata()
+{
+    static const QHash<int, int> vrste = {{0, 2}, {2, 4}, {3, 6}, {5, 7}, {6, 8}, {8, 1}, {9, 13}, {10, 14}};
+    return vrste;
+}
+} // namespace
+
+MDIMal::MDIMal(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDIMal"));
+    RegistarProzora::Dodaj(this);
+    // A fixed picture along the top, the background picture at the left, the MDI area beside it.
+    auto *središte = new QWidget(this);
+    auto *okomito = new QVBoxLayout(središte);
+    okomito->setContentsMargins(0, 0, 0, 0);
+    okomito->setSpacing(0);
+    picDorvel1 = new QLabel(središte);
+    picDorvel1->setObjectName(QStringLiteral("picDorvel1"));
+    picDorvel1->setFixedHeight(Twips::UPiksele(1575, this));
+    picDorvel1->setPixmap(UgrađenaSlika(QSize(1600, picDorvel1->height()), QStringLiteral("Orvedal 27")));
+    okomito->addWidget(picDorvel1);
+    auto *vodoravno = new QHBoxLayout;
+    picDorvel = new QLabel(središte);
+    picDorvel->setObjectName(QStringLiteral("picDorvel"));
+    picDorvel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    picDorvel->installEventFilter(this);
+    vodoravno->addWidget(picDorvel);
+    m_područje = new QMdiArea(središte);
+    m_područje->setBackground(palette().brush(QPalette::Dark));
+    vodoravno->addWidget(m_područje, 1);
+    okomito->addLayout(vodoravno, 1);
+    setCentralWidget(središte);
+    NapraviIzbornike();
+    NapraviTrake();
+    NapraviStatus();
+    m_prBar = new QProgressBar(this);
+    m_prBar->setObjectName(QStringLiteral("PrBar"));
+    m_prBar->setVisible(false);
+    statusBar()->addPermanentWidget(m_prBar);
+    m_prBar->setVisible(false);
+
+    connect(Stavka(QStringLiteral("mnuBackupDatabase")), &QAction::triggered, this, &MDIMal::NaredbaBackupa);
+    connect(Stavka(QStringLiteral("mnuIzmjenaRadneGodine")), &QAction::triggered, this,
+            [this] { MainMal::NaredbaIzmjeneRadneGodine(this, Ploča(6)); });
+    connect(Stavka(QStringLiteral("mnuLogin")), &QAction::triggered, this, &MDIMal::NaredbaPrijave);
+    connect(Stavka(QStringLiteral("mnuIzmjenaLozinke")), &QAction::triggered, this, &MDIMal::NaredbaIzmjeneLozinke);
+    connect(Stavka(QStringLiteral("mnuUnosSQLservera")), &QAction::triggered, this, &MDIMal::PromjenaServera);
+    connect(Stavka(QStringLiteral("mnuIzmjenaFirme")), &QAction::triggered, this, &MDIMal::NaredbaIzmjeneFirme);
+    connect(Stavka(QStringLiteral("mnuPodaciOFirmi")), &QAction::triggered, this, &MDIMal::NaredbaPodaciOFirmi);
+    connect(Stavka(QStringLiteral("mnuPostPozadine")), &QAction::triggered, this, [this] { NaredbaPozadine(false); });
+    connect(Stavka(QStringLiteral("mnuIzmjBaza")), &QAction::triggered, this, [] { OpćeProcedure::IzmjenaBazeIzIzbornika(); });
+    setWindowTitle(NaslovnaLinija() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);
+}
+
+MDIMal::~MDIMal() = default;
+
+QPixmap MDIMal::UgrađenaSlika(const QSize &veličina, const QString &tekst)
+{
+    QPixmap slika(veličina);
+    QPainter p(&slika);
+    QLinearGradient g(0, 0, veličina.width(), veličina.height());
+    g.setColorAt(0, QColor(22, 58, 94));
+    g.setColorAt(1, QColor(64, 128, 168));
+    p.fillRect(slika.rect(), g);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("DejaVu Sans"), qMax(10, veličina.height() / 4), QFont::Bold);
+    p.setFont(f);
+    p.drawText(slika.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, tekst);
+    return slika;
+}
+
+QString MDIMal::NaslovnaLinija()
+{
+    return QStringLiteral("Orvedal 27 - maloprodaja ");
+}
+
+QAction *MDIMal::Stavka(const QString &ime) const
+{
+    return m_stavke.value(ime, nullptr);
+}
+
+QMenu *MDIMal::Izbornik(const QString &ime) const
+{
+    return m_izbornici.value(ime, nullptr);
+}
+
+QLabel *MDIMal::Ploča(int broj) const
+{
+    return broj >= 1 && broj <= m_ploče.size() ? m_ploče[broj - 1] : nullptr;
+}
+
+QToolBar *MDIMal::Traka(const QString &ime) const
+{
+    return m_trakePoImenu.value(ime, nullptr);
+}
+
+void MDIMal::NapraviStatus()
+{
+    struct Ploča {
+        const char *ključ;
+        const char *opis;
+    };
+    const Ploča ploče[] = {{"", ""},
+                           {"", ""},
+                           {"", "Trenutno prijavljeni korisnik programa"},
+                           {"", "Naziv SQL servera"},
+                           {"", "Naziv SQL baze podataka"},
+                           {"RadnaGodina", "Radna godina"},
+                           {"", "Tekuće vrijeme"},
+                           {"", "Tekući datum"}};
+    for (const Ploča &p : ploče) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromUtf8(p.ključ));
+        l->setToolTip(QString::fromUtf8(p.opis));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->installEventFilter(this);
+        statusBar()->addWidget(l, m_ploče.isEmpty() ? 1 : 0);
+        m_ploče.append(l);
+    }
+    m_ploče[5]->setText(QStringLiteral("Rad.godina: "));
+    // Time and date are kept by the status bar itself.
+    auto osvježiVrijeme = [this] {
+        const QDateTime sada = Sat::Sada();
+        m_ploče[6]->setText(sada.toString(QStringLiteral("HH:mm")));
+        m_ploče[7]->setText(sada.toString(QStringLiteral("dd.MM.yyyy")));
+    };
+    osvježiVrijeme();
+    auto *sat = new QTimer(this);
+    connect(sat, &QTimer::timeout, this, osvježiVrijeme);
+    sat->start(1000);
+}
+
+bool MDIMal::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (objekt == picDorvel && event->type() == QEvent::MouseButtonDblClick) {
+        NaredbaPozadine(true);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const int i = int(m_ploče.indexOf(static_cast<QLabel *>(objekt)));
+        if (i >= 0) {
+            KlikStatusa(i + 1);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void MDIMal::closeEvent(QCloseEvent *event)
+{
+    // The program ends only through "Izlaz".
+    event->ignore();
+    Poruke::Prikaži(QStringLiteral("Koristite opciju 'Izlaz' u meniju ili 'Izlaz' na traci sa alatima za završetak programa!"),
+                    Poruke::Ikona::Informacija);
+}
+
+void MDIMal::PostaviNaslovIStatus()
+{
+    setWindowTitle(m_ploče[0]->text() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);
+    m_ploče[2]->setText(DefVarijabli::ImeOperatera + QLatin1Char(' '));
+    m_ploče[3]->setText(DefVarijabli::ImeServera + QLatin1Char(' '));
+    m_ploče[4]->setText(DefVarijabli::ImeBaze + QLatin1Char(' '));
+}
+
+void MDIMal::ResetirajIzbornike()
+{
+    for (const char *ime : {"mnuDokumenti", "mnuPostPrava", "mnuŠif", "mnuIzmjenaFirme", "mnuBackupDatabase", "mnuBris",
+                            "mnuPodaciOFirmi"})
+        Stavka(QString::fromUtf8(ime))->setVisible(true);
+    for (const char *ime : {"tbDokumenti", "tbInventure", "tbPovRobe", "tbŠifarnici", "tbStanje", "tlbPredr"})
+        Traka(QString::fromUtf8(ime))->setEnabled(true);
+}
+
+bool MDIMal::Dostupna(const QAction *stavka)
+{
+    return stavka && stavka->isVisible() && stavka->isEnabled();
+}
+
+void MDIMal::NaredbaDokumenta(int indeks)
+{
+    if (!Dostupna(Stavka(QStringLiteral("mnuDok(%1)").arg(indeks))) || !Dostupna(Stavka(QStringLiteral("mnuDokumenti"))))
+        return;
+    if (VrsteDokumenata().contains(indeks)) {
+        // The document lists come with their own subsystem.
+        return;
+    }
+}
+
+void MDIMal::KlikTrake(const QString &ključ)
+{
+    static const QHash<QString, int> dokumenti = {{QStringLiteral("Prijem"), 0}, {QStringLiteral("Nivel"), 2},
+                                                  {QStringLiteral("PrimoP"), 3}, {QStringLiteral("TrgKnj"), 12},
+                                                  {QStringLiteral("EvPor"), 13}, {QStringLiteral("PKupca"), 5},
+                                                  {QStringLiteral("PDobav"), 6}, {QStringLiteral("Inventure"), 8},
+                                                  {QStringLiteral("Višak"), 9}, {QStringLiteral("Otpis"), 10}};
+    if (dokumenti.contains(ključ)) {
+        NaredbaDokumenta(dokumenti.value(ključ));
+    } else if (ključ == QLatin1String("Izlaz")) {
+        Izlaz();
+    } else if (ključ == QLatin1String("Backup")) {
+        NaredbaBackupa();
+    } else if (ključ == QLatin1String("Prijava")) {
+        NaredbaPrijave();
+    } else if (ključ == QLatin1String("Lozinka")) {
+        NaredbaIzmjeneLozinke();
+    }
+}
+
+void MDIMal::KlikStatusa(int ploča)
+{
+    if (m_ploče.value(ploča - 1) && m_ploče[ploča - 1]->objectName() == QLatin1String("RadnaGodina"))
+        MainMal::IzmjenaRadneGodine(Ploča(6), this); // no open-window check here
+    else if (ploča == 4 || ploča == 5)
+        PromjenaServera();
+    else if (ploča == 2)
+        NaredbaIzmjeneFirme();
+    else if (ploča == 3)
+        NaredbaPrijave();
+}
+
+void MDIMal::NaredbaBackupa()
+{
+    // Also from the tool bar: nothing while the item is hidden or disabled.
+    if (Dostupna(Stavka(QStringLiteral("mnuBackupDatabase"))))
+        OpćeProcedure::BackupBaze(this);
+}
+
+void MDIMal::OsvjeziStanje()
+{
+    podaciOFirmi.Učitaj();
+    DefVarijabli::NazivFirme = podaciOFirmi.NazivFirme;
+    m_ploče[0]->setText(NaslovnaLinija());
+    PostaviNaslovIStatus();
+    ResetirajIzbornike();
+    PostaviIzbornikePoPravima();
+    PostaviAdminIzbornike();
+}
+
+void MDIMal::PostaviIzbornikePoPravima()
+{
+    cMalProgPrava prava;
+    prava.PostaviConnString(DefVarijabli::ConString);
+    prava.Pročitaj(DefVarijabli::ImeOperatera);
+    Stavka(QStringLiteral("mnuPodaciOFirmi"))->setVisible(prava.MijenjanjePodatakaOFirmi());
+    Stavka(QStringLiteral("mnuPostPrava"))->setVisible(prava.PostavljanjePrava());
+    Stavka(QStringLiteral("mnuBackupDatabase"))->setVisible(prava.BackupPodataka());
+    Stavka(QStringLiteral("mnuDok(15)"))->setVisible(prava.UFin());
+    Stavka(QStringLiteral("mnuBrisanje(0)"))->setVisible(prava.BRISGOD());
+    Stavka(QStringLiteral("mnuBrisanje(1)"))->setVisible(prava.BRISSKL());
+    // The "Brisanje" menu never shows without items.
+    Stavka(QStringLiteral("mnuBris"))->setVisible(Stavka(QStringLiteral("mnuBrisanje(0)"))->isVisible()
+                                                  || Stavka(QStringLiteral("mnuBrisanje(1)"))->isVisible());
+}
+
+void MDIMal::PostaviAdminIzbornike()
+{
+    if (KorisnikSustava::Ime().left(5).toUpper() == QLatin1String("ADMIN")) {
+        Stavka(QStringLiteral("mnuPodaciOFirmi"))->setVisible(true);
+        Stavka(QStringLiteral("mnuUnosSQLservera"))->setVisible(true);
+    }
+    // While nobody holds these rights, everybody may set them up.
+    if (!OpćeProcedure::ImaLiTkoPravo(cMalProgPrava::Program, cMalProgPrava::KljučPostavljanjePrava))
+        Stavka(QStringLiteral("mnuPostPrava"))->setVisible(true);
+    if (!OpćeProcedure::ImaLiTkoPravo(cMalProgPrava::Program, cMalProgPrava::KljučMijenjanjePodatakaOFirmi))
+        Stavka(QStringLiteral("mnuPodaciOFirmi"))->setVisible(true);
+}
+
+void MDIMal::Izlaz()
+{
+    if (OpćeProcedure::PodsjetnikZaBackup(Dostupna(Stavka(QStringLiteral("mnuBackupDatabase")))))
+        NaredbaBackupa();
+    SpremiPostavkeTrake();
+    DefVarijabli::OslobodiRadSaBazom();
+    KrajPrograma::Završi(QStringLiteral("Izlaz"));
+}

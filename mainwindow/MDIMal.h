@@ -1,0 +1,99 @@
+#pragma once
+// The program's one main window: menus, the six tool-bar bands, the status bar and the MDI area
+// in which the lists and dialogs of every subsystem open. Every command runs through the
+// members below, so tests drive the window offscreen exactly as a user's clicks would.
+#include "cPodaciOFirmi.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class frmSplashUl;
+
+class MDIMal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIMal(QWidget *parent = nullptr);
+    ~MDIMal() override;
+
+    // A menu item by its name ("mnuDok(0)", "mnuBackupDatabase", "mnuŠif", …); nullptr if unknown.
+    QAction *Stavka(const QString &ime) const;
+    // A menu by its name ("mnuDokumenti", "mnuServis", "mnuBris", …).
+    QMenu *Izbornik(const QString &ime) const;
+    // Status-bar panel 1 to 8.
+    QLabel *Ploča(int broj) const;
+    // A tool bar by its name ("tbDokumenti", …, "tbServis", "tbStanje", "tlbPredr").
+    QToolBar *Traka(const QString &ime) const;
+    // The bands of the cool bar in their order (1 to 6).
+    QList<QToolBar *> Trake() const { return m_trake; }
+    QMdiArea *Područje() const { return m_područje; }
+
+    // The firm-data component of the window, kept for its life.
+    cPodaciOFirmi podaciOFirmi;
+
+    // The start-up road: connection, login, firm data, menus, defaults, the firm check; shows
+    // the window at its end. The splash window (may be null) gets the progress texts.
+    void Učitaj(frmSplashUl *splash);
+
+    // Refresh of firm name, caption, status bar and menus.
+    void OsvjeziStanje();
+    void PostaviNaslovIStatus();
+    // Menus by program rights: reset, rights, additional rules.
+    void ResetirajIzbornike();
+    void PostaviIzbornikePoPravima();
+    void PostaviAdminIzbornike();
+
+    // Commands (what a click on a menu item, a tool-bar button or a status panel runs).
+    void NaredbaDokumenta(int indeks);
+    void KlikTrake(const QString &ključ);
+    void KlikStatusa(int ploča);
+    void Izlaz();
+    void NaredbaBackupa();
+    void PromjenaServera();
+    void NaredbaPrijave();
+    void NaredbaIzmjeneLozinke();
+    void NaredbaPodaciOFirmi();
+    void NaredbaIzmjeneFirme();
+    // The background picture from the setting "Slika" (the built-in one when none is stored).
+    void UčitajPozadinu();
+    // The choice of the background picture; from a double-click on the picture after a question.
+    void NaredbaPozadine(bool pitaj);
+    QLabel *picDorvel = nullptr;   // background picture, left
+    QLabel *picDorvel1 = nullptr;  // fixed picture, top
+
+    // The tool-bar layout in the per-user settings store.
+    void SpremiPostavkeTrake();
+    void UčitajPostavkeTrake();
+
+    // The program's title line (panel 1).
+    static QString NaslovnaLinija();
+    // A picture of our own where no picture file is given.
+    static QPixmap UgrađenaSlika(const QSize &veličina, const QString &tekst);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    void NapraviIzbornike();
+    void NapraviTrake();
+    void NapraviStatus();
+    QAction *DodajStavku(QMenu *izbornik, const QString &ime, const QString &naslov, const QKeySequence &tipka = {});
+    QMenu *DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov);
+    static bool Dostupna(const QAction *stavka);
+
+    QHash<QString, QAction *> m_stavke;
+    QHash<QString, QMenu *> m_izbornici;
+    QHash<QString, QToolBar *> m_trakePoImenu;
+    QList<QToolBar *> m_trake;
+    QList<QLabel *> m_ploče;
+    QMdiArea *m_područje = nullptr;
+    QProgressBar *m_prBar = nullptr;
+    bool m_vraćanjeTrake = false;
+};

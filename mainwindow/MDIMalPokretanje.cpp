@@ -1,0 +1,136 @@
+// The start-up road of the main window, the server change, the login and the password change.
+#include "DefVarijabli.h"
+#include "DefVarijabliVeza.h"
+#include "KrajPrograma.h"
+#include "Kodiranje.h"
+#include "MDIMal.h"
+#include "ModalniPrikaz.h"
+#include "OpceProcedure.h"
+#include "PodaciOFirmi.h"
+#include "Poruke.h"
+#include "PostavkeKorisnika.h"
+#include "PostavkePrikaza.h"
+#include "PrijavaIzKomandneLinije.h"
+#include "PrijavaOperatera.h"
+#include "RegistarProzora.h"
+#include "Sat.h"
+#include "Windows1250.h"
+#include "cPravaPoduzeca.h"
+#include "cPrijava.h"
+#include "frmSplashUl.h"
+#include "frmUnosServeraIBaze.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+void Napredak(frmSplashUl *splash, const QString &tekst)
+{
+    if (splash)
+        splash->PostaviTekst(tekst);
+}
+} // namespace
+
+void MDIMal::Učitaj(frmSplashUl *splash)
+{
+    // Each step's failure is reported by the routine it calls; the next step runs regardless.
+    Napredak(splash, QStringLiteral("Uspostavljanje veze sa SQL serverom i bazom podataka u toku ..."));
+    if (!DefVarijabli::PrijavaIzKomandneLinije()) {
+        for (;;) {
+            if (!OpćeProcedure::UspostaviVezuSaServerom()) {
+                Poruke::Prikaži(QStringLiteral("Nije moguće upostaviti vezu sa serverom. Morate upisati ime SQL servera i baze "
+                                               "podataka. Koristite opciju u meniju 'Servis'"),
+                                Poruke::Ikona::Informacija);
+                PromjenaServera();
+                continue;
+            }
+            QString ime;
+            OpćeProcedure::PrijavaOperatera(ime);
+            if (DefVarijabli::ImeOperatera.isEmpty())
+                KrajPrograma::Završi(QStringLiteral("nema operatera"));
+            break;
+        }
+    }
+    Napredak(splash, QStringLiteral("Čitanje podataka o vlasniku programa ..."));
+    podaciOFirmi.ConnString = DefVarijabli::ConString;
+    podaciOFirmi.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
+    podaciOFirmi.Učitaj();
+    DefVarijabli::UčitajPodatkeOFirmi();
+    DefVarijabli::NazivFirme = podaciOFirmi.NazivFirme;
+    if (DefVarijabli::NazivFirme.isEmpty())
+        NaredbaPodaciOFirmi();
+    OsvjeziStanje();
+    Napredak(splash, QStringLiteral("Učitavanje slike - pozadine ..."));
+    UčitajPozadinu();
+    DefVarijabli::GodinaKnj = qint16(Sat::TekućaGodina());
+    Ploča(6)->setText(QStringLiteral("Radna godina: %1 ").arg(DefVarijabli::GodinaKnj));
+    DefVarijabliMal::BrojDecCijena = 2;
+    DefVarijabliMal::BrojDecKoličina = 3;
+    UčitajPostavkeTrake();
+    DefVarijabli::PročitajPostavkePrikaza(DefVarijabli::OpcijaPrikazaZapisa, DefVarijabli::KolikoZapisaTresh);
+    Stavka(QStringLiteral("mnuExportUCSV"))
+        ->setChecked(PostavkeKorisnika::UBool(
+            PostavkeKorisnika::Pročitaj(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("PrebacujUCSV"),
+                                        QStringLiteral("False")),
+            false));
+    Napredak(splash, QStringLiteral("Učitavanje završeno."));
+    if (splash) {
+        splash->close();
+        RegistarProzora::Ukloni(splash); // gone for the firm check, even before it is deleted
+    }
+
+    cPravaPoduzeća pravaPoduzeća;
+    pravaPoduzeća.ConnString = DefVarijabli::ConString;
+    if (!pravaPoduzeća.MožeRaditiSaPoduzećem(DefVarijabli::ImeOperatera, DefVarijabli::BrojPoduzeća)) {
+        Poruke::Prikaži(QStringLiteral("Operater: ") + DefVarijabli::ImeOperatera
+                            + QStringLiteral(" nema pravo raditi sa poduzećem br. 1. Mora se izabrati poduzeće!"),
+                        Poruke::Ikona::Upozorenje);
+        DefVarijabli::BrojPoduzeća = 0;
+        NaredbaIzmjeneFirme();
+    }
+    showMaximized();
+}
+
+void MDIMal::PromjenaServera()
+{
+    {
+        // Confirmed, closed through its frame or ended (the program ends inside): go on either way.
+        frmUnosServeraIBaze dijalog(this);
+        ModalniPrikaz::Izvrši(dijalog);
+    }
+    DefVarijabli::BrojPoduzeća = 1;
+    podaciOFirmi.ConnString = DefVarijabli::ConString;
+    podaciOFirmi.BrojPoduzeća = 1;
+    podaciOFirmi.Učitaj();
+    DefVarijabli::UčitajPodatkeOFirmi();
+    DefVarijabli::NazivFirme = podaciOFirmi.NazivFirme;
+    if (DefVarijabli::NazivFirme.isEmpty())
+        NaredbaPodaciOFirmi();
+    OsvjeziStanje();
+
+    // The operator must exist in the new database too; the login dialog when not.
+    // Without a configured operator key no password was kept: the login dialog asks again.
+    cPrijava &prijava = DefVarijabli::oPrijava();
+    const auto ključ = KljučeviKodiranja::KljučOperatera();
+    const QString lozinka = ključ ? Windows1250::Dekodiraj(DefVarijabli::KodirajXOR(prijava.Lozinka(), *ključ)) : QString();
+    prijava.ConnString = DefVarijabli::ConString;
+    if (DefVarijabli::ImeOperatera.isEmpty() || !ključ || !prijava.ProvjeriLozinku(DefVarijabli::ImeOperatera, lozinka))
+        NaredbaPrijave();
+    qint16 način = -1;
+    OpćeProcedure::UskladiBazu(način);
+}
+
+void MDIMal::NaredbaPrijave()
+{
+    QString ime;
+    OpćeProcedure::PrijavaOperatera(ime);
+    PostaviIzbornikePoPravima();
+    PostaviNaslovIStatus();
+}
+
+void MDIMal::NaredbaIzmjeneLozinke()
+{
+    OpćeProcedure::IzmjenaLozinke();
+    PostaviIzbornikePoPravima();
+    PostaviNaslovIStatus();
+}

@@ -1,0 +1,89 @@
+#include "PravaMaloprodaja.h"
+
+#include "DefVarijabli.h"
+#include "Dijalekt.h"
+#include "Tekst.h"
+
+namespace PravaMaloprodaja {
+
+namespace {
+
+const QString RedoviOperatera = QStringLiteral("SELECT * FROM PRAVA WHERE ")
+                                + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER")) + QStringLiteral(" AND ")
+                                + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM"));
+
+// Moves to the operator's row of the shop, searched from the first row.
+bool NađiRed(Recordset &rsPrava, const QString &šifra)
+{
+    for (rsPrava.MoveFirst(); !rsPrava.Eof(); rsPrava.MoveNext())
+        if (rsPrava.Polje(QStringLiteral("PRAVO")).toString() == šifra)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Ishod Pročitaj(const QString &operater, QList<Maloprodaja> &maloprodaje, QString &opisGreške)
+{
+    maloprodaje.clear();
+    opisGreške.clear();
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset rsSklad;
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString,
+                              QStringLiteral("SELECT ImeKomit1, SifKomit FROM KOMITENT WHERE Maloprodaja = 'D'"), rsSklad)) {
+        opisGreške = baza.OpisGreške();
+        return Ishod::GreškaMaloprodaja;
+    }
+    Recordset rsPrava;
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, RedoviOperatera, rsPrava, -1, 0, {operater, Područje})) {
+        opisGreške = baza.OpisGreške();
+        return Ishod::GreškaPrava;
+    }
+    for (rsSklad.MoveFirst(); !rsSklad.Eof(); rsSklad.MoveNext()) {
+        Maloprodaja m;
+        m.naziv = rsSklad.Polje(QStringLiteral("ImeKomit1")).toString();
+        m.šifra = Tekst::Trim(rsSklad.Polje(QStringLiteral("SifKomit")).toString());
+        m.označena = NađiRed(rsPrava, m.šifra);
+        maloprodaje.append(m);
+    }
+    return Ishod::URedu;
+}
+
+bool Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje, QString &opisGreške)
+{
+    opisGreške.clear();
+    cRadSaBazom baza; // its own connection, on which the transaction runs
+    auto neuspjeh = [&] {
+        opisGreške = baza.OpisGreške();
+        baza.PoništiTransakciju();
+        baza.ZatvoriVezu();
+        return false;
+    };
+    if (!baza.OtvoriVezu(DefVarijabli::ConString) || !baza.ZapočniTransakciju())
+        return neuspjeh();
+    // The rows as they are now, inside the transaction: rows added or removed elsewhere since
+    // the list was filled are taken into account.
+    Recordset rsPrava;
+    if (!baza.OtvoriRecordset(QString(), RedoviOperatera, rsPrava, -1, 0, {operater, Područje}))
+        return neuspjeh();
+    for (const Maloprodaja &m : maloprodaje) {
+        const QString šifra = Tekst::Trim(m.šifra);
+        const bool nađen = NađiRed(rsPrava, šifra);
+        if (!m.označena && nađen) {
+            rsPrava.Delete();
+        } else if (m.označena && !nađen) {
+            rsPrava.AddNew();
+            rsPrava.PostaviPolje(QStringLiteral("OPERATER"), operater);
+            rsPrava.PostaviPolje(QStringLiteral("PROGRAM"), Područje);
+            rsPrava.PostaviPolje(QStringLiteral("PRAVO"), šifra);
+            rsPrava.PostaviPolje(QStringLiteral("DOZVOLJENO"), 1);
+            rsPrava.Update();
+        }
+    }
+    if (!baza.SpremiRecordset(QString(), rsPrava) || !baza.PotvrdiTransakciju())
+        return neuspjeh();
+    baza.ZatvoriVezu();
+    return true;
+}
+
+} // namespace PravaMaloprodaja

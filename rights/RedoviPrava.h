@@ -1,0 +1,39 @@
+#pragma once
+// The rows of the rights table PRAVA that the program and document rights share: reading an
+// operator's rows of one area, creating a missing row and saving one right. Keys are matched
+// without regard to case (rows are created as "UpisNovog" and saved as "UPISNOVOG"). Every
+// statement runs on DefVarijabli::ConString; failures are reported here with the program's
+// messages, so the callers just go on with the next step.
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace RedoviPrava {
+
+// The operator argument that stands for "the logged-in operator".
+inline const QString NijeDefiniran = QStringLiteral("NijeDefiniran***");
+
+struct RedPrava {
+    QString pravo;        // PRAVO upper-cased
+    quint8 dozvoljeno;    // 1 only when DOZVOLJENO holds a true value
+};
+
+// The operator a Pročitaj works for: the logged-in operator for the marker, else the argument.
+QString OperaterZaČitanje(const QString &imeOperatera);
+
+// True when DefVarijabli::ConString is set; otherwise says "Nije definiran ConnString!".
+bool ImaConnString();
+
+// All rows of the operator in the area, in no particular order. False when they could not be
+// read (the warning has been shown).
+bool Pročitaj(const QString &operater, const QString &program, QList<RedPrava> &redovi);
+
+// Inserts the row (operator, area, key) with these three columns only, so DOZVOLJENO takes
+// the column default, unless such a row exists. Failures are reported.
+void UpišiPravoAkoNePostoji(const QString &operater, const QString &program, const QString &pravo);
+
+// Sets DOZVOLJENO of the row (operator, area, key) to 0 or 1; a missing row changes nothing.
+// False when the statement failed (the warning has been shown).
+bool Spremi(const QString &operater, const QString &program, const QString &pravo, bool dozvoljeno);
+
+} // namespace RedoviPrava

@@ -1,0 +1,123 @@
+#include "frmDefPravaOpciMal.h"
+
+#include "Poruke.h"
+#include "PostaviIzgledForme.h"
+#include "PravaDokumenta.h"
+#include "RedoviPrava.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Naziv = NaziviPravaDokumenta;
+
+frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
+    : QDialog(vlasnik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Definiranje prava: "));
+
+    txtOperater = new QLineEdit(this);
+    txtOperater->setReadOnly(true);
+
+    chkImaPravoPristupa = new QCheckBox(QStringLiteral("Ima pravo pristupa"), this);
+    auto *okvir = new QGroupBox(this);
+    chkNovi = new QCheckBox(QStringLiteral("Može dodavati novi zapis"), okvir);
+    chkIzmjena = new QCheckBox(QStringLiteral("Može mijenjati zapise"), okvir);
+    chkBrisanje = new QCheckBox(QStringLiteral("Može brisati zapise"), okvir);
+    chkFilter = new QCheckBox(QStringLiteral("Može filtrirati zapise"), okvir);
+    chkIspis = new QCheckBox(QStringLiteral("Može ispisivati zapise"), okvir);
+    auto *ostala = new QVBoxLayout(okvir);
+    for (QCheckBox *c : {chkNovi, chkIzmjena, chkBrisanje, chkFilter, chkIspis})
+        ostala->addWidget(c);
+
+    cmdOznačiSve = new QPushButton(QStringLiteral("Označi sve"), this);
+    cmdObrišiOznačene = new QPushButton(QStringLiteral("Obriši označene"), this);
+    cdmSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
+    cdmPrekid = new QPushButton(QStringLiteral("&Prekid"), this);
+    for (QPushButton *b : {cmdOznačiSve, cmdObrišiOznačene, cdmPrekid})
+        b->setAutoDefault(false);
+    cdmSpremi->setDefault(true); // Enter saves
+
+    auto *operater = new QHBoxLayout;
+    operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
+    operater->addWidget(txtOperater, 1);
+
+    auto *kutije = new QVBoxLayout;
+    kutije->addWidget(chkImaPravoPristupa);
+    kutije->addWidget(okvir);
+    auto *oznake = new QVBoxLayout;
+    oznake->addWidget(cmdOznačiSve);
+    oznake->addWidget(cmdObrišiOznačene);
+    oznake->addStretch();
+    auto *sredina = new QHBoxLayout;
+    sredina->addLayout(kutije, 1);
+    sredina->addLayout(oznake);
+
+    auto *dno = new QHBoxLayout;
+    dno->addStretch();
+    dno->addWidget(cdmSpremi);
+    dno->addWidget(cdmPrekid);
+
+    auto *glavni = new QVBoxLayout(this);
+    glavni->addLayout(operater);
+    glavni->addLayout(sredina);
+    glavni->addLayout(dno);
+    glavni->setSizeConstraint(QLayout::SetFixedSize);
+
+    chkImaPravoPristupa->installEventFilter(this);
+    connect(cmdOznačiSve, &QPushButton::clicked, this, [this] { OznačiSve(true); });
+    connect(cmdObrišiOznačene, &QPushButton::clicked, this, [this] { OznačiSve(false); });
+    connect(cdmSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
+    connect(cdmPrekid, &QPushButton::clicked, this, &QDialog::reject);
+
+    DefVarijabli::PostaviIzgledForme(this);
+}
+
+void frmDefPravaOpćiMal::PostaviCImeOperatera(const QString &operater)
+{
+    m_operater = operater;
+    txtOperater->setText(operater);
+}
+
+void frmDefPravaOpćiMal::PostaviImePrograma(const QString &program)
+{
+    m_program = program;
+    setWindowTitle(QStringLiteral("Definiranje prava: ") + program);
+}
+
+bool frmDefPravaOpćiMal::eventFilter(QObject *objekt, QEvent *događaj)
+{
+    // Without access no other right means anything: leaving the cleared access box clears them.
+    if (objekt == chkImaPravoPristupa && događaj->type() == QEvent::FocusOut && !chkImaPravoPristupa->isChecked())
+        for (QCheckBox *c : {chkNovi, chkIzmjena, chkBrisanje, chkFilter, chkIspis})
+            c->setChecked(false);
+    return QDialog::eventFilter(objekt, događaj);
+}
+
+void frmDefPravaOpćiMal::OznačiSve(bool označi)
+{
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        c->setChecked(označi);
+}
+
+void frmDefPravaOpćiMal::Spremi()
+{
+    if (m_program.isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Nije zadato ime programa !"));
+        reject();
+        return;
+    }
+    const std::pair<const QString &, QCheckBox *> prava[] = {
+        {Naziv::UpisNovog, chkNovi},   {Naziv::Filtriranje, chkFilter}, {Naziv::Ispis, chkIspis},
+        {Naziv::Izmjena, chkIzmjena}, {Naziv::Brisanje, chkBrisanje}, {Naziv::Pristup, chkImaPravoPristupa},
+    };
+    for (const auto &[naziv, okvir] : prava)
+        RedoviPrava::Spremi(m_operater, m_program, naziv.toUpper(), okvir->isChecked());
+    accept();
+}

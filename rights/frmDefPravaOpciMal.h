@@ -1,0 +1,44 @@
+#pragma once
+// Edit dialog of an operator's rights on one document kind, shared by the eight document
+// rights classes. Leaving the access box while it is clear clears the other five.
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class frmDefPravaOpćiMal : public QDialog {
+public:
+    explicit frmDefPravaOpćiMal(QWidget *vlasnik = nullptr);
+
+    // The operator key, shown in the locked txtOperater.
+    void PostaviCImeOperatera(const QString &operater);
+    // The area whose rights are edited; the caption becomes "Definiranje prava: " + area.
+    void PostaviImePrograma(const QString &program);
+
+    // "&Spremi": one UPDATE per right, each failure reported and the next one still run; then
+    // the dialog closes. Without an area nothing is saved.
+    void Spremi();
+
+    QLineEdit *txtOperater;
+    QCheckBox *chkImaPravoPristupa;
+    QCheckBox *chkNovi;
+    QCheckBox *chkIzmjena;
+    QCheckBox *chkBrisanje;
+    QCheckBox *chkFilter;
+    QCheckBox *chkIspis;
+    QPushButton *cmdOznačiSve;
+    QPushButton *cmdObrišiOznačene;
+    QPushButton *cdmSpremi;
+    QPushButton *cdmPrekid;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *događaj) override;
+
+private:
+    void OznačiSve(bool označi);
+
+    QString m_operater;
+    QString m_program;
+};

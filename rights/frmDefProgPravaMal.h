@@ -1,0 +1,43 @@
+#pragma once
+// Edit dialog of an operator's program rights (area "Orvedal"). cMalProgPrava::Dodijeli fills
+// the boxes and shows it; "&Spremi" writes all seven rights, "&Prekid" writes nothing.
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class frmDefProgPravaMal : public QDialog {
+public:
+    explicit frmDefProgPravaMal(QWidget *vlasnik = nullptr);
+
+    // The operator key whose rights the dialog saves; shown in lblOperater.
+    void PostaviCImeOperatera(const QString &operater);
+    QString CImeOperatera() const { return m_operater; }
+
+    // "&Spremi": one UPDATE per right, each failure reported and the next one still run; then
+    // the dialog closes.
+    void Spremi();
+
+    QLabel *lblOperater;
+    QGroupBox *Frame1;
+    QCheckBox *chkPostavljanjePrava;
+    QCheckBox *chkMijenjanjePodatakaOFirmi;
+    QCheckBox *chkUnosNazivaServera;
+    QCheckBox *chkBackupPodataka;
+    QCheckBox *chkPrenosUFin;
+    QGroupBox *Frame2;
+    QCheckBox *chkBrisGodina;
+    QCheckBox *chkBrisSklad;
+    QPushButton *cmdOznačiSve;
+    QPushButton *cmdObrišiOznačene;
+    QPushButton *cdmSpremi;
+    QPushButton *cdmPrekid;
+
+private:
+    void OznačiSve(bool označi);
+
+    QString m_operater;
+};

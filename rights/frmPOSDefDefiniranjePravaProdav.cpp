@@ -1,0 +1,170 @@
+#include "frmPOSDefDefiniranjePravaProdav.h"
+
+#include "ModalniPrikaz.h"
+#include "Poruke.h"
+#include "PravaMaloprodaja.h"
+#include "Tekst.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hourglass while the list fills, the normal pointer back on every way out.
+struct PješčaniSat {
+    PješčaniSat() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~PješčaniSat() { QApplication::restoreOverrideCursor(); }
+};
+
+// A row of the list: texts in Croatian alphabetical order without regard to case, codes as
+// texts too (code 10 comes before code 9).
+class RedMaloprodaje : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem &drugi) const override
+    {
+        static const QCollator usporedba = [] {
+            QCollator c(QLocale(QLocale::Croatian, QLocale::Croatia));
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        const int stupac = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return usporedba.compare(text(stupac), drugi.text(stupac)) < 0;
+    }
+};
+
+} // namespace
+
+void frmPOSDefDefiniranjePravaProdav::Prikaži(const QString &Operater, QWidget *OwnForm)
+{
+    if (Tekst::Trim(Operater).isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Niste zadali ime operatera!"), Poruke::Ikona::Informacija);
+        return;
+    }
+    frmPOSDefDefiniranjePravaProdav prozor(OwnForm);
+    prozor.txtOperater->setText(Operater);
+    prozor.OsvjeziZapise();
+    ModalniPrikaz::Izvrši(prozor);
+}
+
+frmPOSDefDefiniranjePravaProdav::frmPOSDefDefiniranjePravaProdav(QWidget *vlasnik)
+    : QDialog(vlasnik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Definiranje prava za operatera za malopr.objekte"));
+
+    txtOperater = new QLineEdit(this);
+    txtOperater->setReadOnly(true);
+
+    ListView = new QTreeWidget(this);
+    ListView->setRootIsDecorated(false);
+    ListView->setHeaderLabels({QStringLiteral("Naziv maloprodaje"), QStringLiteral("Broj mal.")});
+    ListView->header()->setSectionsClickable(true);
+    ListView->header()->setSortIndicatorShown(true);
+    ListView->setColumnWidth(StupacNaziv, 300);
+    ListView->setMinimumSize(440, 300);
+
+    cmdOznačiSve = new QPushButton(QStringLiteral("Označi sve"), this);
+    cmdSpremi = new QPushButton(QStringLiteral("&Spremi (Pg)"), this);
+    cmdPrekid = new QPushButton(QStringLiteral("I&zlaz"), this);
+    cmdObrišiOznačene = new QPushButton(QStringLiteral("Obriši označene"), this);
+    for (QPushButton *b : {cmdOznačiSve, cmdSpremi, cmdPrekid, cmdObrišiOznačene})
+        b->setAutoDefault(false);
+
+    auto *operater = new QHBoxLayout;
+    operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
+    operater->addWidget(txtOperater, 1);
+
+    auto *dno = new QHBoxLayout;
+    for (QPushButton *b : {cmdOznačiSve, cmdSpremi, cmdPrekid, cmdObrišiOznačene})
+        dno->addWidget(b);
+
+    auto *glavni = new QVBoxLayout(this);
+    glavni->addLayout(operater);
+    glavni->addWidget(ListView, 1);
+    glavni->addLayout(dno);
+    glavni->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ListView->header(), &QHeaderView::sectionClicked, this, [this](int stupac) {
+        m_stupacSortiranja = stupac;
+        m_redoslijed = m_redoslijed == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        Sortiraj();
+    });
+    connect(cmdOznačiSve, &QPushButton::clicked, this, [this] { OznačiSve(true); });
+    connect(cmdObrišiOznačene, &QPushButton::clicked, this, [this] { OznačiSve(false); });
+    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
+    connect(cmdPrekid, &QPushButton::clicked, this, &QDialog::reject);
+
+    DefVarijabli::PostaviIzgledForme(this);
+}
+
+// Page Up and Page Down, seen by the program's keyboard filter before any control of the window.
+bool frmPOSDefDefiniranjePravaProdav::TipkaSpremi()
+{
+    Spremi();
+    return true;
+}
+
+void frmPOSDefDefiniranjePravaProdav::OsvjeziZapise()
+{
+    PješčaniSat sat;
+    ListView->clear();
+    QList<PravaMaloprodaja::Maloprodaja> maloprodaje;
+    QString opis;
+    const auto ishod = PravaMaloprodaja::Pročitaj(txtOperater->text(), maloprodaje, opis);
+    if (ishod == PravaMaloprodaja::Ishod::GreškaMaloprodaja) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + opis, Poruke::Ikona::Upozorenje,
+                        Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+        return;
+    }
+    if (ishod == PravaMaloprodaja::Ishod::GreškaPrava) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o pravima. Ponovite!\n") + opis,
+                        Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+        return;
+    }
+    if (maloprodaje.isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Ne postoje upisane maloprodajni objekti !"));
+        return;
+    }
+    for (const auto &m : std::as_const(maloprodaje)) {
+        auto *red = new RedMaloprodaje(ListView, QStringList{m.naziv, m.šifra});
+        red->setFlags(red->flags() | Qt::ItemIsUserCheckable);
+        red->setCheckState(StupacNaziv, m.označena ? Qt::Checked : Qt::Unchecked);
+    }
+    Sortiraj();
+    ListView->setFocus();
+}
+
+void frmPOSDefDefiniranjePravaProdav::Sortiraj()
+{
+    ListView->header()->setSortIndicator(m_stupacSortiranja, m_redoslijed);
+    ListView->sortItems(m_stupacSortiranja, m_redoslijed);
+}
+
+void frmPOSDefDefiniranjePravaProdav::OznačiSve(bool označi)
+{
+    for (int i = 0; i < ListView->topLevelItemCount(); ++i)
+        ListView->topLevelItem(i)->setCheckState(StupacNaziv, označi ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmPOSDefDefiniranjePravaProdav::Spremi()
+{
+    QList<PravaMaloprodaja::Maloprodaja> oznake;
+    for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *red = ListView->topLevelItem(i);
+        oznake.append({red->text(StupacNaziv), red->text(StupacBroj), red->checkState(StupacNaziv) == Qt::Checked});
+    }
+    QString opis;
+    if (!PravaMaloprodaja::Spremi(txtOperater->text(), oznake, opis)) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + QStringLiteral(" u spremanju podataka. Ponovite! ") + opis);
+        return;
+    }
+    accept();
+}
