@@ -48,12 +48,14 @@ MDIMal::MDIMal(QWidget *parent)
     picDorvel1 = new QLabel(središte);
     picDorvel1->setObjectName(QStringLiteral("picDorvel1"));
     picDorvel1->setFixedHeight(Twips::UPiksele(1575, this));
+    picDorvel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // never widens the window
     picDorvel1->setPixmap(UgrađenaSlika(QSize(1600, picDorvel1->height()), QStringLiteral("Orvedal 27")));
     okomito->addWidget(picDorvel1);
     auto *vodoravno = new QHBoxLayout;
     picDorvel = new QLabel(središte);
     picDorvel->setObjectName(QStringLiteral("picDorvel"));
     picDorvel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    picDorvel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Ignored);
     picDorvel->installEventFilter(this);
     vodoravno->addWidget(picDorvel);
     m_područje = new QMdiArea(središte);

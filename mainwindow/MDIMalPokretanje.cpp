@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 
 namespace {
 void Napredak(frmSplashUl *splash, const QString &tekst)
@@ -88,6 +89,9 @@ void MDIMal::Učitaj(frmSplashUl *splash)
         DefVarijabli::BrojPoduzeća = 0;
         NaredbaIzmjeneFirme();
     }
+    // Maximised; the screen's working area also where no window manager maximises.
+    if (const QScreen *zaslon = screen())
+        setGeometry(zaslon->availableGeometry());
     showMaximized();
 }
 

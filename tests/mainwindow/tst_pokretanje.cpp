@@ -1,0 +1,178 @@
+#include "DefVarijabli.h"
+#include "KorisnikSustava.h"
+#include "KrajPrograma.h"
+#include "MDIMal.h"
+#include "Operateri.h"
+#include "ParametriVeze.h"
+#include "PostavkeKorisnika.h"
+#include "RadSaBazom.h"
+#include "Sat.h"
+#include "SistemskePostavke.h"
+#include "SkriptiranePoruke.h"
+#include "SkriptiraniDijalozi.h"
+#include "StrukturaDokumenata.h"
+#include "StrukturaJezgre.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+#include "frmPodaciOFirmi.h"
+#include "frmPrijava.h"
+#include "frmUnosServeraIBaze.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// The stored server and database the start-up reads, and for PostgreSQL the installation's
+// password of the database login.
+void SpremiServer(const QString &conn)
+{
+    const ParametriVeze p = ParametriVeze::Iz(conn);
+    const QString server = p.pogon == Pogon::SQLite ? p.izvor : p.host + QLatin1Char(',') + QString::number(p.port);
+    PostavkeKorisnika::Spremi("Dorvel", "Settings", "MPSQLServera", server);
+    PostavkeKorisnika::Spremi("Dorvel", "Settings", "MPSQLBaze", p.baza);
+    SistemskePostavke::Spremi("Software/Dorvel", "ZadanaLozinkaBaze", p.lozinka);
+}
+
+} // namespace
+
+class TestPokretanje : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestOkolina::Pripremi();
+        RegistrirajStrukturuJezgre();
+        RegistrirajStrukturuDokumenata();
+        KorisnikSustava::PostaviZaTest(QStringLiteral("blagajna"));
+        Sat::Postavi(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+    }
+    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
+
+    // No stored server: the server dialog comes before anything else, and its cancel ends the
+    // program before the main window shows.
+    void bezServeraPrekid()
+    {
+        PostavkeKorisnika::Obriši("Dorvel", "Settings", "MPSQLServera");
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        QStringList redoslijed;
+        dijalozi.Dodaj([&](QDialog &d) {
+            redoslijed << d.metaObject()->className();
+            static_cast<frmUnosServeraIBaze &>(d).Prekid();
+            return int(QDialog::Rejected);
+        });
+        bool kraj = false;
+        try {
+            mdi.Učitaj(nullptr);
+        } catch (const KrajPrograma::Iznimka &) {
+            kraj = true;
+        }
+        QVERIFY(kraj);
+        QCOMPARE(redoslijed, QStringList{"frmUnosServeraIBaze"});
+        QVERIFY(!mdi.isVisible());
+    }
+
+    // A stored, working database: the login, the firm-data dialog for a firm without a name,
+    // the menus, the book year, then the window shows.
+    void punoPokretanje_data() { TestBaza::DodajPogone(); }
+    void punoPokretanje()
+    {
+        NOVA_BAZA(conn);
+        cRadSaBazom b;
+        QVERIFY(Operateri::Dodaj(b, conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("Ana Anić"), QStringLiteral("tajna")) == Operateri::Ishod::Dodan);
+        SpremiServer(conn);
+
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        QStringList redoslijed;
+        dijalozi.Dodaj([&](QDialog &d) {
+            redoslijed << d.metaObject()->className();
+            auto &prijava = static_cast<frmPrijava &>(d);
+            prijava.txtOperater->setText(QStringLiteral("blagajna1"));
+            prijava.txtLozinka->setText(QStringLiteral("tajna"));
+            prijava.Potvrdi();
+            return d.result();
+        });
+        dijalozi.Dodaj([&](QDialog &d) {
+            redoslijed << d.metaObject()->className();
+            auto &podaci = static_cast<frmPodaciOFirmi &>(d);
+            podaci.txtNazivFirme->setText(QStringLiteral("Trgovina Šimić d.o.o."));
+            podaci.Spremi();
+            return d.result();
+        });
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        mdi.Učitaj(nullptr);
+
+        QCOMPARE(redoslijed, (QStringList{"frmPrijava", "frmPodaciOFirmi"}));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QVERIFY(mdi.isVisible());
+        QCOMPARE(DefVarijabli::ImeOperatera, QStringLiteral("BLAGAJNA1"));
+        QCOMPARE(mdi.windowTitle(), mdi.Ploča(1)->text() + QStringLiteral(" Firma: Trgovina Šimić d.o.o."));
+        QCOMPARE(mdi.Ploča(3)->text(), QStringLiteral("BLAGAJNA1 "));
+        QCOMPARE(mdi.Ploča(5)->text(), ParametriVeze::Iz(conn).baza + QLatin1Char(' '));
+        QCOMPARE(mdi.Ploča(6)->text(), QStringLiteral("Radna godina: 2026 "));
+        QCOMPARE(DefVarijabli::GodinaKnj, qint16(2026));
+        // Nobody holds any right yet: the rights and firm-data items are offered to everybody.
+        QVERIFY(mdi.Stavka("mnuPostPrava")->isVisible());
+        QVERIFY(mdi.Stavka("mnuPodaciOFirmi")->isVisible());
+        QVERIFY(!mdi.Stavka("mnuBackupDatabase")->isVisible());
+
+        // "Izlaz" ends the program through the one end routine, the layout saved.
+        bool kraj = false;
+        try {
+            mdi.Izlaz();
+        } catch (const KrajPrograma::Iznimka &) {
+            kraj = true;
+        }
+        QVERIFY(kraj);
+        QVERIFY(PostavkeKorisnika::Postoji("Orvedal 27", "Settings", "NewRow6"));
+        mdi.hide();
+    }
+
+    // A click on the server panel runs the server change: firm 1 again, its data, the refresh,
+    // the operator checked against the database (the login when that fails), the structure.
+    void promjenaServeraSaStatusa()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY(!conn.isEmpty());
+        cRadSaBazom b;
+        QVERIFY(Operateri::Dodaj(b, conn, QStringLiteral("BLAGAJNA1"), QString(), QStringLiteral("tajna")) == Operateri::Ishod::Dodan);
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva' WHERE BROJPODUZECA = 1")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Druga')")));
+        DefVarijabli::ConString = conn;
+        DefVarijabli::BrojPoduzeća = 2;
+        DefVarijabli::ImeOperatera = QStringLiteral("BLAGAJNA1");
+
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        QStringList redoslijed;
+        dijalozi.Dodaj([&](QDialog &d) { // closed through its frame: nothing stored
+            redoslijed << d.metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        dijalozi.Dodaj([&](QDialog &d) { // no operator key kept: the login asks again
+            redoslijed << d.metaObject()->className();
+            auto &prijava = static_cast<frmPrijava &>(d);
+            prijava.txtOperater->setText(QStringLiteral("BLAGAJNA1"));
+            prijava.txtLozinka->setText(QStringLiteral("tajna"));
+            prijava.Potvrdi();
+            return d.result();
+        });
+        SkriptiranePoruke poruke;
+        for (int i = 0; i < 2; ++i)
+            poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        mdi.KlikStatusa(4);
+        QCOMPARE(redoslijed, (QStringList{"frmUnosServeraIBaze", "frmPrijava"}));
+        QCOMPARE(DefVarijabli::BrojPoduzeća, qint16(1));
+        QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Prva"));
+        QVERIFY(mdi.windowTitle().endsWith(QStringLiteral(" Firma: Prva")));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+};
+
+QTEST_MAIN(TestPokretanje)
+#include "tst_pokretanje.moc"
