@@ -5,6 +5,7 @@
 // DefVarijabliVeza.h, …); this one holds the values.
 #include "RadSaBazom.h"
 #include "Recordset.h"
+#include "Tekst.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -29,8 +30,10 @@ inline qint32 KolikoZapisaTresh = 0;
 cRadSaBazom &oRadSaBazom();
 void OslobodiRadSaBazom();
 
-// The operator key: the first 10 characters of an operator's name.
-inline QString KljučOperatera(const QString &ime) { return ime.left(10); }
+// The operator key: the first 10 characters of an operator's name, without trailing blanks
+// (the rights hub takes its keys from a list with the blanks removed, and neither engine
+// ignores trailing blanks in a comparison, so "Marija Ho Kovač" must key as "Marija Ho").
+inline QString KljučOperatera(const QString &ime) { return Tekst::RTrim(ime.left(10)); }
 
 } // namespace DefVarijabli
 

@@ -80,6 +80,7 @@ MDIMal::MDIMal(QWidget *parent)
     connect(Stavka(QStringLiteral("mnuUnosSQLservera")), &QAction::triggered, this, &MDIMal::PromjenaServera);
     connect(Stavka(QStringLiteral("mnuIzmjenaFirme")), &QAction::triggered, this, &MDIMal::NaredbaIzmjeneFirme);
     connect(Stavka(QStringLiteral("mnuPodaciOFirmi")), &QAction::triggered, this, &MDIMal::NaredbaPodaciOFirmi);
+    connect(Stavka(QStringLiteral("mnuPostPrava")), &QAction::triggered, this, &MDIMal::NaredbaPravaPrograma);
     connect(Stavka(QStringLiteral("mnuPostPozadine")), &QAction::triggered, this, [this] { NaredbaPozadine(false); });
     connect(Stavka(QStringLiteral("mnuIzmjBaza")), &QAction::triggered, this, [] { OpćeProcedure::IzmjenaBazeIzIzbornika(); });
     setWindowTitle(NaslovnaLinija() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);

@@ -60,6 +60,7 @@ public:
     void NaredbaIzmjeneLozinke();
     void NaredbaPodaciOFirmi();
     void NaredbaIzmjeneFirme();
+    void NaredbaPravaPrograma();
     // The background picture from the setting "Slika" (the built-in one when none is stored).
     void UčitajPozadinu();
     // The choice of the background picture; from a double-click on the picture after a question.

@@ -6,6 +6,7 @@
 #include "PodaciOFirmi.h"
 #include "Poruke.h"
 #include "PostavkeKorisnika.h"
+#include "frmMalPostavljanjePravaPrograma.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,6 +29,15 @@ void MDIMal::NaredbaIzmjeneFirme()
 {
     OpćeProcedure::IzmjenaFirme(this, Stavka(QStringLiteral("mnuPostPrava"))->isVisible(), podaciOFirmi,
                                 [this] { PostaviNaslovIStatus(); });
+}
+
+void MDIMal::NaredbaPravaPrograma()
+{
+    {
+        frmMalPostavljanjePravaPrograma hub(this);
+        ModalniPrikaz::Izvrši(hub);
+    }
+    OsvjeziStanje(); // the menus follow the rights just set
 }
 
 void MDIMal::UčitajPozadinu()

@@ -12,6 +12,7 @@
 #include "TestBaza.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +125,26 @@ private slots:
         QVERIFY(!vidljiva("mnuBrisanje(0)"));
         QVERIFY(vidljiva("mnuBrisanje(1)"));
         KorisnikSustava::PostaviZaTest(QStringLiteral("blagajna"));
+
+        // A name whose 10th character is a blank keys as the hub writes it, without the blank.
+        pravo("Marija Ho", "Orvedal", "BACKUPPODATAKA", 1);
+        DefVarijabli::ImeOperatera = QStringLiteral("Marija Ho Kovač");
+        mdi.PostaviIzbornikePoPravima();
+        QVERIFY(vidljiva("mnuBackupDatabase"));
+        DefVarijabli::ImeOperatera = QStringLiteral("MARA");
+        mdi.PostaviIzbornikePoPravima();
+
+        // Closing the rights hub refreshes the menus.
+        {
+            SkriptiraniDijalozi hub;
+            poruke.Očekuj(QStringLiteral("Još nema upisanih operatera! Prijavite novog operatera!"));
+            hub.Dodaj([](QDialog &d) { return d.metaObject()->className() == QByteArray("frmMalPostavljanjePravaPrograma")
+                                                   ? int(QDialog::Rejected) : -1; });
+            mdi.Stavka("mnuPostPrava")->setVisible(true);
+            mdi.Stavka("mnuPostPrava")->trigger();
+            QVERIFY(!vidljiva("mnuBackupDatabase")); // MARA's rights again
+            QCOMPARE(hub.Preostalo(), 0);
+        }
 
         // Without the backup right the tool-bar button does nothing either.
         SkriptiraniDijalozi dijalozi; // a file dialog here would fail the test

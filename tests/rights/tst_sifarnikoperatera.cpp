@@ -1,0 +1,147 @@
+#include "BazaPrava.h"
+#include "DefVarijabli.h"
+#include "HashLozinke.h"
+#include "SifarnikOperatera.h"
+#include "SkriptiranePoruke.h"
+#include "StrukturaDokumenata.h"
+#include "StrukturaJezgre.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+#include "frmSifarnikOperatera.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace BazaPrava;
+using ŠifarnikOperatera::PodaciOperatera;
+
+namespace {
+
+// "Ime|ImeIPrezime|Funkcija" of every operator, sorted.
+QStringList Operateri(const QString &conn)
+{
+    cRadSaBazom b;
+    Recordset rs;
+    if (!b.OtvoriRecordset(conn, QStringLiteral("SELECT Ime, ImeIPrezime, Funkcija FROM OPERATERI"), rs))
+        return {QStringLiteral("greška: ") + b.OpisGreške()};
+    QStringList r;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        r.append(rs.Polje(0).toString() + u'|' + rs.Polje(1).toString() + u'|' + rs.Polje(2).toString());
+    r.sort();
+    return r;
+}
+
+QString Hash(const QString &conn, const QString &ime)
+{
+    return Vrijednost(conn, QStringLiteral("SELECT LozinkaHash FROM OPERATERI WHERE Ime = ?"), {ime}).toString();
+}
+
+} // namespace
+
+class tst_SifarnikOperatera : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestOkolina::Pripremi();
+        RegistrirajStrukturuJezgre();
+        RegistrirajStrukturuDokumenata();
+    }
+
+    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
+
+    // A new operator: name trimmed, password only as a hash; every refusal stores nothing,
+    // among them a name that agrees with another's first 10 characters in any letter case.
+    void dodaj_data() { TestBaza::DodajPogone(); }
+    void dodaj()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        SkriptiranePoruke poruke;
+        QVERIFY(ŠifarnikOperatera::Dodaj({QStringLiteral("  Šime Šimić-Horvat "), QStringLiteral("Šime Šimić"),
+                                          QStringLiteral("voditelj")},
+                                         QStringLiteral("lozinka 1"), QStringLiteral("lozinka 1")));
+        const QString hash = Hash(conn, QStringLiteral("Šime Šimić-Horvat"));
+        QVERIFY(!hash.contains(QStringLiteral("lozinka")));
+        QVERIFY(HashLozinke::Provjeri(hash, QStringLiteral("lozinka 1")));
+
+        struct Slučaj {
+            QString ime, lozinka, ponovljena, poruka;
+        };
+        const QList<Slučaj> odbijeni = {
+            {"   ", "x", "x", "Upisati ime operatera!"},
+            {"Ivo", "", "", "Upisati lozinku!"},
+            {"Ivo", "   ", "   ", "Upisati lozinku!"},
+            {"Ivo", "jedna", "druga", "Unesene lozinke nisu iste. Ponovite unos!"},
+            {"šime šimić", "x", "x", "Već postoji operater čijih je prvih 10 znakova imena jednako: šime šimić"},
+        };
+        for (const Slučaj &s : odbijeni) {
+            poruke.Očekuj(s.poruka);
+            QVERIFY(!ŠifarnikOperatera::Dodaj({s.ime, QStringLiteral("Netko"), QString()}, s.lozinka, s.ponovljena));
+            QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Upozorenje);
+        }
+        QCOMPARE(Operateri(conn), QStringList{"Šime Šimić-Horvat|Šime Šimić|voditelj"});
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // A change writes full name and job; the password only when typed, twice alike; a refused
+    // change stores nothing at all; an operator removed meanwhile is reported.
+    void izmijeni_data() { TestBaza::DodajPogone(); }
+    void izmijeni()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        SkriptiranePoruke poruke;
+        QVERIFY(ŠifarnikOperatera::Dodaj({QStringLiteral("Ana"), QStringLiteral("Ana Anić"), QString()}, QStringLiteral("stara"),
+                                         QStringLiteral("stara")));
+        QVERIFY(ŠifarnikOperatera::Izmijeni({QStringLiteral("Ana"), QStringLiteral("Ana Anić-Babić"), QStringLiteral("šefica")},
+                                            QString(), QString()));
+        QCOMPARE(Operateri(conn), QStringList{"Ana|Ana Anić-Babić|šefica"});
+        QVERIFY(HashLozinke::Provjeri(Hash(conn, QStringLiteral("Ana")), QStringLiteral("stara")));
+
+        poruke.Očekuj(QStringLiteral("Unesene lozinke nisu iste. Ponovite unos!"));
+        QVERIFY(!ŠifarnikOperatera::Izmijeni({QStringLiteral("Ana"), QStringLiteral("Druga"), QString()}, QStringLiteral("nova"),
+                                             QStringLiteral("nov")));
+        QCOMPARE(Operateri(conn), QStringList{"Ana|Ana Anić-Babić|šefica"});
+
+        QVERIFY(ŠifarnikOperatera::Izmijeni({QStringLiteral("Ana"), QStringLiteral("Ana Anić-Babić"), QStringLiteral("šefica")},
+                                            QStringLiteral("nova"), QStringLiteral("nova")));
+        QVERIFY(HashLozinke::Provjeri(Hash(conn, QStringLiteral("Ana")), QStringLiteral("nova")));
+        QVERIFY(!HashLozinke::Provjeri(Hash(conn, QStringLiteral("Ana")), QStringLiteral("stara")));
+
+        poruke.Očekuj(QStringLiteral("Operater Ivo ne postoji!"));
+        QVERIFY(!ŠifarnikOperatera::Izmijeni({QStringLiteral("Ivo"), QStringLiteral("Ivo Ivić"), QString()}, QString(), QString()));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // The list in Croatian order; with Izbor the selected operator is picked.
+    void popisIIzbor_data() { TestBaza::DodajPogone(); }
+    void popisIIzbor()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        for (const QString &ime : {QStringLiteral("Davor"), QStringLiteral("Ćiro"), QStringLiteral("Čedo"), QStringLiteral("cvijeta")})
+            Izvrši(conn, QStringLiteral("INSERT INTO OPERATERI (Ime, ImeIPrezime) VALUES (?, ?)"), {ime, ime});
+        QList<PodaciOperatera> operateri;
+        QVERIFY(ŠifarnikOperatera::Pročitaj(operateri));
+        QStringList imena;
+        for (const auto &o : operateri)
+            imena.append(o.ime);
+        QCOMPARE(imena, (QStringList{"cvijeta", "Čedo", "Ćiro", "Davor"}));
+
+        frmŠifarnikOperatera f;
+        f.Izbor = true;
+        f.OsvjeziZapise(QStringLiteral("ĆIRO"));
+        QCOMPARE(f.txtIme->text(), QStringLiteral("Ćiro"));
+        QVERIFY(f.txtIme->isReadOnly());
+        f.grdOperateri->setCurrentCell(3, 0);
+        f.cmdIzaberi->click();
+        QCOMPARE(f.Operater, QStringLiteral("Davor"));
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(tst_SifarnikOperatera)
+#include "tst_sifarnikoperatera.moc"
