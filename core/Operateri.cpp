@@ -37,6 +37,11 @@ bool Pronađi(cRadSaBazom &baza, const QString &connString, const QString &ime, 
     return true;
 }
 
+bool LozinkaOdgovara(const Zapis &zapis, const QString &lozinka)
+{
+    return zapis.postoji && HashLozinke::Provjeri(zapis.hash, lozinka);
+}
+
 Ishod Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &imeIPrezime,
             const QString &lozinka)
 {

@@ -38,6 +38,27 @@ bool Jednako(const QVariant &pravo, const QString &ključ)
     return pravo.toString().trimmed().compare(ključ, Qt::CaseInsensitive) == 0;
 }
 
+// Adds the right a PRAVO value names (one of the four, or none) to the rights on the firm list.
+void DodajPravo(cPravaPoduzeća::PravaPopisa &prava, const QVariant &pravo)
+{
+    prava.pristup = prava.pristup || Jednako(pravo, KljučPristup);
+    prava.upisNovog = prava.upisNovog || Jednako(pravo, KljučUpisNovog);
+    prava.izmjena = prava.izmjena || Jednako(pravo, KljučIzmjena);
+    prava.brisanje = prava.brisanje || Jednako(pravo, KljučBrisanje);
+}
+
+// The operator's own granted rows of the area; a failure is shown.
+bool DodijeljeniRedovi(const QString &conn, const QString &operater, const QString &područje, Recordset &rs)
+{
+    const QString sql = QStringLiteral("SELECT PRAVO FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
+                        + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM"))
+                        + QStringLiteral(" AND DOZVOLJENO = 1");
+    if (DefVarijabli::oRadSaBazom().OtvoriRecordset(conn, sql, rs, -1, 0, {DefVarijabli::KljučOperatera(operater), područje}))
+        return true;
+    GreškaČitanja();
+    return false;
+}
+
 } // namespace
 
 std::optional<bool> cPravaPoduzeća::NetkoImaPravo(const QString &područje)
@@ -68,15 +89,14 @@ bool cPravaPoduzeća::Pročitaj(const QString &operater)
         Pristup = UpisNovog = Izmjena = Brisanje = true;
         return true;
     }
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        if (rs.Polje(QStringLiteral("MOJE")).toInt() != 1)
-            continue;
-        const QVariant pravo = rs.Polje(QStringLiteral("PRAVO"));
-        Pristup = Pristup || Jednako(pravo, KljučPristup);
-        UpisNovog = UpisNovog || Jednako(pravo, KljučUpisNovog);
-        Izmjena = Izmjena || Jednako(pravo, KljučIzmjena);
-        Brisanje = Brisanje || Jednako(pravo, KljučBrisanje);
-    }
+    PravaPopisa moja;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        if (rs.Polje(QStringLiteral("MOJE")).toInt() == 1)
+            DodajPravo(moja, rs.Polje(QStringLiteral("PRAVO")));
+    Pristup = moja.pristup;
+    UpisNovog = moja.upisNovog;
+    Izmjena = moja.izmjena;
+    Brisanje = moja.brisanje;
     return true;
 }
 
@@ -100,37 +120,20 @@ bool cPravaPoduzeća::MožeRaditiSaPoduzećem(const QString &operater, qint16 br
 bool cPravaPoduzeća::PročitajDodijeljenaPrava(const QString &operater, PravaPopisa &prava)
 {
     prava = {};
-    const QString sql = QStringLiteral("SELECT PRAVO FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
-                        + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM"))
-                        + QStringLiteral(" AND DOZVOLJENO = 1");
     Recordset rs;
-    if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(ConnString, sql, rs, -1, 0,
-                                                     {DefVarijabli::KljučOperatera(operater), PodručjePopisa})) {
-        GreškaČitanja();
+    if (!DodijeljeniRedovi(ConnString, operater, PodručjePopisa, rs))
         return false;
-    }
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const QVariant pravo = rs.Polje(QStringLiteral("PRAVO"));
-        prava.pristup = prava.pristup || Jednako(pravo, KljučPristup);
-        prava.upisNovog = prava.upisNovog || Jednako(pravo, KljučUpisNovog);
-        prava.izmjena = prava.izmjena || Jednako(pravo, KljučIzmjena);
-        prava.brisanje = prava.brisanje || Jednako(pravo, KljučBrisanje);
-    }
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        DodajPravo(prava, rs.Polje(QStringLiteral("PRAVO")));
     return true;
 }
 
 bool cPravaPoduzeća::PročitajDodijeljenaPoduzeća(const QString &operater, QList<qint16> &poduzeća)
 {
     poduzeća.clear();
-    const QString sql = QStringLiteral("SELECT PRAVO FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
-                        + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM"))
-                        + QStringLiteral(" AND DOZVOLJENO = 1");
     Recordset rs;
-    if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(ConnString, sql, rs, -1, 0,
-                                                     {DefVarijabli::KljučOperatera(operater), PodručjePoduzeća})) {
-        GreškaČitanja();
+    if (!DodijeljeniRedovi(ConnString, operater, PodručjePoduzeća, rs))
         return false;
-    }
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         bool broj = false;
         const int n = rs.Polje(QStringLiteral("PRAVO")).toString().trimmed().toInt(&broj);

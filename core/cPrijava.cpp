@@ -1,7 +1,6 @@
 #include "cPrijava.h"
 
 #include "DefVarijabli.h"
-#include "HashLozinke.h"
 #include "Kodiranje.h"
 #include "ModalniPrikaz.h"
 #include "Operateri.h"
@@ -25,15 +24,19 @@ void cPrijava::PostaviPrijavljenog(const QString &ime, const QString &lozinka)
     m_lozinka = ključ ? DefVarijabli::KodirajXOR(Windows1250::Kodiraj(lozinka), *ključ) : QByteArray();
 }
 
-bool cPrijava::ProvjeriLozinku(const QString &ime, const QString &lozinka)
+bool cPrijava::PronađiOperatera(const QString &ime, Operateri::Zapis &zapis)
 {
     m_opisGreške.clear();
+    if (Operateri::Pronađi(Baza(), ConnString, ime, zapis))
+        return true;
+    m_opisGreške = Baza().OpisGreške();
+    return false;
+}
+
+bool cPrijava::ProvjeriLozinku(const QString &ime, const QString &lozinka)
+{
     Operateri::Zapis zapis;
-    if (!Operateri::Pronađi(Baza(), ConnString, ime, zapis)) {
-        m_opisGreške = Baza().OpisGreške();
-        return false;
-    }
-    if (!zapis.postoji || !HashLozinke::Provjeri(zapis.hash, lozinka))
+    if (!PronađiOperatera(ime, zapis) || !Operateri::LozinkaOdgovara(zapis, lozinka))
         return false;
     PostaviPrijavljenog(zapis.ime, lozinka);
     return true;
@@ -63,12 +66,9 @@ bool cPrijava::Prijava(QString &zadanoIme, QWidget *vlasnik)
 
 bool cPrijava::IzmjenaLozinke(QString &ime, QWidget *vlasnik)
 {
-    m_opisGreške.clear();
     Operateri::Zapis zapis;
-    if (!Operateri::Pronađi(Baza(), ConnString, ime, zapis)) {
-        m_opisGreške = Baza().OpisGreške();
+    if (!PronađiOperatera(ime, zapis))
         return false;
-    }
     if (!zapis.postoji) {
         m_opisGreške = QStringLiteral("Operater \"%1\" ne postoji.").arg(ime);
         return false;

@@ -8,6 +8,9 @@
 
 class QWidget;
 class cRadSaBazom;
+namespace Operateri {
+struct Zapis;
+}
 
 class cPrijava {
 public:
@@ -43,6 +46,9 @@ public:
     void PostaviGrešku(const QString &opis) { m_opisGreške = opis; }
 
 private:
+    // The operator of that name; false on a failure of the component (OpisGreške says what).
+    bool PronađiOperatera(const QString &ime, Operateri::Zapis &zapis);
+
     QString m_imeOperatera;
     QByteArray m_lozinka;
     QString m_opisGreške;

@@ -1,19 +1,16 @@
 #include "frmPrijava.h"
 
-#include "PostaviIzgledForme.h"
+#include "DijalogPrijave.h"
 #include "Poruke.h"
 #include "Tekst.h"
 #include "cPrijava.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmPrijava::frmPrijava(cPrijava &prijava, const QString &zadanoIme, QWidget *vlasnik)
-    : QDialog(vlasnik, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_prijava(prijava)
+    : QDialog(vlasnik, DijalogPrijave::Vrsta), m_prijava(prijava)
 {
     setWindowTitle(QStringLiteral("Prijava operatera"));
     txtOperater = new QLineEdit(zadanoIme, this);
@@ -21,24 +18,11 @@ frmPrijava::frmPrijava(cPrijava &prijava, const QString &zadanoIme, QWidget *vla
     txtLozinka->setEchoMode(QLineEdit::Password);
     cmdPrijava = new QPushButton(QStringLiteral("&Prijava"), this);
     cmdPrekid = new QPushButton(QStringLiteral("Pre&kid"), this);
-    cmdPrijava->setAutoDefault(false);
-    cmdPrekid->setAutoDefault(false);
 
     auto *polja = new QFormLayout;
     polja->addRow(QStringLiteral("Operater:"), txtOperater);
     polja->addRow(QStringLiteral("Lozinka:"), txtLozinka);
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    gumbi->addWidget(cmdPrijava);
-    gumbi->addWidget(cmdPrekid);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addLayout(polja);
-    raspored->addLayout(gumbi);
-    raspored->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdPrijava, &QPushButton::clicked, this, [this] { Potvrdi(); });
-    connect(cmdPrekid, &QPushButton::clicked, this, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(this);
+    DijalogPrijave::Složi(*this, polja, cmdPrijava, cmdPrekid, [this] { Potvrdi(); });
     (zadanoIme.isEmpty() ? txtOperater : txtLozinka)->setFocus();
 }
 

@@ -1,22 +1,19 @@
 #include "frmPrviOperater.h"
 
+#include "DijalogPrijave.h"
 #include "Operateri.h"
-#include "PostaviIzgledForme.h"
 #include "Poruke.h"
 #include "RadSaBazom.h"
 #include "Tekst.h"
 #include "cPrijava.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmPrviOperater::frmPrviOperater(cPrijava &prijava, QWidget *vlasnik)
-    : QDialog(vlasnik, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_prijava(prijava)
+    : QDialog(vlasnik, DijalogPrijave::Vrsta), m_prijava(prijava)
 {
     setWindowTitle(QStringLiteral("Unos prvog operatera"));
     auto *uputa = new QLabel(QStringLiteral("Još nema upisanih operatera! Upišite prvog operatera programa."), this);
@@ -30,27 +27,13 @@ frmPrviOperater::frmPrviOperater(cPrijava &prijava, QWidget *vlasnik)
         okvir->setEchoMode(QLineEdit::Password);
     cmdSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
     cmdPrekid = new QPushButton(QStringLiteral("Pre&kid"), this);
-    cmdSpremi->setAutoDefault(false);
-    cmdPrekid->setAutoDefault(false);
 
     auto *polja = new QFormLayout;
     polja->addRow(QStringLiteral("Ime operatera:"), txtIme);
     polja->addRow(QStringLiteral("Ime i prezime:"), txtImeIPrezime);
     polja->addRow(QStringLiteral("Lozinka:"), txtLozinka);
     polja->addRow(QStringLiteral("Ponovljena lozinka:"), txtPonovljenaLozinka);
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    gumbi->addWidget(cmdSpremi);
-    gumbi->addWidget(cmdPrekid);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addWidget(uputa);
-    raspored->addLayout(polja);
-    raspored->addLayout(gumbi);
-    raspored->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Potvrdi(); });
-    connect(cmdPrekid, &QPushButton::clicked, this, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(this);
+    DijalogPrijave::Složi(*this, polja, cmdSpremi, cmdPrekid, [this] { Potvrdi(); }, uputa);
     txtIme->setFocus();
 }
 
@@ -62,17 +45,8 @@ bool frmPrviOperater::Potvrdi()
         txtIme->setFocus();
         return false;
     }
-    if (Tekst::Trim(txtLozinka->text()).isEmpty()) {
-        Poruke::Prikaži(QStringLiteral("Upisati lozinku!"), Poruke::Ikona::Upozorenje);
-        txtLozinka->setFocus();
+    if (!DijalogPrijave::NovaLozinkaPotvrđena(txtLozinka, txtPonovljenaLozinka, QStringLiteral("Upisati lozinku!")))
         return false;
-    }
-    if (txtLozinka->text() != txtPonovljenaLozinka->text()) {
-        Poruke::Prikaži(QStringLiteral("Unesene lozinke nisu iste. Ponovite unos!"), Poruke::Ikona::Upozorenje);
-        txtPonovljenaLozinka->clear();
-        txtLozinka->setFocus();
-        return false;
-    }
     switch (Operateri::Dodaj(m_prijava.Baza(), m_prijava.ConnString, ime, Tekst::Trim(txtImeIPrezime->text()), txtLozinka->text())) {
     case Operateri::Ishod::Dodan:
         m_prijava.PostaviPrijavljenog(ime, txtLozinka->text());

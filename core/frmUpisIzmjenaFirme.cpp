@@ -210,6 +210,16 @@ bool frmUpisIzmjenaFirme::SmijeRaditiSaFirmom(qint16 broj, const QString &tekst)
     return false;
 }
 
+bool frmUpisIzmjenaFirme::PostaviOdabranuFirmu()
+{
+    qint16 broj = 0;
+    QString tekst;
+    if (!OdabranaFirma(broj, tekst) || !SmijeRaditiSaFirmom(broj, tekst))
+        return false;
+    DefVarijabli::BrojPoduzeća = broj;
+    return true;
+}
+
 void frmUpisIzmjenaFirme::PorukaGreške(long broj, const QString &opis)
 {
     Poruke::Prikaži(QStringLiteral("Desila se greška: \n") + QString::number(broj) + QStringLiteral(" ") + opis);
@@ -217,11 +227,8 @@ void frmUpisIzmjenaFirme::PorukaGreške(long broj, const QString &opis)
 
 void frmUpisIzmjenaFirme::Postavi()
 {
-    qint16 broj = 0;
-    QString tekst;
-    if (!OdabranaFirma(broj, tekst) || !SmijeRaditiSaFirmom(broj, tekst))
+    if (!PostaviOdabranuFirmu())
         return;
-    DefVarijabli::BrojPoduzeća = broj;
     QDialog::done(QDialog::Accepted);
 }
 
@@ -260,14 +267,11 @@ void frmUpisIzmjenaFirme::Nova()
 
 void frmUpisIzmjenaFirme::Izmjena()
 {
-    qint16 broj = 0;
-    QString tekst;
-    if (!OdabranaFirma(broj, tekst) || !SmijeRaditiSaFirmom(broj, tekst))
+    if (!PostaviOdabranuFirmu())
         return;
-    DefVarijabli::BrojPoduzeća = broj;
     cPodaciOFirmi podaci;
     podaci.ConnString = DefVarijabli::ConString;
-    podaci.BrojPoduzeća = broj;
+    podaci.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
     podaci.Učitaj();
     podaci.Prikaži(this);
     DefVarijabli::UčitajPodatkeOFirmi();
@@ -310,11 +314,8 @@ void frmUpisIzmjenaFirme::PostaviPrava()
 
 void frmUpisIzmjenaFirme::PrepisKontnogPlana()
 {
-    qint16 broj = 0;
-    QString tekst;
-    if (!OdabranaFirma(broj, tekst) || !SmijeRaditiSaFirmom(broj, tekst))
+    if (!PostaviOdabranuFirmu())
         return;
-    DefVarijabli::BrojPoduzeća = broj;
     DefVarijabli::PrepisKontnogPlana();
 }
 

@@ -76,6 +76,9 @@ private:
     bool OdabranaFirma(qint16 &broj, QString &tekst);
     // Whether the operator may work with the firm; otherwise the message and false.
     bool SmijeRaditiSaFirmom(qint16 broj, const QString &tekst);
+    // The selected firm becomes the current one when the operator may work with it;
+    // otherwise the message and false.
+    bool PostaviOdabranuFirmu();
     void PorukaGreške(long broj, const QString &opis);
     void PostaviStupce();
 

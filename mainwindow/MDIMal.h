@@ -85,6 +85,7 @@ private:
     void NapraviIzbornike();
     void NapraviTrake();
     void NapraviStatus();
+    void UčitajFirmu();
     QAction *DodajStavku(QMenu *izbornik, const QString &ime, const QString &naslov, const QKeySequence &tipka = {});
     QMenu *DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov);
     static bool Dostupna(const QAction *stavka);

@@ -53,13 +53,7 @@ void MDIMal::Učitaj(frmSplashUl *splash)
         }
     }
     Napredak(splash, QStringLiteral("Čitanje podataka o vlasniku programa ..."));
-    podaciOFirmi.ConnString = DefVarijabli::ConString;
-    podaciOFirmi.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
-    podaciOFirmi.Učitaj();
-    DefVarijabli::UčitajPodatkeOFirmi();
-    DefVarijabli::NazivFirme = podaciOFirmi.NazivFirme;
-    if (DefVarijabli::NazivFirme.isEmpty())
-        NaredbaPodaciOFirmi();
+    UčitajFirmu();
     OsvjeziStanje();
     Napredak(splash, QStringLiteral("Učitavanje slike - pozadine ..."));
     UčitajPozadinu();
@@ -95,6 +89,18 @@ void MDIMal::Učitaj(frmSplashUl *splash)
     showMaximized();
 }
 
+void MDIMal::UčitajFirmu()
+{
+    // The current firm's data on the current connection; a firm without a name asks for it.
+    podaciOFirmi.ConnString = DefVarijabli::ConString;
+    podaciOFirmi.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
+    podaciOFirmi.Učitaj();
+    DefVarijabli::UčitajPodatkeOFirmi();
+    DefVarijabli::NazivFirme = podaciOFirmi.NazivFirme;
+    if (DefVarijabli::NazivFirme.isEmpty())
+        NaredbaPodaciOFirmi();
+}
+
 void MDIMal::PromjenaServera()
 {
     {
@@ -103,13 +109,7 @@ void MDIMal::PromjenaServera()
         ModalniPrikaz::Izvrši(dijalog);
     }
     DefVarijabli::BrojPoduzeća = 1;
-    podaciOFirmi.ConnString = DefVarijabli::ConString;
-    podaciOFirmi.BrojPoduzeća = 1;
-    podaciOFirmi.Učitaj();
-    DefVarijabli::UčitajPodatkeOFirmi();
-    DefVarijabli::NazivFirme = podaciOFirmi.NazivFirme;
-    if (DefVarijabli::NazivFirme.isEmpty())
-        NaredbaPodaciOFirmi();
+    UčitajFirmu();
     OsvjeziStanje();
 
     // The operator must exist in the new database too; the login dialog when not.

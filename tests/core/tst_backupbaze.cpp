@@ -40,36 +40,18 @@ QString UspjehBackupa(const QString &datoteka) { return QStringLiteral("Uspješn
 
 QString ImeBaze(const QString &conn) { return ParametriVeze::Iz(conn).baza; }
 
-bool Izvrši(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    const bool ok = b.IzvršiSQL(conn, sql, par);
-    if (!ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(b.OpisGreške()));
-    return ok;
-}
-
-QVariant Vrijednost(const QString &conn, const QString &sql)
-{
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, sql, rs) || rs.Eof())
-        return QStringLiteral("<greška>");
-    return rs.Polje(0);
-}
-
 QDate DatumBackupa(const QString &conn, int firma)
 {
-    const QVariant v = Vrijednost(conn, QStringLiteral("SELECT datumbackupa FROM CONFIG WHERE BROJPODUZECA = %1").arg(firma));
+    const QVariant v = TestBaza::Vrijednost(conn, QStringLiteral("SELECT datumbackupa FROM CONFIG WHERE BROJPODUZECA = %1").arg(firma));
     return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 // A few rows the copy must carry over.
 bool NapuniPodatke(const QString &conn)
 {
-    return Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Druga firma d.o.o.')"))
-        && Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"), {QStringLiteral("Šećer i čaj d.d.")})
-        && Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (1, 'Đurđa'), (2, 'Žito'), (3, 'Ćevap')"));
+    return TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Druga firma d.o.o.')"))
+        && TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"), {QStringLiteral("Šećer i čaj d.d.")})
+        && TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (1, 'Đurđa'), (2, 'Žito'), (3, 'Ćevap')"));
 }
 
 // Rows of the copy, read straight from the file (read-only: the copy itself must stay as written).
@@ -201,7 +183,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(QDateTime(QDate(2025, 3, 13), QTime(9, 8, 7)), QFileDevice::FileModificationTime));
         }
-        QVERIFY(Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (4, 'Novi')")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (4, 'Novi')")));
         {
             SkriptiraniDijalozi dijalozi;
             SkriptiranePoruke poruke;
@@ -403,9 +385,9 @@ private slots:
         QFETCH(bool, pita);
         QFETCH(bool, odgovorDa);
         NOVA_BAZA(conn);
-        QVERIFY(Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, datumbackupa) VALUES (2, ?)"), {Danas}));
-        QVERIFY(Izvrši(conn, QStringLiteral("UPDATE CONFIG SET datumbackupa = ? WHERE BROJPODUZECA = 1"),
-                       {datum.isValid() ? QVariant(datum) : QVariant(QMetaType::fromType<QDate>())}));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, datumbackupa) VALUES (2, ?)"), {Danas}));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET datumbackupa = ? WHERE BROJPODUZECA = 1"),
+                                 {datum.isValid() ? QVariant(datum) : QVariant(QMetaType::fromType<QDate>())}));
         SkriptiranePoruke poruke;
         if (pita)
             poruke.Očekuj(QStringLiteral("Zadnji put ste arhivirali bazu podataka ")
@@ -423,7 +405,7 @@ private slots:
     void podsjetnikBezBaze()
     {
         SkriptiranePoruke poruke;
-        QVERIFY(!OpćeProcedure::PodsjetnikZaBackup(true, TestBaza::UgrađenaBaza(QStringLiteral("nema_je"))));
+        QVERIFY(!OpćeProcedure::PodsjetnikZaBackup(true, TestBaza::NepostojećaBaza()));
         QCOMPARE(poruke.Prikazane().size(), 0);
     }
 
@@ -435,7 +417,7 @@ private slots:
         NOVA_BAZA(conn);
         SkriptiranePoruke poruke;
         QVERIFY(OpćeProcedure::IzvršiSQLSaTimeoutom(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Dugo'"), 300));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
                  QStringLiteral("Dugo"));
         QCOMPARE(poruke.Prikazane().size(), 0);
 

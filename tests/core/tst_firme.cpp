@@ -26,30 +26,14 @@
 
 namespace {
 
-void Izvrši(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    QVERIFY2(b.IzvršiSQL(conn, sql, par), qPrintable(b.OpisGreške()));
-}
-
-QVariant Vrijednost(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, par) || rs.RecordCount() == 0)
-        return QVariant();
-    rs.MoveFirst();
-    return rs.Polje(0);
-}
-
 // Firm 1 exists in every new database; the others are added.
 void Firme(const QString &conn, const QList<std::pair<int, QString>> &firme)
 {
     for (const auto &[broj, naziv] : firme) {
         if (broj == 1)
-            Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"), {naziv});
+            TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"), {naziv});
         else
-            Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (?, ?)"), {broj, naziv});
+            TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (?, ?)"), {broj, naziv});
     }
 }
 
@@ -208,7 +192,7 @@ private slots:
         QVERIFY(f.lstFirme->selectedItems().isEmpty());
 
         // No firm at all, nothing searched for: the operator is told.
-        Izvrši(conn, QStringLiteral("DELETE FROM CONFIG"));
+        TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM CONFIG"));
         f.txtNazivFirme->setText(QStringLiteral("nema"));
         poruke.Očekuj(QStringLiteral("Ne postoje firme (poduzeća) za koja se vodi knjigovodstvo ili operater nema pravo da radi ni "
                                      "sa jednim poduzećem!\nKontaktirajte administratora za postavljanje prava!"));
@@ -240,7 +224,7 @@ private slots:
         QCOMPARE(unosi.viđeni.value(0).prijedlog, QStringLiteral("4"));
         QVERIFY2(poruke.Tekstovi().value(0).startsWith(QStringLiteral("Desila se greška: \n%1 ").arg(cRadSaBazom::GreškaDuplikat)),
                  qPrintable(poruke.Tekstovi().value(0)));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")).toInt(), 9);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")).toInt(), 9);
 
         const QStringList odbijeni = {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("40000"), QStringLiteral("riječ"),
                                       QString(), QStringLiteral("0.4"), QStringLiteral("32767.6")};
@@ -249,14 +233,14 @@ private slots:
             f.Nova();
         }
         QCOMPARE(poruke.Prikazane().size(), 1);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")).toInt(), 9);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")).toInt(), 9);
 
         // Half rounds to even; the new firm is neither chosen nor selected.
         f.txtNazivFirme->clear();
         unosi.odgovori << QStringLiteral(" 12.5 ");
         f.Nova();
         QCOMPARE(unosi.viđeni.last().prijedlog, QStringLiteral("10"));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 12")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 12")).toString(),
                  QStringLiteral("Nova firma - potrebno upisati podatke"));
         QCOMPARE(Brojevi(f.lstFirme).last(), 12);
         QCOMPARE(f.lstFirme->selectedItems().value(0), f.lstFirme->item(0));
@@ -338,7 +322,7 @@ private slots:
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
         Firme(conn, {{1, QStringLiteral("Prva")}, {2, QStringLiteral("Druga")}, {3, QStringLiteral("Treća")}});
-        Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (2, 2026, 5, 1)"));
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (2, 2026, 5, 1)"));
         SkriptiranePoruke poruke;
         frmUpisIzmjenaFirme f;
 
@@ -361,7 +345,7 @@ private slots:
         poruke.Odgovori(Poruke::Odgovor::Da);
         f.Brisanje();
         QCOMPARE(Brojevi(f.lstFirme), (QList<int>{1, 2}));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")).toInt(), 2);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")).toInt(), 2);
         QCOMPARE(DefVarijabli::BrojPoduzeća, qint16(1));
         QCOMPARE(poruke.Preostalo(), 0);
     }
@@ -391,8 +375,7 @@ private slots:
         QVERIFY(prava.SpremiPrava(QStringLiteral("Ana"), {true, false, true, false}));
         dijalozi.Dodaj(zapamti);
         QVERIFY(frmUpisIzmjenaFirme().Prikaži(1, false));
-        Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) "
-                                    "VALUES ('Ivo', 'Financije', 'MijenjanjePodatakaOFirmi', 1)"));
+        TestBaza::DodajPravo(conn, QStringLiteral("Ivo"), QStringLiteral("Financije"), QStringLiteral("MijenjanjePodatakaOFirmi"));
         dijalozi.Dodaj(zapamti);
         QVERIFY(frmUpisIzmjenaFirme().Prikaži(1, false));
         dijalozi.Dodaj(zapamti);
@@ -466,11 +449,11 @@ private slots:
         Firme(conn, {{1, QStringLiteral("Prva")}, {2, QStringLiteral("Druga")}});
         const QString konto = QStringLiteral("INSERT INTO KONTO (BROJPODUZECA, GODINAKNJ, SIFKONTA, NAZIVKONTA, BILANS, ANALIT, AOP, "
                                              "SifKonta1, SifKonta2) VALUES (?, ?, ?, ?, 'B', 'D', '001', ?, ?)");
-        Izvrši(conn, konto, {2, 2026, QStringLiteral("1000"), QStringLiteral("Žiro-račun"), QStringLiteral("T1000"), QStringLiteral("U1000")});
-        Izvrši(conn, konto, {2, 2026, QStringLiteral("1200"), QStringLiteral("Kupci"), QStringLiteral("T1200"), QStringLiteral("U1200")});
-        Izvrši(conn, konto, {2, 2026, QStringLiteral("2200"), QStringLiteral("Dobavljači"), QStringLiteral("T2200"), QStringLiteral("U2200")});
-        Izvrši(conn, konto, {2, 2025, QStringLiteral("9999"), QStringLiteral("Prošla godina"), QVariant(), QVariant()});
-        Izvrši(conn, konto, {1, 2026, QStringLiteral("1000"), QStringLiteral("Naš žiro-račun"), QVariant(), QVariant()});
+        TestBaza::Izvrši(conn, konto, {2, 2026, QStringLiteral("1000"), QStringLiteral("Žiro-račun"), QStringLiteral("T1000"), QStringLiteral("U1000")});
+        TestBaza::Izvrši(conn, konto, {2, 2026, QStringLiteral("1200"), QStringLiteral("Kupci"), QStringLiteral("T1200"), QStringLiteral("U1200")});
+        TestBaza::Izvrši(conn, konto, {2, 2026, QStringLiteral("2200"), QStringLiteral("Dobavljači"), QStringLiteral("T2200"), QStringLiteral("U2200")});
+        TestBaza::Izvrši(conn, konto, {2, 2025, QStringLiteral("9999"), QStringLiteral("Prošla godina"), QVariant(), QVariant()});
+        TestBaza::Izvrši(conn, konto, {1, 2026, QStringLiteral("1000"), QStringLiteral("Naš žiro-račun"), QVariant(), QVariant()});
 
         SkriptiranePoruke poruke;
         Unosi unosi;
@@ -496,7 +479,7 @@ private slots:
         unosi.odgovori << QStringLiteral("2");
         poruke.Očekuj(pitanje, Poruke::Odgovor::Ne);
         f.PrepisKontnogPlana();
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE BROJPODUZECA = 1")).toInt(), 1);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE BROJPODUZECA = 1")).toInt(), 1);
 
         unosi.odgovori << QStringLiteral("2");
         poruke.Očekuj(pitanje, Poruke::Odgovor::Da);
@@ -504,13 +487,13 @@ private slots:
         poruke.Očekuj(QStringLiteral("Završeno prebacivanje kontnog plana za 2026 godinu za poduzeće: Prva !\nPrebačeno ukupno 2 zapisa."));
         f.PrepisKontnogPlana();
         QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Informacija);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE BROJPODUZECA = 1 AND GODINAKNJ = 2026")).toInt(), 3);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE BROJPODUZECA = 1")).toInt(), 3);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NAZIVKONTA FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '1000'")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE BROJPODUZECA = 1 AND GODINAKNJ = 2026")).toInt(), 3);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE BROJPODUZECA = 1")).toInt(), 3);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NAZIVKONTA FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '1000'")).toString(),
                  QStringLiteral("Naš žiro-račun"));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NAZIVKONTA FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '2200'")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NAZIVKONTA FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '2200'")).toString(),
                  QStringLiteral("Dobavljači"));
-        QVERIFY(Vrijednost(conn, QStringLiteral("SELECT SifKonta1 FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '2200'")).isNull());
+        QVERIFY(TestBaza::Vrijednost(conn, QStringLiteral("SELECT SifKonta1 FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '2200'")).isNull());
 
         unosi.odgovori << QStringLiteral("2");
         poruke.Očekuj(pitanje, Poruke::Odgovor::Da);
@@ -519,13 +502,13 @@ private slots:
         f.PrepisKontnogPlana();
 
         // With the translation accounts, into firm 1 of a year it has no accounts in yet.
-        Izvrši(conn, QStringLiteral("DELETE FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA <> '1000'"));
+        TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA <> '1000'"));
         unosi.odgovori << QStringLiteral("2");
         poruke.Očekuj(pitanje, Poruke::Odgovor::Da);
         poruke.Očekuj(translacijska, Poruke::Odgovor::Da);
         poruke.Odgovori();
         f.PrepisKontnogPlana();
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT SifKonta2 FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '2200'")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT SifKonta2 FROM KONTO WHERE BROJPODUZECA = 1 AND SIFKONTA = '2200'")).toString(),
                  QStringLiteral("U2200"));
 
         // Cancel ends quietly; a number no firm can have is reported.

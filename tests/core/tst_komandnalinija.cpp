@@ -1,14 +1,13 @@
 #include "DefVarijabli.h"
-#include "Operateri.h"
 #include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
 #include "PrijavaIzKomandneLinije.h"
-#include "RadSaBazom.h"
 #include "SistemskePostavke.h"
 #include "SkriptiranePoruke.h"
 #include "StrukturaDokumenata.h"
 #include "StrukturaJezgre.h"
 #include "TestBaza.h"
+#include "TestBazaOperateri.h"
 #include "TestOkolina.h"
 #include "cPrijava.h"
 #include "modTBRegistry.h"
@@ -16,28 +15,6 @@
 #include <QTemporaryFile>
 #include <QtTest>
 #include <cstdio>
-
-namespace {
-
-long Broj(const QString &conn, const QString &sql)
-{
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, sql, rs))
-        return -1;
-    return rs.Polje(0).toLongLong();
-}
-
-// Server and database as a launching program would name them for the row's engine.
-QPair<QString, QString> ServerIBaza(const QString &conn)
-{
-    const ParametriVeze p = ParametriVeze::Iz(conn);
-    if (p.pogon == Pogon::SQLite)
-        return {QStringLiteral("(local)"), p.baza};
-    return {QStringLiteral("%1,%2").arg(p.host).arg(p.port), p.baza};
-}
-
-} // namespace
 
 class TestKomandnaLinija : public QObject {
     Q_OBJECT
@@ -143,13 +120,13 @@ private slots:
         QFETCH(bool, čišćeno);
         QFETCH(QString, operater);
         NOVA_BAZA(conn);
-        cRadSaBazom b;
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Ana Anić"), QString(), QStringLiteral("tajna")), Operateri::Ishod::Dodan);
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Ivo"), QString(), QStringLiteral("\"taj na\"")), Operateri::Ishod::Dodan);
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("Ana Anić"), QStringLiteral("tajna")));
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("Ivo"), QStringLiteral("\"taj na\"")));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO LINFO (t) VALUES (?)"), {QByteArray("P")}));
+            QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO LINFO (t) VALUES (?)"), {QByteArray("P")}));
 
-        const auto [server, baza] = ServerIBaza(conn);
+        // Server and database as a launching program names them for the row's engine.
+        const auto [server, baza] = TestBaza::ServerIBaza(conn);
         QStringList dijelovi;
         for (const QString &a : std::as_const(argumenti)) {
             QString ime = argumenti.size() > 2 ? QString(argumenti[2]).remove('"') : QString();
@@ -180,7 +157,7 @@ private slots:
         QCOMPARE(DefVarijabli::ImeOperatera, operater);
         QCOMPARE(DefVarijabli::ImeServera, uspjeh ? server : QString());
         QCOMPARE(DefVarijabli::ImeBaze, uspjeh ? baza : QString());
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), čišćeno ? 1L : 3L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), čišćeno ? 1L : 3L);
         if (dijelovi.size() >= 2 && dijelovi[1] == baza)
             QVERIFY(!DefVarijabli::ConString.isEmpty()); // the tested connection stays
     }
@@ -197,8 +174,7 @@ private slots:
     {
         const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
         QVERIFY(!conn.isEmpty());
-        cRadSaBazom b;
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Ana"), QString(), QStringLiteral("s ulaza")), Operateri::Ishod::Dodan);
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("Ana"), QStringLiteral("s ulaza")));
         QTemporaryFile ulaz;
         QVERIFY(ulaz.open());
         ulaz.write("s ulaza\n");

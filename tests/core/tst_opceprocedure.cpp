@@ -10,23 +10,6 @@
 #include <QListWidget>
 #include <QtTest>
 
-namespace {
-
-void Izvrši(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    if (!b.IzvršiSQL(conn, sql, par))
-        QFAIL(qPrintable(sql + ": " + b.OpisGreške()));
-}
-
-// An embedded database that does not exist: every query on it fails.
-QString NepostojećaBaza()
-{
-    return TestBaza::UgrađenaBaza("nema_te_baze");
-}
-
-} // namespace
-
 class TestOpceProcedure : public QObject {
     Q_OBJECT
 private slots:
@@ -69,9 +52,9 @@ private slots:
             {"hrvatska slova", {{"ana", "Čitač", "ŠIFRE", 1}}, "čitač", "šifre", true},
         };
         for (const Slučaj &s : slučajevi) {
-            Izvrši(conn, "DELETE FROM PRAVA");
+            TestBaza::Izvrši(conn, "DELETE FROM PRAVA");
             for (const QVariantList &r : s.redovi)
-                Izvrši(conn, "INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)", r);
+                TestBaza::DodajPravo(conn, r[0].toString(), r[1].toString(), r[2].toString(), r[3].toInt());
             QVERIFY2(OpćeProcedure::ImaLiTkoPravo(s.program, s.pravo) == s.očekivano, s.naziv);
         }
         QCOMPARE(poruke.Prikazane().size(), 0);
@@ -81,7 +64,7 @@ private slots:
     // menus it guards stay closed.
     void imaLiTkoPravoGreska()
     {
-        DefVarijabli::ConString = NepostojećaBaza();
+        DefVarijabli::ConString = TestBaza::NepostojećaBaza();
         SkriptiranePoruke poruke;
         poruke.Očekuj("Desila se greška u pristupu podacima o pravima !");
         QVERIFY(OpćeProcedure::ImaLiTkoPravo("Orvedal", "POSTAVLJANJEPRAVA"));
@@ -94,9 +77,9 @@ private slots:
         NOVA_BAZA(conn);
         SkriptiranePoruke poruke;
         QCOMPARE(OpćeProcedure::ZadnjiBrojNaloga(conn), 0);
-        Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA) VALUES (2)");
+        TestBaza::Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA) VALUES (2)");
         for (const QVariantList &r : QList<QVariantList>{{1, 2024, 5}, {1, 2024, 7}, {2, 2024, 9}, {1, 2025, 11}})
-            Izvrši(conn, "INSERT INTO NALOZI (BrojPoduzeca, GodinaKnj, BrojNaloga) VALUES (?, ?, ?)", r);
+            TestBaza::Izvrši(conn, "INSERT INTO NALOZI (BrojPoduzeca, GodinaKnj, BrojNaloga) VALUES (?, ?, ?)", r);
         QCOMPARE(OpćeProcedure::ZadnjiBrojNaloga(conn), 7);
         DefVarijabli::GodinaKnj = 2025;
         QCOMPARE(OpćeProcedure::ZadnjiBrojNaloga(conn), 11);
@@ -109,7 +92,7 @@ private slots:
     {
         SkriptiranePoruke poruke;
         poruke.Odgovori();
-        QCOMPARE(OpćeProcedure::ZadnjiBrojNaloga(NepostojećaBaza()), 0);
+        QCOMPARE(OpćeProcedure::ZadnjiBrojNaloga(TestBaza::NepostojećaBaza()), 0);
         QVERIFY(poruke.Tekstovi().first().startsWith("Desila se greška: "));
         QVERIFY(poruke.Tekstovi().first().size() > QString("Desila se greška: ").size());
         QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Nema);
@@ -121,12 +104,12 @@ private slots:
     {
         NOVA_BAZA(conn);
         SkriptiranePoruke poruke;
-        Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA) VALUES (2)");
+        TestBaza::Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA) VALUES (2)");
         const QString unos = "INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž) VALUES (?, ?, ?, ?)";
-        Izvrši(conn, unos, {1, 5, 40, QDate(2024, 12, 30)});
-        Izvrši(conn, unos, {1, 5, 1, QDate(2025, 1, 2)});
-        Izvrši(conn, unos, {1, 6, 9, QDate(2025, 1, 5)});
-        Izvrši(conn, unos, {2, 5, 50, QDate(2025, 3, 1)});
+        TestBaza::Izvrši(conn, unos, {1, 5, 40, QDate(2024, 12, 30)});
+        TestBaza::Izvrši(conn, unos, {1, 5, 1, QDate(2025, 1, 2)});
+        TestBaza::Izvrši(conn, unos, {1, 6, 9, QDate(2025, 1, 5)});
+        TestBaza::Izvrši(conn, unos, {2, 5, 50, QDate(2025, 3, 1)});
         DefVarijabli::GodinaKnj = 2024; // the book year plays no part
         QCOMPARE(DefVarijabli::ZadnjiRedniBrojKnjige(5, 2025, conn), 1);
         QCOMPARE(DefVarijabli::ZadnjiRedniBrojKnjige(5, 2024, conn), 40);
@@ -152,7 +135,7 @@ private slots:
     {
         SkriptiranePoruke poruke;
         poruke.Očekuj("Desila se greška: u čitanju zadnjeg rednog broja. Ponovite!");
-        QCOMPARE(DefVarijabli::ZadnjiRedniBrojKnjige(5, 2025, NepostojećaBaza()), 0);
+        QCOMPARE(DefVarijabli::ZadnjiRedniBrojKnjige(5, 2025, TestBaza::NepostojećaBaza()), 0);
         QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
     }
 
@@ -172,9 +155,9 @@ private slots:
             QCOMPARE(lista.count(), 0);
         }
         const QString unos = "INSERT INTO OPERATERI (Ime, ImeIPrezime, Funkcija) VALUES (?, ?, ?)";
-        Izvrši(conn, unos, {"ana", "Ana Anić", "voditeljica"});
-        Izvrši(conn, unos, {"Aleksandar12", "Aleksandar Ž", QVariant()});
-        Izvrši(conn, unos, {"ivo", QVariant(), QVariant()});
+        TestBaza::Izvrši(conn, unos, {"ana", "Ana Anić", "voditeljica"});
+        TestBaza::Izvrši(conn, unos, {"Aleksandar12", "Aleksandar Ž", QVariant()});
+        TestBaza::Izvrši(conn, unos, {"ivo", QVariant(), QVariant()});
         SkriptiranePoruke poruke;
         DefVarijabli::NapuniListuOperatera(&lista);
         QStringList redovi;
@@ -191,7 +174,7 @@ private slots:
 
     void napuniListuOperateraGreska()
     {
-        DefVarijabli::ConString = NepostojećaBaza();
+        DefVarijabli::ConString = TestBaza::NepostojećaBaza();
         QListWidget lista;
         lista.addItem("staro");
         SkriptiranePoruke poruke;
@@ -231,7 +214,7 @@ private slots:
         qint16 način = 0;
         {
             // A database newer than the program is refused.
-            Izvrši(conn, "INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 999)");
+            TestBaza::Izvrši(conn, "INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 999)");
             SkriptiranePoruke poruke;
             OpćeProcedure::UskladiBazu(način);
             QCOMPARE(poruke.Prikazane().size(), 0);
@@ -243,7 +226,7 @@ private slots:
             QVERIFY(ishod.novija);
             QCOMPARE(poruke.Tekstovi().first(), ishod.poruka);
             QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
-            Izvrši(conn, "DELETE FROM DBVERZIJA WHERE Verzija = 999");
+            TestBaza::Izvrši(conn, "DELETE FROM DBVERZIJA WHERE Verzija = 999");
         }
         {
             // A migration that fails.
@@ -259,7 +242,7 @@ private slots:
         }
         {
             // No database at all.
-            DefVarijabli::ConString = NepostojećaBaza();
+            DefVarijabli::ConString = TestBaza::NepostojećaBaza();
             SkriptiranePoruke poruke;
             OpćeProcedure::UskladiBazu(način);
             poruke.Odgovori();

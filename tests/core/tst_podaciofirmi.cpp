@@ -11,17 +11,6 @@
 
 #include <QtTest>
 
-namespace {
-
-void Izvrši(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    if (!b.IzvršiSQL(conn, sql, par))
-        QFAIL(qPrintable(sql + ": " + b.OpisGreške()));
-}
-
-} // namespace
-
 class TestPodaciOFirmi : public QObject {
     Q_OBJECT
 private slots:
@@ -58,10 +47,10 @@ private slots:
         QCOMPARE(DefVarijabli::NazivVlasnika, QStringLiteral("prije"));
         QCOMPARE(DefVarijabli::rsFirma.RecordCount(), 1);
 
-        Izvrši(conn, "UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1", {"Vlasnik d.o.o."});
-        Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA, NazivFirme, Adresa1, MjestoRada) VALUES (2, ?, ?, ?)",
-               {"Druga firma", "Ilica 1", "Zagreb"});
-        Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA) VALUES (4)");
+        TestBaza::Izvrši(conn, "UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1", {"Vlasnik d.o.o."});
+        TestBaza::Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA, NazivFirme, Adresa1, MjestoRada) VALUES (2, ?, ?, ?)",
+                         {"Druga firma", "Ilica 1", "Zagreb"});
+        TestBaza::Izvrši(conn, "INSERT INTO CONFIG (BROJPODUZECA) VALUES (4)");
         DefVarijabli::BrojPoduzeća = 2;
         DefVarijabli::UčitajPodatkeOFirmi();
         QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Druga firma"));
@@ -70,7 +59,7 @@ private slots:
         QCOMPARE(DefVarijabli::rsFirma.Polje("MjestoRada").toString(), QStringLiteral("Zagreb"));
 
         // A firm without a row keeps the previous name; firm 1 is still read.
-        Izvrši(conn, "UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1", {"Novi vlasnik"});
+        TestBaza::Izvrši(conn, "UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1", {"Novi vlasnik"});
         DefVarijabli::BrojPoduzeća = 3;
         DefVarijabli::UčitajPodatkeOFirmi();
         QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Druga firma"));
@@ -88,7 +77,7 @@ private slots:
     // Both reads fail: the message for each, the names unchanged.
     void ucitajPodatkeOFirmiGreska()
     {
-        DefVarijabli::ConString = TestBaza::UgrađenaBaza("nema_te_baze");
+        DefVarijabli::ConString = TestBaza::NepostojećaBaza();
         DefVarijabli::NazivFirme = QStringLiteral("Firma");
         DefVarijabli::NazivVlasnika = QStringLiteral("Vlasnik");
         SkriptiranePoruke poruke;

@@ -21,28 +21,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-void Izvrši(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    QVERIFY2(b.IzvršiSQL(conn, sql, par), qPrintable(b.OpisGreške()));
-}
-
-QVariant Vrijednost(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, par) || rs.RecordCount() == 0)
-        return QVariant();
-    rs.MoveFirst();
-    return rs.Polje(0);
-}
-
-const QString NepostojećaBaza = TestBaza::UgrađenaBaza(QStringLiteral("nema_je"));
-
-} // namespace
-
 class TestPravaPoduzeca : public QObject {
     Q_OBJECT
 private slots:
@@ -68,7 +46,7 @@ private slots:
         QVERIFY(p.Pristup && p.UpisNovog && p.Izmjena && p.Brisanje);
 
         // Rights of another area with the same key change nothing here.
-        Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES ('Bojan', 'MALOPROBJEKT', '2', 1)"));
+        TestBaza::DodajPravo(conn, QStringLiteral("Bojan"), QStringLiteral("MALOPROBJEKT"), QStringLiteral("2"));
         QVERIFY(p.MožeRaditiSaPoduzećem(QStringLiteral("Ana"), 2));
 
         QVERIFY(p.SpremiPoduzeća(QStringLiteral("Ana Anić-Horvat"), {1, 3}));
@@ -88,7 +66,7 @@ private slots:
 
         // Rows that grant nothing hold nothing: the area is free again.
         QVERIFY(p.SpremiPrava(QStringLiteral("Ana"), {}));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA WHERE PROGRAM = 'Sif.Poduzeca'")).toInt(), 4);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA WHERE PROGRAM = 'Sif.Poduzeca'")).toInt(), 4);
         QVERIFY(p.Pročitaj(QStringLiteral("Bojan")));
         QVERIFY(p.Pristup && p.UpisNovog && p.Izmjena && p.Brisanje);
     }
@@ -98,7 +76,7 @@ private slots:
     void spremanjeZamjenjujeSamoSvoje()
     {
         NOVA_BAZA(conn);
-        Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES ('Ana', 'Orvedal', 'PostavljanjePrava', 1)"));
+        TestBaza::DodajPravo(conn, QStringLiteral("Ana"), QStringLiteral("Orvedal"), QStringLiteral("PostavljanjePrava"));
         cPravaPoduzeća p;
         p.ConnString = conn;
         QVERIFY(p.SpremiPoduzeća(QStringLiteral("Ana"), {1, 2}));
@@ -110,10 +88,10 @@ private slots:
         QVERIFY(p.PročitajDodijeljenaPoduzeća(QStringLiteral("Bojan"), bojan));
         QCOMPARE(ana, QList<qint16>{3});
         QCOMPARE(bojan, QList<qint16>{2});
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA WHERE PROGRAM = 'Orvedal'")).toInt(), 1);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA WHERE PROGRAM = 'Orvedal'")).toInt(), 1);
 
         // A failed save says so and keeps what was there.
-        p.ConnString = NepostojećaBaza;
+        p.ConnString = TestBaza::NepostojećaBaza();
         {
             SkriptiranePoruke poruke;
             poruke.Odgovori();
@@ -131,8 +109,8 @@ private slots:
     void dijalogPoduzeca()
     {
         NOVA_BAZA(conn);
-        Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Orvedal d.o.o.' WHERE BROJPODUZECA = 1"));
-        Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Pekara Šimić'), (3, NULL)"));
+        TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Orvedal d.o.o.' WHERE BROJPODUZECA = 1"));
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Pekara Šimić'), (3, NULL)"));
         cPravaPoduzeća p;
         p.ConnString = conn;
 
@@ -173,7 +151,7 @@ private slots:
             [&] {
                 f.Označi(1, true);
                 f.Označi(2, false);
-                p.ConnString = NepostojećaBaza;
+                p.ConnString = TestBaza::NepostojećaBaza();
                 poruke.Odgovori();
                 f.Spremi();
                 QCOMPARE(f.result(), int(QDialog::Rejected));
@@ -249,11 +227,11 @@ private slots:
         });
         QVERIFY(podaci.Prikaži());
         QCOMPARE(podaci.NazivFirme, QStringLiteral("Orvedal d.o.o."));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
                  QStringLiteral("Orvedal d.o.o."));
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT Adresa1 FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT Adresa1 FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
                  QStringLiteral("Ilica 1"));
-        QVERIFY(Vrijednost(conn, QStringLiteral("SELECT Adresa2 FROM CONFIG WHERE BROJPODUZECA = 1")).isNull());
+        QVERIFY(TestBaza::Vrijednost(conn, QStringLiteral("SELECT Adresa2 FROM CONFIG WHERE BROJPODUZECA = 1")).isNull());
 
         // Cancel: nothing stored, the component keeps what it read.
         dijalozi.Dodaj([&](QDialog &d) {
@@ -280,7 +258,7 @@ private slots:
             return f.result();
         });
         QVERIFY(podaci.Prikaži());
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 5")).toString(),
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 5")).toString(),
                  QStringLiteral("Pekara O'Brien"));
 
         // No firm, or data that could not be read: the editor does not open.
@@ -288,7 +266,7 @@ private slots:
         poruke.Očekuj(QStringLiteral("Nije izabrano poduzeće! Prvo izaberite poduzeće."));
         QVERIFY(!podaci.Prikaži());
         podaci.BrojPoduzeća = 1;
-        podaci.ConnString = NepostojećaBaza;
+        podaci.ConnString = TestBaza::NepostojećaBaza();
         QVERIFY(!podaci.Učitaj());
         QVERIFY(!podaci.OpisGreške().isEmpty());
         poruke.Odgovori();

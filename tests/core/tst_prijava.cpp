@@ -14,6 +14,7 @@
 #include "StrukturaDokumenata.h"
 #include "StrukturaJezgre.h"
 #include "TestBaza.h"
+#include "TestBazaOperateri.h"
 #include "TestOkolina.h"
 #include "Windows1250.h"
 #include "cPrijava.h"
@@ -30,27 +31,6 @@
 namespace {
 
 const QString KljučOperatera = QStringLiteral("Ključ18znakova-abc");
-
-long Broj(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, par))
-        return -1;
-    return rs.Polje(0).toLongLong();
-}
-
-bool Izvrši(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    return b.IzvršiSQL(conn, sql, par);
-}
-
-void DodajOperatera(const QString &conn, const QString &ime, const QString &lozinka)
-{
-    cRadSaBazom b;
-    QCOMPARE(Operateri::Dodaj(b, conn, ime, QString(), lozinka), Operateri::Ishod::Dodan);
-}
 
 // The login dialog fills name and password and presses "Prijava".
 ModalniPrikaz::ObrađivačDijaloga Prijavi(const QString &ime, const QString &lozinka)
@@ -156,12 +136,12 @@ private slots:
         QVERIFY(HashLozinke::Provjeri(hash, lozinka));
 
         // The login row, and the password nowhere in the settings or the embedded database.
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 1L);
         QCOMPARE(DatotekeSTekstom(TestOkolina::MapaPostavki(), lozinka), QStringList());
         QCOMPARE(DatotekeSTekstom(QFileInfo(TestOkolina::SistemskaDatoteka()).path(), lozinka), QStringList());
         QCOMPARE(DatotekeSTekstom(TestOkolina::MapaPodataka(), lozinka), QStringList());
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI WHERE LozinkaHash LIKE ?"),
-                      {QStringLiteral("%") + lozinka + QStringLiteral("%")}),
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI WHERE LozinkaHash LIKE ?"),
+                                {QStringLiteral("%") + lozinka + QStringLiteral("%")}),
                  0L);
         // In memory only scrambled, for the check after a change of database.
         QCOMPARE(Windows1250::Dekodiraj(DefVarijabli::KodirajXOR(DefVarijabli::oPrijava().Lozinka(), Windows1250::Kodiraj(KljučOperatera))),
@@ -186,8 +166,8 @@ private slots:
         QFETCH(QString, uDnevniku);
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, ime, QStringLiteral("lozinka1"));
-        DodajOperatera(conn, QStringLiteral("DRUGI"), QStringLiteral("lozinka2"));
+        TestBaza::DodajOperatera(conn, ime, QStringLiteral("lozinka1"));
+        TestBaza::DodajOperatera(conn, QStringLiteral("DRUGI"), QStringLiteral("lozinka2"));
 
         SkriptiranePoruke poruke;
         poruke.Očekuj(QStringLiteral("Pogrešno ime operatera ili lozinka!"));
@@ -228,7 +208,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("a"));
+        TestBaza::DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("a"));
         DefVarijabli::ImeOperatera = QStringLiteral("ANA");
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([](QDialog &d) {
@@ -244,7 +224,7 @@ private slots:
         }
         QVERIFY(završen);
         QCOMPARE(DefVarijabli::ImeOperatera, QString());
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 0L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 0L);
     }
 
     // Without LINFO the login succeeds and nothing is shown (the scripted messages fail on any).
@@ -253,8 +233,8 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("a"));
-        QVERIFY(Izvrši(conn, QStringLiteral("DROP TABLE LINFO")));
+        TestBaza::DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("a"));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("DROP TABLE LINFO")));
         SkriptiranePoruke poruke;
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj(Prijavi(QStringLiteral("ANA"), QStringLiteral("a")));
@@ -277,12 +257,12 @@ private slots:
         QVERIFY(baza.OtvoriVezu(conn));
         DefVarijabli::UpišiULInfo(QStringLiteral("Prijava MP"), QStringLiteral("P"), baza);
         QVERIFY(baza.Veza().isValid());
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 1L);
 
         QVERIFY(SistemskePostavke::Obriši(QStringLiteral("Kodiranje"), QStringLiteral("KljucOperatera")));
         DefVarijabli::UpišiULInfo(QStringLiteral("Prijava MP"), QStringLiteral("P"), baza);
         QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Kodiranje"), QStringLiteral("KljucOperatera"), KljučOperatera));
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), 1L);
     }
 
     // Two operators with the same first 10 characters, whatever their case, would share rights.
@@ -296,7 +276,7 @@ private slots:
         QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("čedomir ćosićka"), QString(), QStringLiteral("y")), Operateri::Ishod::IstiKljuč);
         QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Čedomir Ž"), QString(), QStringLiteral("x")), Operateri::Ishod::Dodan);
         // The same password gives different hashes.
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(DISTINCT LozinkaHash) FROM OPERATERI")), 2L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(DISTINCT LozinkaHash) FROM OPERATERI")), 2L);
     }
 
     // The password change: the old one must be right and the new one typed twice; afterwards
@@ -306,7 +286,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("Ana"), QStringLiteral("stara"));
+        TestBaza::DodajOperatera(conn, QStringLiteral("Ana"), QStringLiteral("stara"));
         DefVarijabli::ImeOperatera = QStringLiteral("Ana");
         DefVarijabli::oPrijava().ConnString = conn;
         QVERIFY(DefVarijabli::oPrijava().ProvjeriLozinku(QStringLiteral("ana"), QStringLiteral("stara")));
@@ -346,6 +326,46 @@ private slots:
         QCOMPARE(DefVarijabli::ImeOperatera, QStringLiteral("Ana"));
     }
 
+    // Both dialogs that take a new password refuse a blank one with their own message and a
+    // repetition that differs (clearing it); nothing is stored until both agree.
+    void novaLozinkaOdbijena()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY(!conn.isEmpty());
+        cPrijava prijava;
+        prijava.ConnString = conn;
+        SkriptiranePoruke poruke;
+
+        frmPrviOperater prvi(prijava);
+        prvi.txtIme->setText(QStringLiteral("Ana"));
+        prvi.txtLozinka->setText(QStringLiteral("   "));
+        prvi.txtPonovljenaLozinka->setText(QStringLiteral("   "));
+        poruke.Očekuj(QStringLiteral("Upisati lozinku!"));
+        QVERIFY(!prvi.Potvrdi());
+        prvi.txtLozinka->setText(QStringLiteral("stara"));
+        prvi.txtPonovljenaLozinka->setText(QStringLiteral("Stara"));
+        poruke.Očekuj(QStringLiteral("Unesene lozinke nisu iste. Ponovite unos!"));
+        QVERIFY(!prvi.Potvrdi());
+        QCOMPARE(prvi.txtPonovljenaLozinka->text(), QString());
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")), 0L);
+        prvi.txtPonovljenaLozinka->setText(QStringLiteral("stara"));
+        QVERIFY(prvi.Potvrdi());
+
+        frmIzmjenaLozinke izmjena(prijava, QStringLiteral("Ana"));
+        izmjena.txtStaraLozinka->setText(QStringLiteral("stara"));
+        izmjena.txtNovaLozinka->setText(QStringLiteral(" "));
+        izmjena.txtPonovljenaLozinka->setText(QStringLiteral(" "));
+        poruke.Očekuj(QStringLiteral("Upisati novu lozinku!"));
+        QVERIFY(!izmjena.Potvrdi());
+        izmjena.txtNovaLozinka->setText(QStringLiteral("nova"));
+        izmjena.txtPonovljenaLozinka->setText(QStringLiteral("nova2"));
+        poruke.Očekuj(QStringLiteral("Unesene lozinke nisu iste. Ponovite unos!"));
+        QVERIFY(!izmjena.Potvrdi());
+        QCOMPARE(izmjena.txtPonovljenaLozinka->text(), QString());
+        QVERIFY(prijava.ProvjeriLozinku(QStringLiteral("Ana"), QStringLiteral("stara")));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+
     // The purge: ROperL by age in days, LINFO to the rows within r of the newest; a setting
     // that is no whole number or negative counts as its default.
     void ciscenjeDnevnika_data()
@@ -373,9 +393,9 @@ private slots:
         NOVA_BAZA(conn);
         const QDateTime sada = Sat::Sada();
         for (int starost : {1, 5, 40})
-            QVERIFY(Izvrši(conn, QStringLiteral("INSERT INTO ROperL (VRIJEME, OPERATER) VALUES (?, 'X')"), {sada.addSecs(-starost * 86400 - 60)}));
+            QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO ROperL (VRIJEME, OPERATER) VALUES (?, 'X')"), {sada.addSecs(-starost * 86400 - 60)}));
         for (int i = 0; i < 4; ++i)
-            QVERIFY(Izvrši(conn, QStringLiteral("INSERT INTO LINFO (t) VALUES (?)"), {QByteArray("P")}));
+            QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO LINFO (t) VALUES (?)"), {QByteArray("P")}));
         for (const auto &[ime, vrijednost] : {std::pair{QStringLiteral("BrDROperL"), dana}, std::pair{QStringLiteral("BrZapLinfo"), zapisa}}) {
             if (vrijednost.isNull())
                 PostavkeKorisnika::Obriši(QStringLiteral("Dorvel"), QStringLiteral("Settings"), ime);
@@ -385,19 +405,19 @@ private slots:
 
         DefVarijabli::ConString.clear();
         DefVarijabli::OčistiDnevnike(); // no connection yet: nothing happens
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ROperL")), 3L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ROperL")), 3L);
 
         DefVarijabli::ConString = conn;
         DefVarijabli::OčistiDnevnike();
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ROperL")), ostaloROperL);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), ostaloLInfo);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO WHERE B = (SELECT MAX(B) FROM LINFO)")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ROperL")), ostaloROperL);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO")), ostaloLInfo);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM LINFO WHERE B = (SELECT MAX(B) FROM LINFO)")), 1L);
     }
 
     // A database that can't be read: the login tells the failure and changes no operator.
     void greskaKomponente()
     {
-        DefVarijabli::ConString = TestBaza::UgrađenaBaza(QStringLiteral("ne_postoji"));
+        DefVarijabli::ConString = TestBaza::NepostojećaBaza();
         DefVarijabli::ImeOperatera = QStringLiteral("PRIJE");
         SkriptiranePoruke poruke;
         poruke.Odgovori();

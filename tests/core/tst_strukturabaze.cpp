@@ -9,19 +9,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-namespace {
-
-long Broj(const QString &conn, const QString &sql, const QVariantList &par = {})
-{
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, par))
-        return -1;
-    return rs.Polje(0).toLongLong();
-}
-
-} // namespace
-
 class TestStrukturaBaze : public QObject {
     Q_OBJECT
 private slots:
@@ -41,17 +28,17 @@ private slots:
                                      "PPRIJEMS", "PNIVELAC", "PNIVESTA", "PPRIMOP", "PPRIMOPS", "PPOVROBE", "PPOVRROBS",
                                      "PPOVDOB", "PPOVDOBS", "PVISMAN", "PVISMANS", "PKALO", "PKALOS"};
         for (const QString &t : tablice)
-            QVERIFY2(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ") + t) >= 0, qPrintable(t));
+            QVERIFY2(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ") + t) >= 0, qPrintable(t));
         // The starting row: firm 1, its name still to be entered.
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG WHERE BROJPODUZECA = 1 AND NazivFirme IS NULL")), 1L);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")), 0L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG WHERE BROJPODUZECA = 1 AND NazivFirme IS NULL")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")), 0L);
 
         // A second run changes nothing.
         cRadSaBazom b;
         const auto drugi = StrukturaBaze::Uskladi(b, conn);
         QVERIFY2(drugi.uspjeh, qPrintable(drugi.poruka));
         QCOMPARE(drugi.primijenjeno, 0);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
     }
 
     // The keys the later windows rely on.
@@ -63,7 +50,7 @@ private slots:
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO) VALUES ('Ana', 'Orvedal', 'UpisNovog')")));
         QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO) VALUES ('ANA', 'ORVEDAL', 'UPISNOVOG')")));
         QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA")), 0L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA")), 0L);
 
         // A document of a firm that does not exist is refused; items keep their header.
         QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (2, 2026, 5, 1)")));
@@ -111,8 +98,8 @@ private slots:
         const auto ishod = StrukturaBaze::Uskladi(b, conn);
         QVERIFY(!ishod.uspjeh);
         QVERIFY(!ishod.poruka.isEmpty());
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = 'Kvar'")), 0L);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KVAR1")), -1L); // no such table
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = 'Kvar'")), 0L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KVAR1")), -1L); // no such table
         // The embedded creation with a failing migration leaves no file behind.
         const QString nova = TestBaza::UgrađenaBaza(QStringLiteral("neuspjela"));
         const auto stvaranje = StrukturaBaze::KreirajUgrađenuBazu(nova);

@@ -39,19 +39,12 @@ struct Pokušaji {
     }
 };
 
-void SpremiPar(const QString &server, const QString &baza)
-{
-    PostavkeKorisnika::Spremi("Dorvel", "Settings", "MPSQLServera", server);
-    PostavkeKorisnika::Spremi("Dorvel", "Settings", "MPSQLBaze", baza);
-}
-
 // Server and database of a test database, as a user would type them; the PostgreSQL password
 // becomes the installation's default.
 QPair<QString, QString> ParIz(const QString &conn)
 {
-    const ParametriVeze p = ParametriVeze::Iz(conn);
-    SistemskePostavke::Spremi("Software/Dorvel", "ZadanaLozinkaBaze", p.lozinka);
-    return {p.izvor, p.baza};
+    TestBaza::ZadanaLozinkaIz(conn);
+    return TestBaza::ServerIBaza(conn);
 }
 
 } // namespace
@@ -215,7 +208,7 @@ private slots:
     {
         QFETCH(QString, spremljeni);
         QFETCH(QString, testirani);
-        SpremiPar(spremljeni, "  dorvel ");
+        TestBaza::SpremiServerIBazu(spremljeni, "  dorvel ");
         SkriptiraniDijalozi dijalozi;
         Pokušaji pokušaji;
         pokušaji.odgovor = true;
@@ -231,7 +224,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         const auto [server, baza] = ParIz(conn);
-        SpremiPar(server, baza);
+        TestBaza::SpremiServerIBazu(server, baza);
         SkriptiraniDijalozi dijalozi;
         Pokušaji pokušaji;
         QVERIFY(OpćeProcedure::UspostaviVezuSaServerom());
@@ -254,7 +247,7 @@ private slots:
         dijalozi.Dodaj([&, server = server, baza = baza](QDialog &d) {
             pravi = dynamic_cast<frmUnosServeraIBaze *>(&d) != nullptr;
             pokušajaPrijeDijaloga = int(pokušaji.nizovi.size());
-            SpremiPar(server, baza);
+            TestBaza::SpremiServerIBazu(server, baza);
             return int(QDialog::Accepted);
         });
         QVERIFY(OpćeProcedure::UspostaviVezuSaServerom());
@@ -271,13 +264,13 @@ private slots:
     {
         NOVA_BAZA(conn);
         const auto [server, baza] = ParIz(conn);
-        SpremiPar(server, "nema_te_baze");
+        TestBaza::SpremiServerIBazu(server, "nema_te_baze");
         SkriptiraniDijalozi dijalozi;
         Pokušaji pokušaji;
         int pokušajaPrijeDijaloga = -1;
         dijalozi.Dodaj([&, server = server, baza = baza](QDialog &) {
             pokušajaPrijeDijaloga = int(pokušaji.nizovi.size());
-            SpremiPar(server, baza);
+            TestBaza::SpremiServerIBazu(server, baza);
             return int(QDialog::Accepted);
         });
         QVERIFY(OpćeProcedure::UspostaviVezuSaServerom());
@@ -291,7 +284,7 @@ private slots:
     // stands (no trimming, no rewrite) and tested once more.
     void dijalogZatvorenOkvirom()
     {
-        SpremiPar("LOCAL ", "dorvel");
+        TestBaza::SpremiServerIBazu("LOCAL ", "dorvel");
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([](QDialog &) { return int(QDialog::Rejected); });
         Pokušaji pokušaji;
@@ -309,7 +302,7 @@ private slots:
     // The database setting "Nije upisan" also opens the dialog first.
     void bazaNijeUpisana()
     {
-        SpremiPar("(local)", "Nije upisan");
+        TestBaza::SpremiServerIBazu("(local)", "Nije upisan");
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([](QDialog &) { return int(QDialog::Rejected); });
         dijalozi.Dodaj([](QDialog &) { return int(QDialog::Rejected); });

@@ -55,9 +55,8 @@ private slots:
         DefVarijabli::ImeOperatera = QStringLiteral("BLAGAJNA1");
         DefVarijabli::ImeServera = QStringLiteral("(local)");
         DefVarijabli::ImeBaze = QStringLiteral("dorvel");
-        cRadSaBazom b;
-        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"),
-                            {QStringLiteral("Trgovina Šimić d.o.o.")}));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"),
+                                 {QStringLiteral("Trgovina Šimić d.o.o.")}));
         mdi.podaciOFirmi.ConnString = conn;
         mdi.podaciOFirmi.BrojPoduzeća = 1;
         SkriptiranePoruke poruke;
@@ -77,10 +76,8 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        cRadSaBazom b;
         auto pravo = [&](const QString &op, const QString &program, const QString &p, int d) {
-            QVERIFY2(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
-                                 {op, program, p, d}), qPrintable(b.OpisGreške()));
+            TestBaza::DodajPravo(conn, op, program, p, d);
         };
         MDIMal mdi;
         auto vidljiva = [&](const char *ime) { return mdi.Stavka(QString::fromUtf8(ime))->isVisible(); };

@@ -2,17 +2,15 @@
 #include "KorisnikSustava.h"
 #include "KrajPrograma.h"
 #include "MDIMal.h"
-#include "Operateri.h"
 #include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
-#include "RadSaBazom.h"
 #include "Sat.h"
-#include "SistemskePostavke.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "StrukturaDokumenata.h"
 #include "StrukturaJezgre.h"
 #include "TestBaza.h"
+#include "TestBazaOperateri.h"
 #include "TestOkolina.h"
 #include "frmPodaciOFirmi.h"
 #include "frmPrijava.h"
@@ -28,11 +26,9 @@ namespace {
 // password of the database login.
 void SpremiServer(const QString &conn)
 {
-    const ParametriVeze p = ParametriVeze::Iz(conn);
-    const QString server = p.pogon == Pogon::SQLite ? p.izvor : p.host + QLatin1Char(',') + QString::number(p.port);
-    PostavkeKorisnika::Spremi("Dorvel", "Settings", "MPSQLServera", server);
-    PostavkeKorisnika::Spremi("Dorvel", "Settings", "MPSQLBaze", p.baza);
-    SistemskePostavke::Spremi("Software/Dorvel", "ZadanaLozinkaBaze", p.lozinka);
+    const auto [server, baza] = TestBaza::ServerIBaza(conn);
+    TestBaza::SpremiServerIBazu(server, baza);
+    TestBaza::ZadanaLozinkaIz(conn);
 }
 
 } // namespace
@@ -80,8 +76,7 @@ private slots:
     void punoPokretanje()
     {
         NOVA_BAZA(conn);
-        cRadSaBazom b;
-        QVERIFY(Operateri::Dodaj(b, conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("Ana Anić"), QStringLiteral("tajna")) == Operateri::Ishod::Dodan);
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("tajna"), QStringLiteral("Ana Anić")));
         SpremiServer(conn);
 
         MDIMal mdi;
@@ -139,10 +134,9 @@ private slots:
     {
         const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
         QVERIFY(!conn.isEmpty());
-        cRadSaBazom b;
-        QVERIFY(Operateri::Dodaj(b, conn, QStringLiteral("BLAGAJNA1"), QString(), QStringLiteral("tajna")) == Operateri::Ishod::Dodan);
-        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva' WHERE BROJPODUZECA = 1")));
-        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Druga')")));
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("tajna")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva' WHERE BROJPODUZECA = 1")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Druga')")));
         DefVarijabli::ConString = conn;
         DefVarijabli::BrojPoduzeća = 2;
         DefVarijabli::ImeOperatera = QStringLiteral("BLAGAJNA1");

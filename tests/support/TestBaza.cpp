@@ -1,9 +1,12 @@
 #include "TestBaza.h"
+#include "PostavkeKorisnika.h"
 #include "RadSaBazom.h"
+#include "SistemskePostavke.h"
 #include "StrukturaBaze.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,9 +50,70 @@ QString UgrađenaBaza(const QString &ime)
     return QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=%1;User ID=sa;Password=").arg(ime);
 }
 
+QString NepostojećaBaza()
+{
+    return UgrađenaBaza(QStringLiteral("nema_je"));
+}
+
+QPair<QString, QString> ServerIBaza(const QString &conn)
+{
+    const ParametriVeze p = ParametriVeze::Iz(conn);
+    return {p.izvor, p.baza};
+}
+
+bool Izvrši(const QString &conn, const QString &sql, const QVariantList &parametri)
+{
+    cRadSaBazom b;
+    if (b.IzvršiSQL(conn, sql, parametri))
+        return true;
+    QTest::qFail(qPrintable(sql + QStringLiteral(": ") + b.OpisGreške()), __FILE__, __LINE__);
+    return false;
+}
+
+QVariant Vrijednost(const QString &conn, const QString &sql, const QVariantList &parametri)
+{
+    cRadSaBazom b;
+    Recordset rs;
+    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, parametri) || rs.RecordCount() == 0)
+        return QVariant();
+    rs.MoveFirst();
+    return rs.Polje(0);
+}
+
+long Broj(const QString &conn, const QString &sql, const QVariantList &parametri)
+{
+    cRadSaBazom b;
+    Recordset rs;
+    if (!b.OtvoriRecordset(conn, sql, rs, -1, 0, parametri))
+        return -1;
+    return rs.Polje(0).toLongLong();
+}
+
+void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo, int dozvoljeno)
+{
+    Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
+           {operater, program, pravo, dozvoljeno});
+}
+
+void SpremiServerIBazu(const QString &server, const QString &baza)
+{
+    PostavkeKorisnika::Spremi(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("MPSQLServera"), server);
+    PostavkeKorisnika::Spremi(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("MPSQLBaze"), baza);
+}
+
+void ZadanaLozinkaIz(const QString &conn)
+{
+    SistemskePostavke::Spremi(QStringLiteral("Software/Dorvel"), QStringLiteral("ZadanaLozinkaBaze"), ParametriVeze::Iz(conn).lozinka);
+}
+
 QString NovaBaza(const QString &pogon, bool sStrukturom)
 {
-    const QString ime = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_broj);
+    // Databases of earlier runs stay on the server: a process id alone comes round again.
+    static const quint32 pokretanje = QRandomGenerator::global()->generate();
+    const QString ime = QStringLiteral("t_%1_%2_%3")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(pokretanje, 8, 16, QLatin1Char('0'))
+                            .arg(++g_broj);
     if (pogon == QLatin1String("sqlite")) {
         const QString conn = UgrađenaBaza(ime);
         if (sStrukturom) {

@@ -2,7 +2,9 @@
 // Database tests run on both engines: the embedded SQLite in the test's temporary data folder
 // and, when ORVEDAL_TEST_PG_HOST is set (the CI always sets it), a fresh database on that
 // PostgreSQL server. Use DodajPogone() in a _data() function and NOVA_BAZA in the test.
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QtTest>
 
 namespace TestBaza {
@@ -15,6 +17,28 @@ QString NovaBaza(const QString &pogon, bool sStrukturom = true);
 QString ZadnjaGreška();
 // Connection string of an embedded database by name (it need not exist).
 QString UgrađenaBaza(const QString &ime);
+// An embedded database that does not exist: every statement on it fails.
+QString NepostojećaBaza();
+// Server and database of a test database as a user types them ("(local)" or "host,port").
+QPair<QString, QString> ServerIBaza(const QString &conn);
+
+// Statements and look-ups of a test on its own database.
+// Runs a statement that must succeed: a failure fails the running test, naming the statement
+// and the error. True when it succeeded.
+bool Izvrši(const QString &conn, const QString &sql, const QVariantList &parametri = {});
+// The first column of the first row; null when there is no row or the query fails.
+QVariant Vrijednost(const QString &conn, const QString &sql, const QVariantList &parametri = {});
+// The first column of the first row as a number (0 without a row); -1 when the query fails.
+long Broj(const QString &conn, const QString &sql, const QVariantList &parametri = {});
+// A row of PRAVA (through Izvrši).
+void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo,
+                int dozvoljeno = 1);
+
+// What the program reads at start to find its database: the user's stored server and database.
+void SpremiServerIBazu(const QString &server, const QString &baza);
+// The password of the test database's login becomes the installation's default password of
+// the database login, so that a connection the program builds from server and database works.
+void ZadanaLozinkaIz(const QString &conn);
 
 } // namespace TestBaza
 
