@@ -1,11 +1,10 @@
 #include "KopijaBazePogoni.h"
 #include "RadSaBazom.h"
+#include "SqliteFunkcije.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -64,12 +63,11 @@ QString KopirajSQLite(const QString &connString, const QString &cilj, int najdul
         return izvor.OpisGreške();
     QString greška;
     {
-        const QSqlDatabase db = izvor.Veza();
-        const QVariant v = db.driver()->handle();
-        if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(v.constData()))
+        sqlite3 *ručka = SqliteFunkcije::Ručka(izvor.Veza());
+        if (!ručka)
             greška = QStringLiteral("Veza s bazom podataka nije dostupna za kopiranje.");
         else
-            greška = Kopiraj(*static_cast<sqlite3 *const *>(v.constData()), cilj, najduljeSekundi);
+            greška = Kopiraj(ručka, cilj, najduljeSekundi);
     }
     izvor.ZatvoriVezu();
     return greška;

@@ -1,4 +1,5 @@
 #include "RadSaBazom.h"
+#include "PripremljenaNaredba.h"
 #include "SqliteFunkcije.h"
 
 #include <QAtomicInt>
@@ -11,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -72,30 +75,6 @@ QVariant ZaVezanje(const QVariant &v)
     if (v.typeId() == QMetaType::Bool)
         return QVariant(v.toBool() ? 1 : 0);
     return v;
-}
-
-// Named placeholders, made once: binding by name costs less than by position.
-const QString &Oznaka(int i)
-{
-    static QStringList oznake;
-    while (oznake.size() <= i)
-        oznake.append(QStringLiteral(":p%1").arg(oznake.size()));
-    return oznake[i];
-}
-
-// Replaces the ? of a statement built here (no literals hold one) by :p0, :p1, …
-QString Imenuj(const QString &sql)
-{
-    QString r;
-    r.reserve(sql.size() + 16);
-    int i = 0;
-    for (QChar c : sql) {
-        if (c == QLatin1Char('?'))
-            r += Oznaka(i++);
-        else
-            r += c;
-    }
-    return r;
 }
 
 bool JeBrisanje(const QString &sql)
@@ -573,36 +552,34 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
         }
 
     // Statements prepared once per shape (which columns a row writes), the text built only then.
-    QHash<QByteArray, QSqlQuery> pripremljeni;
+    QHash<QByteArray, std::shared_ptr<PripremljenaNaredba>> pripremljeni;
     struct Parkiranje {
         cRadSaBazom &b;
-        QHash<QByteArray, QSqlQuery> &upiti;
+        QHash<QByteArray, std::shared_ptr<PripremljenaNaredba>> &naredbe;
         bool uspjeh = false;
         ~Parkiranje()
         {
             if (!uspjeh)
-                for (const QSqlQuery &q : upiti)
-                    b.Parkiraj(q);
+                for (const auto &n : naredbe)
+                    b.Parkiraj(n->Upit());
         }
     } parkiranje{*this, pripremljeni};
     QVariantList vrijednosti;
-    auto izvrši = [&](const QByteArray &oblik, const std::function<QString()> &tekst, QSqlQuery *&q) {
+    auto izvrši = [&](const QByteArray &oblik, const std::function<QString()> &tekst, PripremljenaNaredba *&q) {
         auto it = pripremljeni.find(oblik);
         if (it == pripremljeni.end()) {
-            QSqlQuery nova(db);
-            nova.setForwardOnly(true);
-            const QString sql = Imenuj(tekst());
-            if (!nova.prepare(sql)) {
-                PostaviGrešku(nova.lastError(), sql);
+            auto nova = std::make_shared<PripremljenaNaredba>(db);
+            if (!nova->Pripremi(tekst())) {
+                PostaviGrešku(nova->Greška(), nova->Tekst());
                 return false;
             }
             it = pripremljeni.insert(oblik, nova);
         }
-        q = &it.value();
-        for (int i = 0; i < vrijednosti.size(); ++i)
-            q->bindValue(Oznaka(i), ZaVezanje(vrijednosti[i]));
-        if (!q->exec()) {
-            PostaviGrešku(q->lastError(), q->lastQuery());
+        q = it.value().get();
+        for (QVariant &v : vrijednosti)
+            v = ZaVezanje(v);
+        if (!q->Izvrši(vrijednosti)) {
+            PostaviGrešku(q->Greška(), q->Tekst());
             return false;
         }
         return true;
@@ -618,7 +595,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
     const qsizetype doReda = samoRed >= 0 ? samoRed + 1 : qsizetype(rs.m_redovi.size());
     for (qsizetype r = od; r < doReda; ++r) {
         const Recordset::Red &red = rs.m_redovi[size_t(r)];
-        QSqlQuery *q = nullptr;
+        PripremljenaNaredba *q = nullptr;
         switch (red.stanje) {
         case Recordset::Stanje::Nepromijenjen:
             break;
@@ -630,7 +607,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
                 vrijednosti.append(red.izvorno[i]);
             if (!izvrši(QByteArrayLiteral("D"), [&] { return QStringLiteral("DELETE FROM %1 WHERE %2").arg(rs.m_tablica, uvjetKljuča); }, q))
                 return false;
-            if (q->numRowsAffected() != 1)
+            if (q->BrojPromijenjenih() != 1)
                 return nestao();
             break;
         }
@@ -661,7 +638,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
             };
             if (!izvrši(oblik, tekst, q))
                 return false;
-            if (q->numRowsAffected() != 1)
+            if (q->BrojPromijenjenih() != 1)
                 return nestao();
             break;
         }
@@ -687,15 +664,14 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
             if (!izvrši(oblik, tekst, q))
                 return false;
             if (!vraćeni.isEmpty()) {
-                if (!q->next()) {
-                    PostaviGrešku(q->lastError(), q->lastQuery());
+                if (q->Redak().size() != vraćeniStupci.size()) {
+                    PostaviGrešku(GreškaOpća, QStringLiteral("Upisani zapis nije vraćen iz baze."), VrstaGreške::Ostalo);
                     return false;
                 }
                 QList<QVariant> v = red.v;
                 for (int j = 0; j < vraćeniStupci.size(); ++j)
-                    v[vraćeniStupci[j]] = q->value(j);
+                    v[vraćeniStupci[j]] = q->Redak()[j];
                 vraćeno.emplace_back(r, std::move(v));
-                q->finish();
             }
             break;
         }

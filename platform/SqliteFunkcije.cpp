@@ -107,12 +107,19 @@ int Usporedi(void *c, int l1, const void *s1, int l2, const void *s2)
 
 namespace SqliteFunkcije {
 
-bool Registriraj(QSqlDatabase &db)
+sqlite3 *Ručka(const QSqlDatabase &db)
 {
+    if (!db.driver())
+        return nullptr;
     const QVariant v = db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *h = *static_cast<sqlite3 *const *>(v.constData());
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+bool Registriraj(QSqlDatabase &db)
+{
+    sqlite3 *h = Ručka(db);
     if (!h)
         return false;
     const int fl = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

@@ -4,7 +4,10 @@
 // Croatian sort order. The schema itself names no custom collation, so a database file stays
 // readable by any SQLite tool.
 class QSqlDatabase;
+struct sqlite3;
 
 namespace SqliteFunkcije {
 bool Registriraj(QSqlDatabase &db);
+// The engine's handle of an open SQLite connection; nullptr for any other connection.
+sqlite3 *Ručka(const QSqlDatabase &db);
 }

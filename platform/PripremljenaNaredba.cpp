@@ -1,0 +1,172 @@
+#include "PripremljenaNaredba.h"
+#include "SqliteFunkcije.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTime>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Named placeholders, made once: QSqlQuery binds by name for less than by position.
+const QString &Oznaka(int i)
+{
+    static QStringList oznake;
+    while (oznake.size() <= i)
+        oznake.append(QStringLiteral(":p%1").arg(oznake.size()));
+    return oznake[i];
+}
+
+// The ? of a statement built by the program (no literal holds one) as :p0, :p1, …
+QString Imenuj(const QString &sql)
+{
+    QString r;
+    r.reserve(sql.size() + 16);
+    int i = 0;
+    for (QChar c : sql) {
+        if (c == QLatin1Char('?'))
+            r += Oznaka(i++);
+        else
+            r += c;
+    }
+    return r;
+}
+
+// Values stored in the same forms as Qt's own SQLite driver writes them.
+int Veži(sqlite3_stmt *n, int i, const QVariant &v)
+{
+    if (v.isNull())
+        return sqlite3_bind_null(n, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(n, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(n, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(n, i, v.toDouble());
+    case QMetaType::QDate:
+        return Veži(n, i, v.toDate().toString(Qt::ISODate));
+    case QMetaType::QDateTime:
+        return Veži(n, i, v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return Veži(n, i, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(n, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant Stupac(sqlite3_stmt *n, int i)
+{
+    switch (sqlite3_column_type(n, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(n, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(n, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(n, i)), sqlite3_column_bytes(n, i));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(n, i)),
+                       sqlite3_column_bytes16(n, i) / int(sizeof(QChar)));
+    }
+}
+
+} // namespace
+
+PripremljenaNaredba::PripremljenaNaredba(const QSqlDatabase &db)
+    : m_baza(SqliteFunkcije::Ručka(db))
+{
+    if (!m_baza) {
+        m_upit = QSqlQuery(db);
+        m_upit.setForwardOnly(true);
+    }
+}
+
+PripremljenaNaredba::~PripremljenaNaredba()
+{
+    if (m_naredba)
+        sqlite3_finalize(m_naredba);
+}
+
+bool PripremljenaNaredba::GreškaSqlite()
+{
+    m_greška = QSqlError(QStringLiteral("Unable to execute statement"), QString::fromUtf8(sqlite3_errmsg(m_baza)),
+                         QSqlError::StatementError, QString::number(sqlite3_extended_errcode(m_baza)));
+    return false;
+}
+
+bool PripremljenaNaredba::Pripremi(const QString &sql)
+{
+    m_tekst = sql;
+    if (!m_baza) {
+        if (!m_upit.prepare(Imenuj(sql))) {
+            m_greška = m_upit.lastError();
+            return false;
+        }
+        return true;
+    }
+    const QByteArray tekst = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_baza, tekst.constData(), int(tekst.size()), &m_naredba, nullptr) != SQLITE_OK)
+        return GreškaSqlite();
+    return true;
+}
+
+bool PripremljenaNaredba::Izvrši(const QVariantList &vrijednosti)
+{
+    m_redak.clear();
+    if (!m_baza) {
+        for (int i = 0; i < vrijednosti.size(); ++i)
+            m_upit.bindValue(Oznaka(i), vrijednosti[i]);
+        if (!m_upit.exec()) {
+            m_greška = m_upit.lastError();
+            return false;
+        }
+        m_promijenjeno = m_upit.numRowsAffected();
+        if (m_upit.isSelect() && m_upit.next()) {
+            for (int i = 0; i < m_upit.record().count(); ++i)
+                m_redak.append(m_upit.value(i));
+            m_upit.finish();
+        }
+        return true;
+    }
+    sqlite3_reset(m_naredba);
+    for (int i = 0; i < vrijednosti.size(); ++i)
+        if (Veži(m_naredba, i + 1, vrijednosti[i]) != SQLITE_OK)
+            return GreškaSqlite();
+    int ishod = sqlite3_step(m_naredba);
+    if (ishod == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(m_naredba); ++i)
+            m_redak.append(Stupac(m_naredba, i));
+        while (ishod == SQLITE_ROW)
+            ishod = sqlite3_step(m_naredba);
+    }
+    if (ishod != SQLITE_DONE) {
+        GreškaSqlite();
+        sqlite3_reset(m_naredba);
+        return false;
+    }
+    m_promijenjeno = sqlite3_changes(m_baza);
+    sqlite3_reset(m_naredba); // no statement stays open between runs
+    return true;
+}
+
+int PripremljenaNaredba::BrojPromijenjenih() const
+{
+    return m_promijenjeno;
+}
