@@ -26,15 +26,6 @@
 #include <QLinearGradient>
 #include <QToolBar>
 
-namespace {
-// Document items of the "Dokumenti" menu and the kind each opens.
-const QHash<int, int> &VrsteDokumenata()
-{
-    static const QHash<int, int> vrste = {{0, 2}, {2, 4}, {3, 6}, {5, 7}, {6, 8}, {8, 1}, {9, 13}, {10, 14}};
-    return vrste;
-}
-} // namespace
-
 MDIMal::MDIMal(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -212,12 +203,10 @@ bool MDIMal::Dostupna(const QAction *stavka)
 
 void MDIMal::NaredbaDokumenta(int indeks)
 {
+    // Nothing while the item or the "Dokumenti" menu is hidden or disabled, from a button too.
     if (!Dostupna(Stavka(QStringLiteral("mnuDok(%1)").arg(indeks))) || !Dostupna(Stavka(QStringLiteral("mnuDokumenti"))))
         return;
-    if (VrsteDokumenata().contains(indeks)) {
-        // The document lists come with their own subsystem.
-        return;
-    }
+    // The lists and books each item opens come with their own subsystems.
 }
 
 void MDIMal::KlikTrake(const QString &ključ)
