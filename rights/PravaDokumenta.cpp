@@ -14,38 +14,27 @@ void PravaDokumenta::PostaviConnString(const QString &connString)
     DefVarijabli::ConString = connString;
 }
 
+QList<RedoviPrava::Zastavica> PravaDokumenta::Zastavice()
+{
+    return {
+        {Naziv::Brisanje, &m_brisanje}, {Naziv::Filtriranje, &m_filtriranje}, {Naziv::Ispis, &m_ispis},
+        {Naziv::Izmjena, &m_izmjena},   {Naziv::Pristup, &m_pristup},         {Naziv::UpisNovog, &m_upisNovog},
+    };
+}
+
 void PravaDokumenta::Pročitaj(const QString &ImeOperatera)
 {
     const QString operater = RedoviPrava::OperaterZaČitanje(ImeOperatera);
     if (!RedoviPrava::ImaConnString())
         return;
     m_operater = DefVarijabli::KljučOperatera(operater);
-    m_upisNovog = m_pristup = m_izmjena = m_ispis = m_filtriranje = m_brisanje = 0;
-
-    QList<RedoviPrava::RedPrava> redovi;
-    if (!RedoviPrava::Pročitaj(m_operater, m_program, redovi))
-        return;
-    // When two rows name the same right, the one read later decides.
-    for (const auto &red : std::as_const(redovi)) {
-        if (red.pravo == Naziv::Brisanje.toUpper())
-            m_brisanje = red.dozvoljeno;
-        else if (red.pravo == Naziv::Filtriranje.toUpper())
-            m_filtriranje = red.dozvoljeno;
-        else if (red.pravo == Naziv::Ispis.toUpper())
-            m_ispis = red.dozvoljeno;
-        else if (red.pravo == Naziv::Izmjena.toUpper())
-            m_izmjena = red.dozvoljeno;
-        else if (red.pravo == Naziv::Pristup.toUpper())
-            m_pristup = red.dozvoljeno;
-        else if (red.pravo == Naziv::UpisNovog.toUpper())
-            m_upisNovog = red.dozvoljeno;
-    }
+    RedoviPrava::PročitajZastavice(m_operater, m_program, Zastavice());
 }
 
 void PravaDokumenta::Dodijeli(const QString &ImeOperatera)
 {
     m_operater = DefVarijabli::KljučOperatera(ImeOperatera);
-    UpišiSvaPrava();
+    RedoviPrava::UpišiSvaPrava(m_operater, m_program, Zastavice());
     Pročitaj(ImeOperatera);
 
     frmDefPravaOpćiMal dijalog;
@@ -58,17 +47,6 @@ void PravaDokumenta::Dodijeli(const QString &ImeOperatera)
     dijalog.chkFilter->setChecked(m_filtriranje);
     dijalog.chkIspis->setChecked(m_ispis);
     ModalniPrikaz::Izvrši(dijalog);
-}
-
-void PravaDokumenta::UpišiSvaPrava()
-{
-    for (const QString &pravo : {Naziv::Brisanje, Naziv::Filtriranje, Naziv::Ispis, Naziv::Izmjena, Naziv::Pristup, Naziv::UpisNovog})
-        UpišiPravoAkoNePostoji(pravo);
-}
-
-void PravaDokumenta::UpišiPravoAkoNePostoji(const QString &pravo)
-{
-    RedoviPrava::UpišiPravoAkoNePostoji(m_operater, m_program, pravo);
 }
 
 std::unique_ptr<PravaDokumenta> PravaDokumentaZaTip(int tipDokumenta)

@@ -67,8 +67,8 @@ protected:
     explicit PravaDokumenta(const QString &program) : m_program(program) {}
 
 private:
-    void UpišiSvaPrava();
-    void UpišiPravoAkoNePostoji(const QString &pravo);
+    // The six rights with their flags, in the order the rows are created.
+    QList<RedoviPrava::Zastavica> Zastavice();
 
     QString m_program;
     QString m_operater;

@@ -75,6 +75,26 @@ void UpišiPravoAkoNePostoji(const QString &operater, const QString &program, co
     Poruke::Prikaži(QStringLiteral("Desila se greška u upisu podataka u datoteku prava!"), Poruke::Ikona::Upozorenje);
 }
 
+void UpišiSvaPrava(const QString &operater, const QString &program, const QList<Zastavica> &zastavice)
+{
+    for (const Zastavica &z : zastavice)
+        UpišiPravoAkoNePostoji(operater, program, z.pravo);
+}
+
+qsizetype PročitajZastavice(const QString &operater, const QString &program, const QList<Zastavica> &zastavice)
+{
+    for (const Zastavica &z : zastavice)
+        *z.vrijednost = 0;
+    QList<RedPrava> redovi;
+    if (!Pročitaj(operater, program, redovi))
+        return -1;
+    for (const RedPrava &red : std::as_const(redovi))
+        for (const Zastavica &z : zastavice)
+            if (red.pravo == z.pravo.toUpper())
+                *z.vrijednost = red.dozvoljeno;
+    return redovi.size();
+}
+
 bool Spremi(const QString &operater, const QString &program, const QString &pravo, bool dozvoljeno)
 {
     if (DefVarijabli::oRadSaBazom().IzvršiSQL(DefVarijabli::ConString,

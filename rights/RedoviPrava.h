@@ -32,6 +32,22 @@ bool Pročitaj(const QString &operater, const QString &program, QList<RedPrava> 
 // the column default, unless such a row exists. Failures are reported.
 void UpišiPravoAkoNePostoji(const QString &operater, const QString &program, const QString &pravo);
 
+// One right of a rights class: the key its row is created with and the class's flag it is
+// read into. A class lists its rights once and hands the list to the two calls below.
+struct Zastavica {
+    QString pravo;
+    quint8 *vrijednost;
+};
+
+// UpišiPravoAkoNePostoji for each right in the order listed.
+void UpišiSvaPrava(const QString &operater, const QString &program, const QList<Zastavica> &zastavice);
+
+// Sets every flag to 0, then reads the operator's rows of the area into them: a flag takes
+// the value of the row with its key; when two rows name the same right, the one read later
+// decides. The number of rows read; -1 when they could not be read (the warning has been
+// shown, the flags stay 0).
+qsizetype PročitajZastavice(const QString &operater, const QString &program, const QList<Zastavica> &zastavice);
+
 // Sets DOZVOLJENO of the row (operator, area, key) to 0 or 1; a missing row changes nothing.
 // False when the statement failed (the warning has been shown).
 bool Spremi(const QString &operater, const QString &program, const QString &pravo, bool dozvoljeno);

@@ -13,10 +13,17 @@ void cMalProgPrava::PostaviConnString(const QString &connString)
     DefVarijabli::ConString = connString;
 }
 
-void cMalProgPrava::PostaviSveNa(quint8 v)
+QList<RedoviPrava::Zastavica> cMalProgPrava::Zastavice()
 {
-    m_postavljanjePrava = m_mijenjanjePodatakaOFirmi = m_unosNazivaServera = m_backupPodataka = v;
-    m_brisGod = m_brisSkl = m_uFin = v;
+    return {
+        {KljučPostavljanjePrava, &m_postavljanjePrava},
+        {KljučMijenjanjePodatakaOFirmi, &m_mijenjanjePodatakaOFirmi},
+        {KljučUnosNazivaServera, &m_unosNazivaServera},
+        {KljučBackupPodataka, &m_backupPodataka},
+        {KljučBRISGOD, &m_brisGod},
+        {KljučBRISSKL, &m_brisSkl},
+        {KljučUFin, &m_uFin},
+    };
 }
 
 void cMalProgPrava::Pročitaj(const QString &ImeOperatera)
@@ -25,40 +32,16 @@ void cMalProgPrava::Pročitaj(const QString &ImeOperatera)
     if (!RedoviPrava::ImaConnString())
         return;
     m_operater = DefVarijabli::KljučOperatera(operater);
-    PostaviSveNa(0);
-
-    QList<RedoviPrava::RedPrava> redovi;
-    if (!RedoviPrava::Pročitaj(m_operater, Program, redovi))
-        return;
-    if (redovi.isEmpty()) {
+    if (RedoviPrava::PročitajZastavice(m_operater, Program, Zastavice()) == 0)
         Poruke::Prikaži(QStringLiteral("Operater ") + m_operater
                             + QStringLiteral(" do sada nema definirano nikakvo pravo. Postavite prava!"),
                         Poruke::Ikona::Informacija);
-        return;
-    }
-    // When a key occurs in several rows, the last row read decides.
-    for (const auto &red : std::as_const(redovi)) {
-        if (red.pravo == KljučPostavljanjePrava)
-            m_postavljanjePrava = red.dozvoljeno;
-        else if (red.pravo == KljučMijenjanjePodatakaOFirmi)
-            m_mijenjanjePodatakaOFirmi = red.dozvoljeno;
-        else if (red.pravo == KljučUnosNazivaServera)
-            m_unosNazivaServera = red.dozvoljeno;
-        else if (red.pravo == KljučBackupPodataka)
-            m_backupPodataka = red.dozvoljeno;
-        else if (red.pravo == KljučBRISGOD)
-            m_brisGod = red.dozvoljeno;
-        else if (red.pravo == KljučBRISSKL)
-            m_brisSkl = red.dozvoljeno;
-        else if (red.pravo == KljučUFin)
-            m_uFin = red.dozvoljeno;
-    }
 }
 
 void cMalProgPrava::Dodijeli(const QString &ImeOperatera)
 {
     m_operater = DefVarijabli::KljučOperatera(ImeOperatera);
-    UpišiSvaPrava();
+    RedoviPrava::UpišiSvaPrava(m_operater, Program, Zastavice());
     Pročitaj(ImeOperatera);
 
     frmDefProgPravaMal dijalog;
@@ -71,16 +54,4 @@ void cMalProgPrava::Dodijeli(const QString &ImeOperatera)
     dijalog.chkBrisGodina->setChecked(m_brisGod);
     dijalog.chkBrisSklad->setChecked(m_brisSkl);
     ModalniPrikaz::Izvrši(dijalog);
-}
-
-void cMalProgPrava::UpišiSvaPrava()
-{
-    for (const QString &pravo : {KljučPostavljanjePrava, KljučMijenjanjePodatakaOFirmi, KljučUnosNazivaServera,
-                                 KljučBackupPodataka, KljučBRISGOD, KljučBRISSKL, KljučUFin})
-        UpišiPravoAkoNePostoji(pravo);
-}
-
-void cMalProgPrava::UpišiPravoAkoNePostoji(const QString &pravo)
-{
-    RedoviPrava::UpišiPravoAkoNePostoji(m_operater, Program, pravo);
 }

@@ -51,9 +51,8 @@ public:
     void PostaviUFin(quint8 v) { m_uFin = v; }
 
 private:
-    void UpišiSvaPrava();
-    void UpišiPravoAkoNePostoji(const QString &pravo);
-    void PostaviSveNa(quint8 v);
+    // The seven keys with their flags, in the order the rows are created.
+    QList<RedoviPrava::Zastavica> Zastavice();
 
     QString m_operater;
     QString m_connString;

@@ -1,5 +1,6 @@
 #include "frmDefPravaOpciMal.h"
 
+#include "GumbiPrava.h"
 #include "Poruke.h"
 #include "PostaviIzgledForme.h"
 #include "PravaDokumenta.h"
@@ -36,13 +37,11 @@ frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
     for (QCheckBox *c : {chkNovi, chkIzmjena, chkBrisanje, chkFilter, chkIspis})
         ostala->addWidget(c);
 
-    cmdOznačiSve = new QPushButton(QStringLiteral("Označi sve"), this);
-    cmdObrišiOznačene = new QPushButton(QStringLiteral("Obriši označene"), this);
-    cdmSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
-    cdmPrekid = new QPushButton(QStringLiteral("&Prekid"), this);
-    for (QPushButton *b : {cmdOznačiSve, cmdObrišiOznačene, cdmPrekid})
-        b->setAutoDefault(false);
-    cdmSpremi->setDefault(true); // Enter saves
+    const GumbiPrava gumbi = NapraviGumbePrava(this, [this] { Spremi(); });
+    cmdOznačiSve = gumbi.označiSve;
+    cmdObrišiOznačene = gumbi.obrišiOznačene;
+    cdmSpremi = gumbi.spremi;
+    cdmPrekid = gumbi.prekid;
 
     auto *operater = new QHBoxLayout;
     operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
@@ -51,30 +50,17 @@ frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
     auto *kutije = new QVBoxLayout;
     kutije->addWidget(chkImaPravoPristupa);
     kutije->addWidget(okvir);
-    auto *oznake = new QVBoxLayout;
-    oznake->addWidget(cmdOznačiSve);
-    oznake->addWidget(cmdObrišiOznačene);
-    oznake->addStretch();
     auto *sredina = new QHBoxLayout;
     sredina->addLayout(kutije, 1);
-    sredina->addLayout(oznake);
-
-    auto *dno = new QHBoxLayout;
-    dno->addStretch();
-    dno->addWidget(cdmSpremi);
-    dno->addWidget(cdmPrekid);
+    sredina->addLayout(gumbi.oznake);
 
     auto *glavni = new QVBoxLayout(this);
     glavni->addLayout(operater);
     glavni->addLayout(sredina);
-    glavni->addLayout(dno);
+    glavni->addLayout(gumbi.dno);
     glavni->setSizeConstraint(QLayout::SetFixedSize);
 
     chkImaPravoPristupa->installEventFilter(this);
-    connect(cmdOznačiSve, &QPushButton::clicked, this, [this] { OznačiSve(true); });
-    connect(cmdObrišiOznačene, &QPushButton::clicked, this, [this] { OznačiSve(false); });
-    connect(cdmSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
-    connect(cdmPrekid, &QPushButton::clicked, this, &QDialog::reject);
 
     DefVarijabli::PostaviIzgledForme(this);
 }
@@ -98,12 +84,6 @@ bool frmDefPravaOpćiMal::eventFilter(QObject *objekt, QEvent *događaj)
         for (QCheckBox *c : {chkNovi, chkIzmjena, chkBrisanje, chkFilter, chkIspis})
             c->setChecked(false);
     return QDialog::eventFilter(objekt, događaj);
-}
-
-void frmDefPravaOpćiMal::OznačiSve(bool označi)
-{
-    for (QCheckBox *c : findChildren<QCheckBox *>())
-        c->setChecked(označi);
 }
 
 void frmDefPravaOpćiMal::Spremi()

@@ -37,8 +37,6 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *događaj) override;
 
 private:
-    void OznačiSve(bool označi);
-
     QString m_operater;
     QString m_program;
 };

@@ -1,5 +1,6 @@
 #include "frmDefProgPravaMal.h"
 
+#include "GumbiPrava.h"
 #include "PostaviIzgledForme.h"
 #include "RedoviPrava.h"
 #include "cMalProgPrava.h"
@@ -39,42 +40,26 @@ frmDefProgPravaMal::frmDefProgPravaMal(QWidget *vlasnik)
     okvir2->addWidget(chkBrisGodina);
     okvir2->addWidget(chkBrisSklad);
 
-    cmdOznačiSve = new QPushButton(QStringLiteral("Označi sve"), this);
-    cmdObrišiOznačene = new QPushButton(QStringLiteral("Obriši označene"), this);
-    cdmSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
-    cdmPrekid = new QPushButton(QStringLiteral("&Prekid"), this);
-    for (QPushButton *b : {cmdOznačiSve, cmdObrišiOznačene, cdmPrekid})
-        b->setAutoDefault(false);
-    cdmSpremi->setDefault(true); // Enter saves
+    const GumbiPrava gumbi = NapraviGumbePrava(this, [this] { Spremi(); });
+    cmdOznačiSve = gumbi.označiSve;
+    cmdObrišiOznačene = gumbi.obrišiOznačene;
+    cdmSpremi = gumbi.spremi;
+    cdmPrekid = gumbi.prekid;
 
     auto *operater = new QHBoxLayout;
     operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
     operater->addWidget(lblOperater, 1);
 
-    auto *oznake = new QVBoxLayout;
-    oznake->addWidget(cmdOznačiSve);
-    oznake->addWidget(cmdObrišiOznačene);
-    oznake->addStretch();
     auto *brisanje = new QHBoxLayout;
     brisanje->addWidget(Frame2, 1);
-    brisanje->addLayout(oznake);
-
-    auto *dno = new QHBoxLayout;
-    dno->addStretch();
-    dno->addWidget(cdmSpremi);
-    dno->addWidget(cdmPrekid);
+    brisanje->addLayout(gumbi.oznake);
 
     auto *glavni = new QVBoxLayout(this);
     glavni->addLayout(operater);
     glavni->addWidget(Frame1);
     glavni->addLayout(brisanje);
-    glavni->addLayout(dno);
+    glavni->addLayout(gumbi.dno);
     glavni->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdOznačiSve, &QPushButton::clicked, this, [this] { OznačiSve(true); });
-    connect(cmdObrišiOznačene, &QPushButton::clicked, this, [this] { OznačiSve(false); });
-    connect(cdmSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
-    connect(cdmPrekid, &QPushButton::clicked, this, &QDialog::reject);
 
     DefVarijabli::PostaviIzgledForme(this);
 }
@@ -83,12 +68,6 @@ void frmDefProgPravaMal::PostaviCImeOperatera(const QString &operater)
 {
     m_operater = operater;
     lblOperater->setText(operater);
-}
-
-void frmDefProgPravaMal::OznačiSve(bool označi)
-{
-    for (QCheckBox *c : findChildren<QCheckBox *>())
-        c->setChecked(označi);
 }
 
 void frmDefProgPravaMal::Spremi()

@@ -37,7 +37,5 @@ public:
     QPushButton *cdmPrekid;
 
 private:
-    void OznačiSve(bool označi);
-
     QString m_operater;
 };

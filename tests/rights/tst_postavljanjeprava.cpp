@@ -7,6 +7,7 @@
 #include "StrukturaDokumenata.h"
 #include "StrukturaJezgre.h"
 #include "TestBaza.h"
+#include "TestBazaOperateri.h"
 #include "TestOkolina.h"
 #include "frmDefPravaOpciMal.h"
 #include "frmMalPostavljanjePravaPrograma.h"
@@ -20,35 +21,17 @@
 #include <QtTest>
 
 using namespace BazaPrava;
+using namespace TestBaza;
 
 namespace {
 
 const QString NemaOperatera = QStringLiteral("Još nema upisanih operatera! Prijavite novog operatera!");
-
-void DodajOperatera(const QString &conn, const QString &ime, const QString &imeIPrezime, const QVariant &funkcija)
-{
-    Izvrši(conn, QStringLiteral("INSERT INTO OPERATERI (Ime, ImeIPrezime, Funkcija) VALUES (?, ?, ?)"),
-           {ime, imeIPrezime, funkcija});
-}
-
-void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo)
-{
-    Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, 1)"),
-           {operater, program, pravo});
-}
+const QString Lozinka = QStringLiteral("tajna");
 
 // "OPERATER|PROGRAM|PRAVO" of every row of PRAVA, sorted.
 QStringList SviRedovi(const QString &conn)
 {
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, QStringLiteral("SELECT OPERATER, PROGRAM, PRAVO FROM PRAVA"), rs))
-        return {QStringLiteral("greška: ") + b.OpisGreške()};
-    QStringList r;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        r.append(rs.Polje(0).toString() + u'|' + rs.Polje(1).toString() + u'|' + rs.Polje(2).toString());
-    r.sort();
-    return r;
+    return RedoviUpita(conn, QStringLiteral("SELECT OPERATER, PROGRAM, PRAVO FROM PRAVA"));
 }
 
 bool Izaberi(frmMalPostavljanjePravaPrograma &f, const QString &ključ)
@@ -97,8 +80,8 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("Ana Anić"), QVariant());
-        DodajOperatera(conn, QStringLiteral("Marija Ho Kovač"), QStringLiteral("Marija Horvat"), QStringLiteral("šef"));
+        DodajOperatera(conn, QStringLiteral("ANA"), Lozinka, QStringLiteral("Ana Anić"));
+        DodajOperatera(conn, QStringLiteral("Marija Ho Kovač"), Lozinka, QStringLiteral("Marija Horvat"));
         SkriptiranePoruke poruke;
         SkriptiraniDijalozi dijalozi;
         frmMalPostavljanjePravaPrograma hub;
@@ -163,7 +146,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("Ivo"), QStringLiteral("Ivo Ivić"), QStringLiteral("skladištar"));
+        DodajOperatera(conn, QStringLiteral("Ivo"), Lozinka, QStringLiteral("Ivo Ivić"));
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([](QDialog &d) {
             auto &f = dynamic_cast<frmDefPravaOpćiMal &>(d);
@@ -195,9 +178,9 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("Ana Anić"), QVariant());
-        DodajOperatera(conn, QStringLiteral("ANAMARIJA"), QStringLiteral("Ana Marija"), QVariant());
-        DodajOperatera(conn, QStringLiteral("Šime"), QStringLiteral("Šime Šimić"), QVariant());
+        DodajOperatera(conn, QStringLiteral("ANA"), Lozinka, QStringLiteral("Ana Anić"));
+        DodajOperatera(conn, QStringLiteral("ANAMARIJA"), Lozinka, QStringLiteral("Ana Marija"));
+        DodajOperatera(conn, QStringLiteral("Šime"), Lozinka, QStringLiteral("Šime Šimić"));
         DodajPravo(conn, QStringLiteral("ANA"), QStringLiteral("Orvedal"), QStringLiteral("POSTAVLJANJEPRAVA"));
         DodajPravo(conn, QStringLiteral("ana"), QStringLiteral("Mal.Prijemnice"), QStringLiteral("Pristup"));
         DodajPravo(conn, QStringLiteral("Ana"), QStringLiteral("MALOPROBJEKT"), QStringLiteral("12"));
@@ -256,7 +239,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("O'Neil"), QStringLiteral("Pat O'Neil"), QVariant());
+        DodajOperatera(conn, QStringLiteral("O'Neil"), Lozinka, QStringLiteral("Pat O'Neil"));
         DodajPravo(conn, QStringLiteral("O'Neil"), QStringLiteral("Orvedal"), QStringLiteral("BRISSKL"));
         DodajPravo(conn, QStringLiteral("ONeil"), QStringLiteral("Orvedal"), QStringLiteral("BRISSKL"));
         SkriptiranePoruke poruke;
@@ -320,8 +303,8 @@ private slots:
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
         DefVarijabli::ImeOperatera = QStringLiteral("ivo");
-        DodajOperatera(conn, QStringLiteral("Ana"), QStringLiteral("Ana Anić"), QVariant());
-        DodajOperatera(conn, QStringLiteral("Ivo"), QStringLiteral("Ivo Ivić"), QVariant());
+        DodajOperatera(conn, QStringLiteral("Ana"), Lozinka, QStringLiteral("Ana Anić"));
+        DodajOperatera(conn, QStringLiteral("Ivo"), Lozinka, QStringLiteral("Ivo Ivić"));
         SkriptiranePoruke poruke;
         SkriptiraniDijalozi dijalozi;
         frmMalPostavljanjePravaPrograma hub;
@@ -356,7 +339,7 @@ private slots:
         const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
         QVERIFY(!conn.isEmpty());
         DefVarijabli::ConString = conn;
-        DodajOperatera(conn, QStringLiteral("Ana"), QStringLiteral("Ana Anić"), QVariant());
+        DodajOperatera(conn, QStringLiteral("Ana"), Lozinka, QStringLiteral("Ana Anić"));
         SkriptiranePoruke poruke;
         for (Qt::Key tipka : {Qt::Key_Return, Qt::Key_Escape}) {
             frmMalPostavljanjePravaPrograma hub;

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 using namespace BazaPrava;
+using namespace TestBaza;
 
 namespace {
 

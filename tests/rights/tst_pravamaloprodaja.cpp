@@ -16,6 +16,7 @@
 #include <QtTest>
 
 using namespace BazaPrava;
+using namespace TestBaza;
 
 namespace {
 
@@ -56,10 +57,9 @@ void DodajKomitenta(const QString &conn, int šifra, const QString &ime, const Q
            {šifra, ime, maloprodaja});
 }
 
-void DodajPravo(const QString &conn, const QString &operater, const QString &šifra)
+void DodajPravoNaMaloprodaju(const QString &conn, const QString &operater, const QString &šifra)
 {
-    Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, 'MALOPROBJEKT', ?, 1)"),
-           {operater, šifra});
+    DodajPravo(conn, operater, QStringLiteral("MALOPROBJEKT"), šifra);
 }
 
 } // namespace
@@ -87,8 +87,8 @@ private slots:
         DodajKomitenta(conn, 9, QStringLiteral("Dućan Čakovec"), QStringLiteral("D"));
         DodajKomitenta(conn, 10, QStringLiteral("Dućan Osijek"), QStringLiteral("D"));
         DodajKomitenta(conn, 11, QStringLiteral("Veleprodaja"), QStringLiteral("N"));
-        DodajPravo(conn, Operater, QStringLiteral("11"));
-        DodajPravo(conn, QStringLiteral("Ana"), QStringLiteral("9"));
+        DodajPravoNaMaloprodaju(conn, Operater, QStringLiteral("11"));
+        DodajPravoNaMaloprodaju(conn, QStringLiteral("Ana"), QStringLiteral("9"));
 
         SkriptiranePoruke poruke;
         SkriptiraniDijalozi dijalozi;
@@ -167,7 +167,7 @@ private slots:
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
         DodajKomitenta(conn, 11, QStringLiteral("Veleprodaja"), QStringLiteral("N"));
-        DodajPravo(conn, Operater, QStringLiteral("11"));
+        DodajPravoNaMaloprodaju(conn, Operater, QStringLiteral("11"));
         SkriptiranePoruke poruke;
         poruke.Očekuj(QStringLiteral("Ne postoje upisane maloprodajni objekti !"));
         SkriptiraniDijalozi dijalozi;
@@ -204,7 +204,7 @@ private slots:
         DefVarijabli::ConString = conn;
         DodajKomitenta(conn, 9, QStringLiteral("Dućan Čakovec"), QStringLiteral("D"));
         DodajKomitenta(conn, 10, QStringLiteral("Dućan Osijek"), QStringLiteral("D"));
-        DodajPravo(conn, Operater, QStringLiteral("9"));
+        DodajPravoNaMaloprodaju(conn, Operater, QStringLiteral("9"));
         // The insert of shop 10 is refused; the deletion of shop 9 is written before it.
         if (pogon == QLatin1String("sqlite")) {
             Izvrši(conn, QStringLiteral("CREATE TRIGGER odbij BEFORE INSERT ON PRAVA WHEN NEW.PRAVO = '10' "

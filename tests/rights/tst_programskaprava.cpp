@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using namespace BazaPrava;
+using namespace TestBaza;
 
 namespace {
 
@@ -159,9 +160,10 @@ private slots:
         prava.Dodijeli(QStringLiteral("Iva"));
         QCOMPARE(poruke.Tekstovi(), QStringList());
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA")), 9L); // 4 + the 5 missing keys
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE PRAVO = 'postavljanjeprava'")).toInt(), 1);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE PRAVO = 'BrisSkl'")).toInt(), 1);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE PRAVO = 'UNOSNAZIVASERVERA'")).toInt(), 0);
+        // Broj, not Vrijednost: a failed query gives -1 there and can't pass for the 0 expected.
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE PRAVO = 'postavljanjeprava'")), 1L);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE PRAVO = 'BrisSkl'")), 1L);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE PRAVO = 'UNOSNAZIVASERVERA'")), 0L);
         prava.Pročitaj(QStringLiteral("Iva"));
         QCOMPARE(Zastavice(prava), QStringLiteral("1101111"));
     }

@@ -6,6 +6,7 @@
 #include "StrukturaDokumenata.h"
 #include "StrukturaJezgre.h"
 #include "TestBaza.h"
+#include "TestBazaOperateri.h"
 #include "TestOkolina.h"
 #include "frmSifarnikOperatera.h"
 
@@ -15,22 +16,15 @@
 #include <QtTest>
 
 using namespace BazaPrava;
+using namespace TestBaza;
 using ŠifarnikOperatera::PodaciOperatera;
 
 namespace {
 
 // "Ime|ImeIPrezime|Funkcija" of every operator, sorted.
-QStringList Operateri(const QString &conn)
+QStringList SviOperateri(const QString &conn)
 {
-    cRadSaBazom b;
-    Recordset rs;
-    if (!b.OtvoriRecordset(conn, QStringLiteral("SELECT Ime, ImeIPrezime, Funkcija FROM OPERATERI"), rs))
-        return {QStringLiteral("greška: ") + b.OpisGreške()};
-    QStringList r;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        r.append(rs.Polje(0).toString() + u'|' + rs.Polje(1).toString() + u'|' + rs.Polje(2).toString());
-    r.sort();
-    return r;
+    return RedoviUpita(conn, QStringLiteral("SELECT Ime, ImeIPrezime, Funkcija FROM OPERATERI"));
 }
 
 QString Hash(const QString &conn, const QString &ime)
@@ -82,7 +76,7 @@ private slots:
             QVERIFY(!ŠifarnikOperatera::Dodaj({s.ime, QStringLiteral("Netko"), QString()}, s.lozinka, s.ponovljena));
             QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Upozorenje);
         }
-        QCOMPARE(Operateri(conn), QStringList{"Šime Šimić-Horvat|Šime Šimić|voditelj"});
+        QCOMPARE(SviOperateri(conn), QStringList{"Šime Šimić-Horvat|Šime Šimić|voditelj"});
         QCOMPARE(poruke.Preostalo(), 0);
     }
 
@@ -98,13 +92,13 @@ private slots:
                                          QStringLiteral("stara")));
         QVERIFY(ŠifarnikOperatera::Izmijeni({QStringLiteral("Ana"), QStringLiteral("Ana Anić-Babić"), QStringLiteral("šefica")},
                                             QString(), QString()));
-        QCOMPARE(Operateri(conn), QStringList{"Ana|Ana Anić-Babić|šefica"});
+        QCOMPARE(SviOperateri(conn), QStringList{"Ana|Ana Anić-Babić|šefica"});
         QVERIFY(HashLozinke::Provjeri(Hash(conn, QStringLiteral("Ana")), QStringLiteral("stara")));
 
         poruke.Očekuj(QStringLiteral("Unesene lozinke nisu iste. Ponovite unos!"));
         QVERIFY(!ŠifarnikOperatera::Izmijeni({QStringLiteral("Ana"), QStringLiteral("Druga"), QString()}, QStringLiteral("nova"),
                                              QStringLiteral("nov")));
-        QCOMPARE(Operateri(conn), QStringList{"Ana|Ana Anić-Babić|šefica"});
+        QCOMPARE(SviOperateri(conn), QStringList{"Ana|Ana Anić-Babić|šefica"});
 
         QVERIFY(ŠifarnikOperatera::Izmijeni({QStringLiteral("Ana"), QStringLiteral("Ana Anić-Babić"), QStringLiteral("šefica")},
                                             QStringLiteral("nova"), QStringLiteral("nova")));
@@ -123,7 +117,7 @@ private slots:
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
         for (const QString &ime : {QStringLiteral("Davor"), QStringLiteral("Ćiro"), QStringLiteral("Čedo"), QStringLiteral("cvijeta")})
-            Izvrši(conn, QStringLiteral("INSERT INTO OPERATERI (Ime, ImeIPrezime) VALUES (?, ?)"), {ime, ime});
+            DodajOperatera(conn, ime, QStringLiteral("tajna"), ime);
         QList<PodaciOperatera> operateri;
         QVERIFY(ŠifarnikOperatera::Pročitaj(operateri));
         QStringList imena;
