@@ -30,14 +30,12 @@ void IzmjenaRadneGodine(QLabel *pločaRadneGodine, QWidget *vlasnik)
 
 bool NaredbaIzmjeneRadneGodine(QWidget *glavniProzor, QLabel *pločaRadneGodine)
 {
-    const QList<QWidget *> prozori = RegistarProzora::Prozori();
-    const bool imaDrugih = std::any_of(prozori.begin(), prozori.end(), [glavniProzor](QWidget *w) { return w != glavniProzor; });
-    if (imaDrugih) {
-        QString tekst = QStringLiteral("Izmjena radne godine moguća kada se zatvore sve otvorene forme za upis podataka. "
-                                       "Zatvorite ih ako želite mijenjati radnu godinu! \n\nOtvoreni prozori su: \n");
-        for (QWidget *w : prozori)
-            tekst += w->windowTitle() + u'\n';
-        Poruke::Prikaži(tekst, Poruke::Ikona::Informacija);
+    const QStringList naslovi = RegistarProzora::NasloviAkoImaDrugih(glavniProzor);
+    if (!naslovi.isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Izmjena radne godine moguća kada se zatvore sve otvorene forme za upis podataka. "
+                                       "Zatvorite ih ako želite mijenjati radnu godinu! \n\nOtvoreni prozori su: \n")
+                            + naslovi.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                        Poruke::Ikona::Informacija);
         return false;
     }
     IzmjenaRadneGodine(pločaRadneGodine, glavniProzor);

@@ -1,5 +1,7 @@
 #include "RegistarProzora.h"
 
+#include <algorithm>
+
 #include <QWidget>
 
 namespace RegistarProzora {
@@ -48,5 +50,18 @@ QStringList Naslovi()
 }
 
 int Broj() { return int(Prozori().size()); }
+
+QStringList NasloviAkoImaDrugih(QWidget *glavniProzor)
+{
+    const QList<QWidget *> prozori = Prozori();
+    if (std::none_of(prozori.begin(), prozori.end(), [glavniProzor](QWidget *w) { return w != glavniProzor; }))
+        return {};
+    QStringList naslovi;
+    if (glavniProzor && !prozori.contains(glavniProzor))
+        naslovi.append(glavniProzor->windowTitle());
+    for (QWidget *w : prozori)
+        naslovi.append(w->windowTitle());
+    return naslovi;
+}
 
 } // namespace RegistarProzora

@@ -15,5 +15,9 @@ QList<QWidget *> Prozori();
 // Window captions in registry order.
 QStringList Naslovi();
 int Broj();
+// When a window besides the main window exists (shown or hidden): the captions of all windows in
+// the order they were opened, the main window's included (first when it is not registered).
+// Empty when the main window is alone.
+QStringList NasloviAkoImaDrugih(QWidget *glavniProzor);
 
 } // namespace RegistarProzora
