@@ -1,8 +1,8 @@
 #include "MDIMal.h"
-#include "MainMal.h"
+#include "core/pokretanje/MainMal.h"
 #include "Poruke.h"
 #include "StrukturaDokumenata.h"
-#include "StrukturaJezgre.h"
+#include "core/pokretanje/StrukturaJezgre.h"
 
 #include <QApplication>
 

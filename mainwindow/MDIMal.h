@@ -2,7 +2,7 @@
 // The program's one main window: menus, the six tool-bar bands, the status bar and the MDI area
 // in which the lists and dialogs of every subsystem open. Every command runs through the
 // members below, so tests drive the window offscreen exactly as a user's clicks would.
-#include "cPodaciOFirmi.h"
+#include "core/firme/cPodaciOFirmi.h"
 
 #include <QHash>
 #include <QMainWindow>

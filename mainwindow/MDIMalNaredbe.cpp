@@ -1,9 +1,9 @@
 // Commands of the main window that open the firm windows and set the background picture.
-#include "DefVarijabli.h"
-#include "IzmjenaFirme.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/firme/IzmjenaFirme.h"
 #include "MDIMal.h"
 #include "ModalniPrikaz.h"
-#include "PodaciOFirmi.h"
+#include "core/firme/PodaciOFirmi.h"
 #include "Poruke.h"
 #include "PostavkeKorisnika.h"
 #include "frmMalPostavljanjePravaPrograma.h"

@@ -1,10 +1,10 @@
 #include "PodrucjaPrava.h"
 
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "PravaDokumenta.h"
 #include "PravaSifarnika.h"
 #include "cMalProgPrava.h"
-#include "cPravaPoduzeca.h"
+#include "core/firme/cPravaPoduzeca.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PravaDokumenta.h"
 
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
 #include "frmDefPravaOpciMal.h"
 

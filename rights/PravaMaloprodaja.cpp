@@ -1,6 +1,6 @@
 #include "PravaMaloprodaja.h"
 
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "Dijalekt.h"
 #include "Tekst.h"
 

@@ -1,9 +1,9 @@
 #include "RedoviPrava.h"
 
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "Dijalekt.h"
 #include "Poruke.h"
-#include "modGetUserName.h"
+#include "core/pokretanje/modGetUserName.h"
 
 namespace RedoviPrava {
 

@@ -1,7 +1,7 @@
 #include "SifarnikOperatera.h"
 
-#include "DefVarijabli.h"
-#include "Operateri.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/prijava/Operateri.h"
 #include "Poruke.h"
 #include "Tekst.h"
 

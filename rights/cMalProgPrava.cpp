@@ -1,6 +1,6 @@
 #include "cMalProgPrava.h"
 
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "frmDefProgPravaMal.h"

@@ -2,7 +2,7 @@
 
 #include "GumbiPrava.h"
 #include "Poruke.h"
-#include "PostaviIzgledForme.h"
+#include "core/pokretanje/PostaviIzgledForme.h"
 #include "PravaDokumenta.h"
 #include "RedoviPrava.h"
 

@@ -1,7 +1,7 @@
 #include "frmDefProgPravaMal.h"
 
 #include "GumbiPrava.h"
-#include "PostaviIzgledForme.h"
+#include "core/pokretanje/PostaviIzgledForme.h"
 #include "RedoviPrava.h"
 #include "cMalProgPrava.h"
 

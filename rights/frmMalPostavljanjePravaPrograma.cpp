@@ -1,13 +1,13 @@
 #include "frmMalPostavljanjePravaPrograma.h"
 
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "Dijalekt.h"
-#include "OpceProcedure.h"
+#include "core/pokretanje/DefVarijabliUpiti.h"
 #include "PodrucjaPrava.h"
 #include "Poruke.h"
-#include "PostaviIzgledForme.h"
+#include "core/pokretanje/PostaviIzgledForme.h"
 #include "Tekst.h"
-#include "cPravaPoduzeca.h"
+#include "core/firme/cPravaPoduzeca.h"
 #include "frmPOSDefDefiniranjePravaProdav.h"
 #include "frmSifarnikOperatera.h"
 

@@ -2,7 +2,7 @@
 // The retail shops an operator may work with: a check list of the shops; "&Spremi (Pg)" (or
 // Page Up / Page Down anywhere in the window) adds and deletes the operator's rows in one
 // transaction and closes the window, a failure keeps it open for another try.
-#include "PostaviIzgledForme.h"
+#include "core/pokretanje/PostaviIzgledForme.h"
 
 #include <QDialog>
 #include <QString>

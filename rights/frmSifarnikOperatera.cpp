@@ -1,8 +1,8 @@
 #include "frmSifarnikOperatera.h"
 
 #include "ModalniPrikaz.h"
-#include "Operateri.h"
-#include "PostaviIzgledForme.h"
+#include "core/prijava/Operateri.h"
+#include "core/pokretanje/PostaviIzgledForme.h"
 #include "Tekst.h"
 
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "KrajPrograma.h"
 #include "MDIMal.h"
 #include "PostavkeKorisnika.h"
@@ -8,7 +8,7 @@
 #include "Twips.h"
 #include "KorisnikSustava.h"
 #include "StrukturaDokumenata.h"
-#include "StrukturaJezgre.h"
+#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 
 #include <QAction>

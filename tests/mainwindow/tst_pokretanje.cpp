@@ -1,4 +1,4 @@
-#include "DefVarijabli.h"
+#include "core/pokretanje/DefVarijabli.h"
 #include "KorisnikSustava.h"
 #include "KrajPrograma.h"
 #include "MDIMal.h"
@@ -8,13 +8,13 @@
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "StrukturaDokumenata.h"
-#include "StrukturaJezgre.h"
+#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
 #include "TestOkolina.h"
-#include "frmPodaciOFirmi.h"
-#include "frmPrijava.h"
-#include "frmUnosServeraIBaze.h"
+#include "core/firme/frmPodaciOFirmi.h"
+#include "core/prijava/frmPrijava.h"
+#include "core/veza/frmUnosServeraIBaze.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // An operator on a test database, added as the program adds one (a salted hash of the
 // password). For the tests of the application core and above: it needs the core library.
-#include "Operateri.h"
+#include "core/prijava/Operateri.h"
 #include "RadSaBazom.h"
 
 #include <QtTest>

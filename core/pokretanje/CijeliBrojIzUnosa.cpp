@@ -1,0 +1,41 @@
+#include "core/pokretanje/CijeliBrojIzUnosa.h"
+#include "Tekst.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace DefVarijabli {
+
+namespace {
+
+std::optional<double> Broj(const QString &tekst, QLocale jezik)
+{
+    // "1.234" must not pass as one thousand two hundred and thirty-four.
+    jezik.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = jezik.toDouble(tekst, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::optional<qint64> CijeliBrojIzUnosa(const QString &tekst)
+{
+    const QString t = Tekst::Trim(tekst);
+    if (t.isEmpty())
+        return std::nullopt;
+    std::optional<double> v = Broj(t, QLocale::system());
+    if (!v)
+        v = Broj(t, QLocale::c());
+    if (!v)
+        return std::nullopt;
+    constexpr double Granica = 1e15;
+    // nearbyint rounds half to even in the default rounding mode.
+    const double zaokruženo = std::nearbyint(std::clamp(*v, -Granica, Granica));
+    return qint64(zaokruženo);
+}
+
+} // namespace DefVarijabli

@@ -1,0 +1,30 @@
+#include "core/pokretanje/DefVarijabli.h"
+#include "KrajPrograma.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace DefVarijabli {
+
+namespace {
+std::unique_ptr<cRadSaBazom> g_radSaBazom;
+}
+
+cRadSaBazom &oRadSaBazom()
+{
+    if (!g_radSaBazom) {
+        g_radSaBazom = std::make_unique<cRadSaBazom>();
+        // Released while Qt's database registry still exists, whichever way the program ends.
+        qAddPostRoutine(OslobodiRadSaBazom);
+        KrajPrograma::DodajČišćenje(OslobodiRadSaBazom);
+    }
+    return *g_radSaBazom;
+}
+
+void OslobodiRadSaBazom()
+{
+    g_radSaBazom.reset();
+}
+
+} // namespace DefVarijabli

@@ -1,0 +1,47 @@
+#include "core/pokretanje/DefVarijabliUpiti.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/pokretanje/DefVarijabliTekst.h"
+#include "Poruke.h"
+#include "RadSaBazom.h"
+
+#include <QListWidget>
+
+namespace DefVarijabli {
+
+qint32 ZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString)
+{
+    cRadSaBazom &baza = oRadSaBazom();
+    const QString sql = QStringLiteral("SELECT COALESCE(MAX(RedniBroj), 0) AS Broj FROM TRGKNJIGANAMALO "
+                                       "WHERE BrojPoduzeca = ? AND BrojProd = ? AND ")
+                        + baza.DijalektZa(connString).Godina(QStringLiteral("DatumKnjiž")) + QStringLiteral(" = ?");
+    Recordset rs;
+    if (!baza.OtvoriRecordset(connString, sql, rs, -1, 0, {BrojPoduzeća, prodavaonica, godina})) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + QStringLiteral("u čitanju zadnjeg rednog broja. Ponovite!"),
+                        Poruke::Ikona::Upozorenje);
+        return 0;
+    }
+    return rs.Polje(QStringLiteral("Broj")).toInt();
+}
+
+void NapuniListuOperatera(QListWidget *lista)
+{
+    if (!lista)
+        return;
+    lista->clear();
+    Recordset rs;
+    if (!oRadSaBazom().OtvoriRecordset(ConString, QStringLiteral("SELECT Ime, ImeIPrezime, Funkcija FROM OPERATERI"), rs)) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o operaterima!"), Poruke::Ikona::Upozorenje);
+    } else if (rs.RecordCount() == 0) {
+        Poruke::Prikaži(QStringLiteral("Još nema upisanih operatera! Prijavite novog operatera!"));
+    } else {
+        // A NULL full name or job reads as empty text.
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            lista->addItem(PoravnajTekst(rs.Polje(QStringLiteral("Ime")).toString(), 10) + QStringLiteral(" (")
+                           + rs.Polje(QStringLiteral("ImeIPrezime")).toString() + QLatin1Char(',')
+                           + rs.Polje(QStringLiteral("Funkcija")).toString() + QLatin1Char(')'));
+    }
+    if (lista->count() > 0)
+        lista->setCurrentRow(0);
+}
+
+} // namespace DefVarijabli

@@ -1,0 +1,19 @@
+#pragma once
+// Look-ups of DefVarijabli that several windows share: the last ordinal of the retail trade
+// book and the operator list.
+#include <QString>
+#include <QtGlobal>
+
+class QListWidget;
+
+namespace DefVarijabli {
+
+// The highest ordinal of the retail trade book for the current firm, the shop and the calendar
+// year of the booking date, 0 when none ("" = the held connection, inside the caller's
+// transaction).
+qint32 ZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString);
+// One line per operator: the name padded to 10, " (", full name, ",", job, ")"; the first
+// line selected. An operator's key is the line's first 10 characters without blanks.
+void NapuniListuOperatera(QListWidget *lista);
+
+} // namespace DefVarijabli

@@ -1,0 +1,52 @@
+#include "core/pokretanje/Kodiranje.h"
+#include "SistemskePostavke.h"
+#include "Windows1250.h"
+
+namespace DefVarijabli {
+
+QByteArray KodirajXOR(const QByteArray &tekst, const QByteArray &ključ)
+{
+    const qsizetype l = ključ.size();
+    if (l == 0)
+        return {};
+    QByteArray rezultat(tekst.size(), '\0');
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        rezultat[i] = char(tekst[i] ^ ključ[(i + 1) % l]);
+    return rezultat;
+}
+
+QByteArray KodirajXOR(const QString &tekst, const QString &ključ)
+{
+    return KodirajXOR(Windows1250::Kodiraj(tekst), Windows1250::Kodiraj(ključ));
+}
+
+} // namespace DefVarijabli
+
+namespace KljučeviKodiranja {
+
+namespace {
+
+// Group of the two keys in the machine-wide settings file.
+const QString Grupa = QStringLiteral("Kodiranje");
+
+std::optional<QByteArray> Ključ(const QString &ime, qsizetype duljina)
+{
+    const auto tekst = SistemskePostavke::Pročitaj(Grupa, ime);
+    if (!tekst || tekst->size() != duljina)
+        return std::nullopt;
+    return Windows1250::Kodiraj(*tekst);
+}
+
+} // namespace
+
+std::optional<QByteArray> KljučLozinkeBaze()
+{
+    return Ključ(QStringLiteral("KljucLozinkeBaze"), 9);
+}
+
+std::optional<QByteArray> KljučOperatera()
+{
+    return Ključ(QStringLiteral("KljucOperatera"), 18);
+}
+
+} // namespace KljučeviKodiranja

@@ -1,0 +1,24 @@
+#pragma once
+// Shared look-ups and the database-structure update: does anyone hold a right, the last
+// posting-order number.
+#include <QString>
+#include <QtGlobal>
+
+// moc stops at a namespace name with letters outside ASCII.
+#ifndef Q_MOC_RUN
+namespace OpćeProcedure {
+
+// True when at least one operator holds the right (for "MIJENJANJEPODATAKAOFIRMI" in any
+// program). A failed query is reported and answers true, so a database fault never shows the
+// guarded menus to everybody.
+bool ImaLiTkoPravo(const QString &program, const QString &pravo);
+// The highest posting-order number of the current firm and book year, 0 when none.
+qint32 ZadnjiBrojNaloga(const QString &connString);
+// Brings the structure of the database on DefVarijabli::ConString up to date. Mode 0: asked
+// for from the menu; -1: after a change of server or database. Silent: nothing is reported.
+void UskladiBazu(qint16 &način);
+// The menu command "Izmjena baza podataka - usklađenje sa novim verzijama programa".
+void IzmjenaBazeIzIzbornika();
+
+} // namespace OpćeProcedure
+#endif

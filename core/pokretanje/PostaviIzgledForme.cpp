@@ -1,0 +1,197 @@
+#include "core/pokretanje/PostaviIzgledForme.h"
+#include "RegistarProzora.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+// Marks a window whose keys follow the program's conventions.
+constexpr char OznakaProzora[] = "orvedalTipkovnica";
+
+// The registered window a widget belongs to: the nearest marked ancestor within the same
+// top-level window (a message box or a popup over the window has its own keys).
+QWidget *ProzorOd(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w->property(OznakaProzora).toBool())
+            return w;
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool MožeFokus(const QWidget *w, const QWidget *prozor)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
+           && (w == prozor || prozor->isAncestorOf(w));
+}
+
+// The next (or previous) field of the window in the tab order.
+void PomakniFokus(QWidget *od, QWidget *prozor, bool naprijed)
+{
+    QWidget *w = od;
+    do {
+        w = naprijed ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (MožeFokus(w, prozor)) {
+            w->setFocus(naprijed ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    } while (w && w != od);
+}
+
+bool JeTekstualnoPolje(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+        return true;
+    const auto *kombo = qobject_cast<const QComboBox *>(w);
+    return kombo && kombo->isEditable();
+}
+
+// Widgets in which Enter, Up and Down keep their own meaning.
+bool VišeRedaka(const QWidget *w)
+{
+    return qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+           || qobject_cast<const QAbstractItemView *>(w);
+}
+
+bool StrelicaJeVrijednost(const QWidget *w)
+{
+    return VišeRedaka(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+void ZatvoriProzor(QWidget *prozor)
+{
+    if (auto *pod = qobject_cast<QMdiSubWindow *>(prozor->parentWidget()))
+        pod->close();
+    else
+        prozor->close();
+}
+
+class FilterTipkovnice : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *događaj) override
+    {
+        if (događaj->type() != QEvent::KeyPress || !objekt->isWidgetType())
+            return false;
+        // A key travels up to the parents while nobody takes it; it is judged once, where it
+        // first arrives (the field that has the focus, or the window itself).
+        QWidget *cilj = static_cast<QWidget *>(objekt);
+        QWidget *fokus = QApplication::focusWidget();
+        if (fokus && cilj != fokus)
+            return false;
+        QWidget *prozor = ProzorOd(cilj);
+        if (!prozor)
+            return false;
+        auto *tipka = static_cast<QKeyEvent *>(događaj);
+        if ((tipka->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *naredbe = dynamic_cast<NaredbeTipkovnice *>(prozor);
+        return naredbe && naredbe->JeLista() ? Lista(*naredbe, prozor, cilj, tipka->key())
+                                             : Unos(naredbe, prozor, cilj, tipka->key());
+    }
+
+private:
+    static bool Unos(NaredbeTipkovnice *naredbe, QWidget *prozor, QWidget *polje, int tipka)
+    {
+        switch (tipka) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (VišeRedaka(polje))
+                return false;
+            if (auto *gumb = qobject_cast<QAbstractButton *>(polje);
+                gumb && !qobject_cast<QCheckBox *>(gumb) && !qobject_cast<QRadioButton *>(gumb)) {
+                gumb->click();
+                return true;
+            }
+            PomakniFokus(polje, prozor, true);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+            if (StrelicaJeVrijednost(polje))
+                return false;
+            PomakniFokus(polje, prozor, tipka == Qt::Key_Down);
+            return true;
+        case Qt::Key_Escape:
+            return naredbe && naredbe->TipkaOdustani();
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return naredbe && naredbe->TipkaSpremi();
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+            return naredbe && naredbe->TipkaIzbor(polje);
+        default:
+            return false;
+        }
+    }
+
+    static bool Lista(NaredbeTipkovnice &naredbe, QWidget *prozor, QWidget *polje, int tipka)
+    {
+        // Enter and Delete belong to a text field that has the focus.
+        const bool uTekstu = JeTekstualnoPolje(polje);
+        switch (tipka) {
+        case Qt::Key_F9:
+        case Qt::Key_Insert:
+            return naredbe.TipkaNovi();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return !uTekstu && naredbe.TipkaIzmjena();
+        case Qt::Key_Delete:
+            return !uTekstu && naredbe.TipkaBrisanje();
+        case Qt::Key_F3:
+            return naredbe.TipkaFilter();
+        case Qt::Key_Escape:
+            if (!naredbe.TipkaOdustani())
+                ZatvoriProzor(prozor);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void InstalirajFilter()
+{
+    static QPointer<FilterTipkovnice> filter;
+    if (filter || !qApp)
+        return;
+    filter = new FilterTipkovnice(qApp);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace
+
+namespace DefVarijabli {
+
+void PostaviIzgledForme(QWidget *prozor, bool glavniProzor, bool posebanIzgled)
+{
+    if (!prozor)
+        return;
+    // The look itself is the desktop's style, which every window of the program shares; the
+    // special look is used by no window.
+    Q_UNUSED(posebanIzgled);
+    InstalirajFilter();
+    // The main window has no fields of its own; its child windows call this themselves.
+    if (!glavniProzor)
+        prozor->setProperty(OznakaProzora, true);
+    RegistarProzora::Dodaj(prozor);
+}
+
+} // namespace DefVarijabli

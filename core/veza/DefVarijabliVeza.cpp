@@ -1,0 +1,156 @@
+#include "core/veza/DefVarijabliVeza.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "ModalniPrikaz.h"
+#include "ParametriVeze.h"
+#include "PostavkeKorisnika.h"
+#include "Poruke.h"
+#include "SistemskePostavke.h"
+#include "Tekst.h"
+#include "core/veza/frmUnosServeraIBaze.h"
+#include "core/veza/modTBRegistry.h"
+
+namespace DefVarijabli {
+
+namespace {
+
+ProvjeraVeze g_provjera;
+
+bool Provjeri(const QString &connString)
+{
+    return g_provjera ? g_provjera(connString) : oRadSaBazom().ProvjeriVezu(connString);
+}
+
+// A name that would change the meaning of the connection string: a ';' starts another
+// attribute, a leading quote makes the reader take the value as quoted.
+bool MijenjaZnačenje(const QString &ime)
+{
+    const QString s = Tekst::LTrim(ime);
+    return ime.contains(QLatin1Char(';')) || s.startsWith(QLatin1Char('"')) || s.startsWith(QLatin1Char('\''));
+}
+
+// The password as the connection string's reader takes it back unchanged: quoted, with the
+// quotes inside doubled, when it holds what the plain form would lose.
+QString VrijednostLozinke(const QString &lozinka)
+{
+    const bool navodnici = lozinka.contains(QLatin1Char(';')) || lozinka.contains(QLatin1Char('"'))
+                           || lozinka.startsWith(QLatin1Char('\'')) || lozinka != Tekst::Trim(lozinka);
+    if (!navodnici)
+        return lozinka;
+    QString s = lozinka;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// A numeric address without an instance name (four or more parts split at ".", no "\").
+bool NumeričkaAdresa(const QString &server)
+{
+    return server.split(QLatin1Char('.')).size() >= 4 && !server.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+QString SastaviConnString(const QString &server, const QString &baza)
+{
+    SaLozinka = modTBRegistry::PročitajSaLozinku();
+    if (MijenjaZnačenje(server) || MijenjaZnačenje(baza))
+        return QString();
+    QString s = QStringLiteral("Provider=SQLOLEDB.1;Data Source=") + server;
+    if (!baza.isEmpty())
+        s += QStringLiteral(";Initial Catalog=") + baza;
+    s += QStringLiteral(";User ID=sa;Password=") + VrijednostLozinke(SaLozinka);
+    if (NumeričkaAdresa(server))
+        s += QStringLiteral(";Network Library=DBMSSOCN");
+    return s;
+}
+
+bool SpojiSeNaBazu(const QString &server, const QString &baza)
+{
+    if (Tekst::Trim(server).isEmpty() || Tekst::Trim(baza).isEmpty())
+        return false;
+    cRadSaBazom &komponenta = oRadSaBazom();
+    const int spremljeno = komponenta.VrijemeČekanjaVeze();
+    const QString conn = SastaviConnString(server, baza);
+    bool uspjeh = false;
+    if (!conn.isEmpty()) {
+        komponenta.PostaviVrijemeČekanjaVeze(5);
+        uspjeh = Provjeri(conn);
+        komponenta.PostaviVrijemeČekanjaVeze(spremljeno);
+    }
+    ConString = uspjeh ? conn : QString();
+    if (!uspjeh && !conn.isEmpty() && SaLozinka.isEmpty() && ParametriVeze::Iz(conn).pogon == Pogon::PostgreSQL)
+        Poruke::Prikaži(QStringLiteral("Lozinka za prijavu na SQL server nije postavljena na ovom računalu.\n"
+                                       "Administrator je upisuje u postavke instalacije (%1).")
+                            .arg(SistemskePostavke::Putanja()),
+                        Poruke::Ikona::Upozorenje);
+    return uspjeh;
+}
+
+void PostaviProvjeruVeze(ProvjeraVeze provjera)
+{
+    g_provjera = std::move(provjera);
+}
+
+} // namespace DefVarijabli
+
+namespace OpćeProcedure {
+
+namespace {
+
+const QString Aplikacija = QStringLiteral("Dorvel");
+const QString Sekcija = QStringLiteral("Settings");
+const QString NijeUpisan = QStringLiteral("Nije upisan");
+
+QString SpremljeniServer()
+{
+    return PostavkeKorisnika::Pročitaj(Aplikacija, Sekcija, OznakaPrograma() + QStringLiteral("SQLServera"), NijeUpisan);
+}
+
+QString SpremljenaBaza()
+{
+    return PostavkeKorisnika::Pročitaj(Aplikacija, Sekcija, OznakaPrograma() + QStringLiteral("SQLBaze"),
+                                       QStringLiteral("dorvel"));
+}
+
+// "local…" (not "localhost…") names the embedded engine as "(local)…"; "(localhost)…" is
+// written "localhost…".
+QString PrepišiLokalniServer(const QString &server)
+{
+    if (server.startsWith(QLatin1String("(localhost)")))
+        return QStringLiteral("localhost") + server.mid(11);
+    if (server.startsWith(QLatin1String("local")) && !server.startsWith(QLatin1String("localhost")))
+        return QStringLiteral("(local)") + server.mid(5);
+    return server;
+}
+
+// The server dialog; whatever way it closes (a cancel ends the program there), the stored
+// settings are read again as they are.
+void ServerskiDijalog()
+{
+    {
+        frmUnosServeraIBaze dijalog;
+        ModalniPrikaz::Izvrši(dijalog);
+    }
+    DefVarijabli::ImeServera = SpremljeniServer();
+    DefVarijabli::ImeBaze = SpremljenaBaza();
+}
+
+} // namespace
+
+QString OznakaPrograma()
+{
+    return QStringLiteral("MP");
+}
+
+bool UspostaviVezuSaServerom()
+{
+    DefVarijabli::ImeServera = PrepišiLokalniServer(Tekst::Trim(SpremljeniServer()).toLower());
+    DefVarijabli::ImeBaze = Tekst::Trim(SpremljenaBaza());
+
+    if (DefVarijabli::ImeServera.compare(NijeUpisan, Qt::CaseInsensitive) == 0 || DefVarijabli::ImeBaze == NijeUpisan)
+        ServerskiDijalog();
+    if (!DefVarijabli::SpojiSeNaBazu(DefVarijabli::ImeServera, DefVarijabli::ImeBaze))
+        ServerskiDijalog();
+    return DefVarijabli::SpojiSeNaBazu(DefVarijabli::ImeServera, DefVarijabli::ImeBaze);
+}
+
+} // namespace OpćeProcedure

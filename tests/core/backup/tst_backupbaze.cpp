@@ -1,0 +1,448 @@
+#include "core/backup/BackupBaze.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/backup/KopijaBazePogoni.h"
+#include "ParametriVeze.h"
+#include "PostavkeKorisnika.h"
+#include "RadSaBazom.h"
+#include "Sat.h"
+#include "SkriptiranePoruke.h"
+#include "SkriptiraniDijalozi.h"
+#include "core/veza/SQLSaTimeoutom.h"
+#include "StrukturaDokumenata.h"
+#include "core/pokretanje/StrukturaJezgre.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using Poruke::Odgovor;
+
+namespace {
+
+const QDate Danas(2025, 3, 14);
+const QString PitanjeStarihKopija =
+    QStringLiteral("Želite li izbrisati stare kopije u backup-u (backup može sadržavati više kopija)?");
+const QString NeuspjehBackupa = QStringLiteral(
+    "Nije uspješno izvršen BACKUP baze podataka. Ponovite,a u slučaju daljnjih grešaka kontaktirajte 'Dorvel' Sarvo !");
+
+QString PitanjeBackupa(const QString &put) { return QStringLiteral("Želite li izvršiti BACKUP baze podataka na ") + put; }
+QString UspjehBackupa(const QString &datoteka) { return QStringLiteral("Uspješno izvršen BACKUP baze podataka na ") + datoteka + QStringLiteral(" i brisanje LOG-a."); }
+
+QString ImeBaze(const QString &conn) { return ParametriVeze::Iz(conn).baza; }
+
+QDate DatumBackupa(const QString &conn, int firma)
+{
+    const QVariant v = TestBaza::Vrijednost(conn, QStringLiteral("SELECT datumbackupa FROM CONFIG WHERE BROJPODUZECA = %1").arg(firma));
+    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// A few rows the copy must carry over.
+bool NapuniPodatke(const QString &conn)
+{
+    return TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (2, 'Druga firma d.o.o.')"))
+        && TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = ? WHERE BROJPODUZECA = 1"), {QStringLiteral("Šećer i čaj d.d.")})
+        && TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (1, 'Đurđa'), (2, 'Žito'), (3, 'Ćevap')"));
+}
+
+// Rows of the copy, read straight from the file (read-only: the copy itself must stay as written).
+QStringList RedoviDatoteke(const QString &datoteka, const QString &sql)
+{
+    QStringList redovi;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kopija"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(QString::fromUtf8(QUrl::fromLocalFile(datoteka).toEncoded()) + QStringLiteral("?mode=ro"));
+        if (!db.open())
+            return {QStringLiteral("<ne otvara se>")};
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            return {QStringLiteral("<greška>")};
+        while (q.next()) {
+            QStringList polja;
+            for (int i = 0; i < q.record().count(); ++i)
+                polja << q.value(i).toString();
+            redovi << polja.join(u'|');
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kopija"));
+    return redovi;
+}
+
+QStringList RedoviBaze(const QString &conn, const QString &sql)
+{
+    cRadSaBazom b;
+    Recordset rs;
+    if (!b.OtvoriRecordset(conn, sql, rs))
+        return {QStringLiteral("<greška>")};
+    QStringList redovi;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList polja;
+        for (int i = 0; i < rs.BrojPolja(); ++i)
+            polja << rs.Polje(i).toString();
+        redovi << polja.join(u'|');
+    }
+    return redovi;
+}
+
+QStringList DatotekeMape(const QString &mapa)
+{
+    return QDir(mapa).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray Sadržaj(const QString &datoteka)
+{
+    QFile f(datoteka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString UpitKomitenata = QStringLiteral("SELECT SifKomit, ImeKomit1 FROM KOMITENT ORDER BY SifKomit");
+const QString UpitFirmi = QStringLiteral("SELECT BROJPODUZECA, NazivFirme FROM CONFIG ORDER BY BROJPODUZECA");
+
+} // namespace
+
+class TestBackupBaze : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestOkolina::Pripremi();
+        RegistrirajStrukturuJezgre();
+        RegistrirajStrukturuDokumenata();
+        Sat::Postavi(QDateTime(Danas, QTime(18, 30)));
+    }
+
+    // The shared database component goes before Qt's own database registry does.
+    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
+
+    void init()
+    {
+        PostavkeKorisnika::Obriši(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("Direktorija BACKUP"));
+    }
+
+    // The embedded database: the copy is itself a database with the source's rows, named after
+    // the database whatever name was typed; the next backup that keeps the old copies leaves
+    // the previous file beside it under its date and time.
+    void backupUgradjeneBaze()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY2(!conn.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+        QVERIFY(NapuniPodatke(conn));
+        const QString ime = ImeBaze(conn);
+        QTemporaryDir korijen;
+        const QString mapa = korijen.path() + QStringLiteral("/backup s 'apostrofom'");
+        QVERIFY(QDir().mkpath(mapa));
+        const QString kopija = mapa + u'/' + ime + QStringLiteral(".dat");
+
+        {
+            SkriptiraniDijalozi dijalozi;
+            SkriptiranePoruke poruke;
+            dijalozi.DodajDatoteku(mapa + QStringLiteral("/drugo ime.dat"));
+            poruke.Očekuj(PitanjeBackupa(mapa + QStringLiteral("/drugo ime.dat")), Odgovor::Da);
+            poruke.Očekuj(PitanjeStarihKopija, Odgovor::Da);
+            poruke.Očekuj(UspjehBackupa(kopija));
+            OpćeProcedure::BackupBaze(nullptr, conn, ime);
+            QCOMPARE(poruke.Preostalo(), 0);
+            QCOMPARE(poruke.Prikazane().at(0).ikona, Poruke::Ikona::Pitanje);
+            QCOMPARE(poruke.Prikazane().at(1).zadani, Odgovor::Ne);
+            QCOMPARE(poruke.Prikazane().at(2).ikona, Poruke::Ikona::Informacija);
+
+            QCOMPARE(dijalozi.DatotečniUpiti().size(), 1);
+            const auto &upit = dijalozi.DatotečniUpiti().first();
+            QCOMPARE(upit.vrsta, ModalniPrikaz::DatotečniUpit::Vrsta::Spremi);
+            QCOMPARE(upit.naslov, QStringLiteral("Izaberite uređaj i direktoriju gdje će se napraviti BACKUP baze podataka"));
+            QCOMPARE(upit.filter, QStringLiteral("Backup datoteka (*.dat)"));
+            QCOMPARE(upit.imeDatoteke, ime + QStringLiteral(".dat"));
+            QCOMPARE(upit.mapa, QDir::homePath());
+        }
+        // Nothing else in the folder: no file under the typed name, no temporary left.
+        QCOMPARE(DatotekeMape(mapa), QStringList{ime + QStringLiteral(".dat")});
+        QCOMPARE(RedoviDatoteke(kopija, UpitKomitenata), RedoviBaze(conn, UpitKomitenata));
+        QCOMPARE(RedoviDatoteke(kopija, UpitFirmi), RedoviBaze(conn, UpitFirmi));
+        QCOMPARE(RedoviDatoteke(kopija, UpitKomitenata).size(), 3);
+        QCOMPARE(RedoviDatoteke(kopija, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
+        QCOMPARE(RedoviDatoteke(kopija, QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("delete")});
+        // The day on the firm with the lowest number; the folder remembered with its separator.
+        QCOMPARE(DatumBackupa(conn, 1), Danas);
+        QCOMPARE(DatumBackupa(conn, 2), QDate());
+        QCOMPARE(PostavkeKorisnika::Pročitaj(QStringLiteral("dorvel"), QStringLiteral("settings"), QStringLiteral("direktorija backup")),
+                 mapa + u'/');
+
+        // Keeping the old copies: the previous file stays under its own date and time.
+        {
+            QFile f(kopija);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2025, 3, 13), QTime(9, 8, 7)), QFileDevice::FileModificationTime));
+        }
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (4, 'Novi')")));
+        {
+            SkriptiraniDijalozi dijalozi;
+            SkriptiranePoruke poruke;
+            dijalozi.DodajDatoteku(mapa + u'/' + ime + QStringLiteral(".dat"));
+            poruke.Očekuj(PitanjeBackupa(kopija), Odgovor::Da);
+            poruke.Očekuj(PitanjeStarihKopija, Odgovor::Ne);
+            poruke.Očekuj(UspjehBackupa(kopija));
+            OpćeProcedure::BackupBaze(nullptr, conn, ime);
+            QCOMPARE(poruke.Preostalo(), 0);
+            // The dialog starts in the folder used last.
+            QCOMPARE(dijalozi.DatotečniUpiti().first().mapa, mapa);
+        }
+        const QString stara = ime + QStringLiteral("_20250313_090807.dat");
+        QCOMPARE(DatotekeMape(mapa), QStringList({ime + QStringLiteral(".dat"), stara}));
+        QCOMPARE(RedoviDatoteke(kopija, UpitKomitenata).size(), 4);
+        QCOMPARE(RedoviDatoteke(mapa + u'/' + stara, UpitKomitenata).size(), 3);
+    }
+
+    // Cancel in the file dialog or No to the question: nothing written, nothing recorded.
+    void odustajanje_data()
+    {
+        QTest::addColumn<bool>("odustaoUDijalogu");
+        QTest::newRow("odustao u dijalogu") << true;
+        QTest::newRow("ne na pitanje") << false;
+    }
+    void odustajanje()
+    {
+        QFETCH(bool, odustaoUDijalogu);
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY2(!conn.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+        QTemporaryDir mapa;
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        if (odustaoUDijalogu) {
+            dijalozi.DodajDatoteku(QString());
+        } else {
+            dijalozi.DodajDatoteku(mapa.path() + QStringLiteral("/x.dat"));
+            poruke.Očekuj(PitanjeBackupa(mapa.path() + QStringLiteral("/x.dat")), Odgovor::Ne);
+        }
+        OpćeProcedure::BackupBaze(nullptr, conn, ImeBaze(conn));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(DatotekeMape(mapa.path()), QStringList());
+        QCOMPARE(DatumBackupa(conn, 1), QDate());
+        QVERIFY(!PostavkeKorisnika::Postoji(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("Direktorija BACKUP")));
+    }
+
+    // A copy that fails leaves the previous file as it was and no temporary, says so twice,
+    // and records nothing.
+    void neuspjeliBackup()
+    {
+        QTemporaryDir mapa;
+        const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("nema_je"));
+        const QString stara = mapa.path() + QStringLiteral("/nema_je.dat");
+        {
+            QFile f(stara);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("prethodna kopija");
+        }
+        {
+            SkriptiraniDijalozi dijalozi;
+            SkriptiranePoruke poruke;
+            dijalozi.DodajDatoteku(stara);
+            poruke.Očekuj(PitanjeBackupa(stara), Odgovor::Da);
+            poruke.Očekuj(PitanjeStarihKopija, Odgovor::Da);
+            poruke.Očekuj(QStringLiteral("Desila se greška: Baza podataka \"nema_je\" ne postoji."));
+            poruke.Očekuj(NeuspjehBackupa);
+            OpćeProcedure::BackupBaze(nullptr, conn, QStringLiteral("nema_je"));
+            QCOMPARE(poruke.Preostalo(), 0);
+            QCOMPARE(poruke.Prikazane().at(2).ikona, Poruke::Ikona::Nema);
+            QCOMPARE(poruke.Prikazane().at(3).ikona, Poruke::Ikona::Greška);
+        }
+        QCOMPARE(DatotekeMape(mapa.path()), QStringList{QStringLiteral("nema_je.dat")});
+        QCOMPARE(Sadržaj(stara), QByteArray("prethodna kopija"));
+
+        // A folder that is gone: the date stays unwritten, the folder unremembered.
+        const QString postoji = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY2(!postoji.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+        const QString nestala = mapa.path() + QStringLiteral("/nestala/x.dat");
+        {
+            SkriptiraniDijalozi dijalozi;
+            SkriptiranePoruke poruke;
+            dijalozi.DodajDatoteku(nestala);
+            poruke.Očekuj(PitanjeBackupa(nestala), Odgovor::Da);
+            poruke.Očekuj(PitanjeStarihKopija, Odgovor::Ne);
+            poruke.Odgovori();
+            poruke.Očekuj(NeuspjehBackupa);
+            OpćeProcedure::BackupBaze(nullptr, postoji, ImeBaze(postoji));
+            QCOMPARE(poruke.Preostalo(), 0);
+            QVERIFY(poruke.Tekstovi().at(2).startsWith(QStringLiteral("Desila se greška: ")));
+        }
+        QCOMPARE(DatumBackupa(postoji, 1), QDate());
+        QVERIFY(!PostavkeKorisnika::Postoji(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("Direktorija BACKUP")));
+    }
+
+    // A database name that would lead out of the chosen folder is refused before anything opens.
+    void imeBazeNijePutanja()
+    {
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Desila se greška: Neispravno ime baze podataka: ../van"));
+        OpćeProcedure::BackupBaze(nullptr, TestBaza::UgrađenaBaza(QStringLiteral("x")), QStringLiteral("../van"));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(poruke.Prikazane().first().naslov, QStringLiteral("Greška"));
+        QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
+    }
+
+    // PostgreSQL: a custom-format dump that pg_restore reads back into a database with the same
+    // rows; the password never on pg_dump's command line, its private file gone afterwards.
+    void backupPostgreSQL()
+    {
+        if (!TestBaza::PostgresDostupan())
+            QSKIP("PostgreSQL not given (ORVEDAL_TEST_PG_HOST)");
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("postgresql"));
+        QVERIFY2(!conn.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+        QVERIFY(NapuniPodatke(conn));
+        const QString ime = ImeBaze(conn);
+        QTemporaryDir mapa;
+        const QString kopija = mapa.path() + u'/' + ime + QStringLiteral(".dat");
+        const QStringList lozinkePrije = QDir(QDir::tempPath()).entryList({QStringLiteral("orvedal-pgpass-*")}, QDir::Files | QDir::Hidden);
+        {
+            SkriptiraniDijalozi dijalozi;
+            SkriptiranePoruke poruke;
+            dijalozi.DodajDatoteku(kopija);
+            poruke.Očekuj(PitanjeBackupa(kopija), Odgovor::Da);
+            poruke.Očekuj(PitanjeStarihKopija, Odgovor::Da);
+            poruke.Očekuj(UspjehBackupa(kopija));
+            OpćeProcedure::BackupBaze(nullptr, conn, ime);
+            QCOMPARE(poruke.Preostalo(), 0);
+        }
+        QCOMPARE(DatotekeMape(mapa.path()), QStringList{ime + QStringLiteral(".dat")});
+        QCOMPARE(DatumBackupa(conn, 1), Danas);
+        QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("orvedal-pgpass-*")}, QDir::Files | QDir::Hidden), lozinkePrije);
+
+        QString pgRestore = QStandardPaths::findExecutable(QStringLiteral("pg_restore"));
+        if (pgRestore.isEmpty())
+            pgRestore = QStringLiteral("/usr/lib/postgresql/15/bin/pg_restore");
+        QProcess popis;
+        popis.start(pgRestore, {QStringLiteral("--list"), kopija});
+        QVERIFY(popis.waitForFinished(60000));
+        QCOMPARE(popis.exitCode(), 0);
+        const QString sadržaj = QString::fromUtf8(popis.readAllStandardOutput());
+        QVERIFY2(sadržaj.contains(QStringLiteral("TABLE DATA public komitent")), qPrintable(sadržaj));
+
+        // Restored into an empty database, it holds the source's rows.
+        const QString prazna = TestBaza::NovaBaza(QStringLiteral("postgresql"), false);
+        QVERIFY2(!prazna.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+        const ParametriVeze p = ParametriVeze::Iz(prazna);
+        QProcess vraćanje;
+        QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
+        okolina.insert(QStringLiteral("PGPASSWORD"), p.lozinka);
+        vraćanje.setProcessEnvironment(okolina);
+        vraćanje.start(pgRestore, {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), QStringLiteral("-h"), p.host,
+                                   QStringLiteral("-p"), QString::number(p.port), QStringLiteral("-U"), p.korisnik,
+                                   QStringLiteral("-d"), p.baza, kopija});
+        QVERIFY(vraćanje.waitForFinished(60000));
+        QVERIFY2(vraćanje.exitCode() == 0, vraćanje.readAllStandardError().constData());
+        QCOMPARE(RedoviBaze(prazna, UpitKomitenata), RedoviBaze(conn, UpitKomitenata));
+        QCOMPARE(RedoviBaze(prazna, UpitFirmi), RedoviBaze(conn, UpitFirmi));
+    }
+
+    void pgDumpBezLozinkeUArgumentima()
+    {
+        const ParametriVeze p = ParametriVeze::Iz(QStringLiteral(
+            "Provider=SQLOLEDB.1;Data Source=db.primjer,5433;Initial Catalog=baza=x' y;User ID=sa;Password=tajna:lo\\zinka"));
+        QVERIFY(p.ispravni);
+        const QStringList argumenti = KopijaBaze::ArgumentiPgDump(p, QStringLiteral("/tmp/k.dat"));
+        for (const QString &a : argumenti)
+            QVERIFY2(!a.contains(QStringLiteral("tajna")), qPrintable(a));
+        // A name with "=" or an apostrophe stays one quoted database name, not connection options.
+        QVERIFY(argumenti.contains(QStringLiteral("--dbname=host='db.primjer' port=5433 user='sa' dbname='baza=x\\' y' "
+                                                  "connect_timeout=15 application_name=orvedal")));
+        QVERIFY(argumenti.contains(QStringLiteral("--format=custom")));
+        QVERIFY(argumenti.contains(QStringLiteral("--no-password")));
+    }
+
+    // The reminder at exit, on both engines: it reads the firm with the lowest number (firm 2
+    // carries today's date and must not count).
+    void podsjetnik_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<bool>("vidljiva");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<bool>("pita");
+        QTest::addColumn<bool>("odgovorDa");
+        for (const char *pogon : {"sqlite", "postgresql"}) {
+            auto red = [pogon](const char *ime) -> QTestData & { return QTest::addRow("%s: %s", pogon, ime); };
+            red("stavka skrivena") << QString::fromLatin1(pogon) << false << Danas.addDays(-1) << false << true;
+            red("danas") << QString::fromLatin1(pogon) << true << Danas << false << true;
+            red("sutra") << QString::fromLatin1(pogon) << true << Danas.addDays(1) << false << true;
+            red("jucer, da") << QString::fromLatin1(pogon) << true << Danas.addDays(-1) << true << true;
+            red("jucer, ne") << QString::fromLatin1(pogon) << true << Danas.addDays(-1) << true << false;
+            red("nikad") << QString::fromLatin1(pogon) << true << QDate() << true << true;
+        }
+    }
+    void podsjetnik()
+    {
+        QFETCH(bool, vidljiva);
+        QFETCH(QDate, datum);
+        QFETCH(bool, pita);
+        QFETCH(bool, odgovorDa);
+        NOVA_BAZA(conn);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, datumbackupa) VALUES (2, ?)"), {Danas}));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET datumbackupa = ? WHERE BROJPODUZECA = 1"),
+                                 {datum.isValid() ? QVariant(datum) : QVariant(QMetaType::fromType<QDate>())}));
+        SkriptiranePoruke poruke;
+        if (pita)
+            poruke.Očekuj(QStringLiteral("Zadnji put ste arhivirali bazu podataka ")
+                              + (datum.isValid() ? QLocale::system().toString(datum, QLocale::ShortFormat) : QString())
+                              + QStringLiteral(". Strogo se preporučuje često kopiranje (Backup) podataka !\n\n"
+                                               "Želite li sada napraviti BACKUP podataka ?"),
+                          odgovorDa ? Odgovor::Da : Odgovor::Ne);
+        QCOMPARE(OpćeProcedure::PodsjetnikZaBackup(vidljiva, conn), pita && odgovorDa);
+        QCOMPARE(poruke.Preostalo(), 0);
+        if (pita)
+            QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Pitanje);
+    }
+
+    // A database the reminder can't read stops nothing: no question, the exit goes on.
+    void podsjetnikBezBaze()
+    {
+        SkriptiranePoruke poruke;
+        QVERIFY(!OpćeProcedure::PodsjetnikZaBackup(true, TestBaza::NepostojećaBaza()));
+        QCOMPARE(poruke.Prikazane().size(), 0);
+    }
+
+    // The long-running statement routine: done, refused with the error text, stopped by its time-out.
+    void sqlSaTimeoutom_data() { TestBaza::DodajPogone(); }
+    void sqlSaTimeoutom()
+    {
+        QFETCH(QString, pogon);
+        NOVA_BAZA(conn);
+        SkriptiranePoruke poruke;
+        QVERIFY(OpćeProcedure::IzvršiSQLSaTimeoutom(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Dugo'"), 300));
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG WHERE BROJPODUZECA = 1")).toString(),
+                 QStringLiteral("Dugo"));
+        QCOMPARE(poruke.Prikazane().size(), 0);
+
+        poruke.Odgovori();
+        QVERIFY(!OpćeProcedure::IzvršiSQLSaTimeoutom(conn, QStringLiteral("UPDATE NEPOSTOJECA SET x = 1"), 300));
+        QVERIFY(poruke.Tekstovi().value(0).startsWith(QStringLiteral("Desila se greška: ")));
+        QCOMPARE(poruke.Prikazane().value(0).ikona, Poruke::Ikona::Nema);
+
+        poruke.Odgovori();
+        const QString dugo = pogon == QLatin1String("sqlite")
+            ? QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c")
+            : QStringLiteral("SELECT pg_sleep(30)");
+        QElapsedTimer sat;
+        sat.start();
+        QVERIFY(!OpćeProcedure::IzvršiSQLSaTimeoutom(conn, dugo, 1));
+        QVERIFY2(sat.elapsed() < 10000, qPrintable(QString::number(sat.elapsed())));
+        QCOMPARE(poruke.Prikazane().size(), 2);
+        QCOMPARE(poruke.Preostalo(), 0);
+
+        // An empty connection string fails like any other.
+        poruke.Odgovori();
+        QVERIFY(!OpćeProcedure::IzvršiSQLSaTimeoutom(QString(), QStringLiteral("SELECT 1"), 300));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+};
+
+QTEST_MAIN(TestBackupBaze)
+#include "tst_backupbaze.moc"

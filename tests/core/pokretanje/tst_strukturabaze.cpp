@@ -1,0 +1,127 @@
+#include "Dijalekt.h"
+#include "RadSaBazom.h"
+#include "StrukturaBaze.h"
+#include "StrukturaDokumenata.h"
+#include "core/pokretanje/StrukturaJezgre.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+class TestStrukturaBaze : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestOkolina::Pripremi();
+        RegistrirajStrukturuJezgre();
+        RegistrirajStrukturuDokumenata();
+    }
+
+    void novaBaza_data() { TestBaza::DodajPogone(); }
+    void novaBaza()
+    {
+        NOVA_BAZA(conn);
+        const QStringList tablice = {"CONFIG", "PRAVA", "LINFO", "ROperL", "OPERATERI", "KOMITENT", "KONTO", "TRGKNJIGANAMALO",
+                                     "NALOZI", "IFAKTURE", "KUF", "POREZI", "POREZIUSL", "PINVENTU", "PINVENTS", "PPRIJEM",
+                                     "PPRIJEMS", "PNIVELAC", "PNIVESTA", "PPRIMOP", "PPRIMOPS", "PPOVROBE", "PPOVRROBS",
+                                     "PPOVDOB", "PPOVDOBS", "PVISMAN", "PVISMANS", "PKALO", "PKALOS"};
+        for (const QString &t : tablice)
+            QVERIFY2(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ") + t) >= 0, qPrintable(t));
+        // The starting row: firm 1, its name still to be entered.
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG WHERE BROJPODUZECA = 1 AND NazivFirme IS NULL")), 1L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")), 0L);
+
+        // A second run changes nothing.
+        cRadSaBazom b;
+        const auto drugi = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY2(drugi.uspjeh, qPrintable(drugi.poruka));
+        QCOMPARE(drugi.primijenjeno, 0);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
+    }
+
+    // The keys the later windows rely on.
+    void kljuceviIStraniKljucevi_data() { TestBaza::DodajPogone(); }
+    void kljuceviIStraniKljucevi()
+    {
+        NOVA_BAZA(conn);
+        cRadSaBazom b;
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO) VALUES ('Ana', 'Orvedal', 'UpisNovog')")));
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO) VALUES ('ANA', 'ORVEDAL', 'UPISNOVOG')")));
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT DOZVOLJENO FROM PRAVA")), 0L);
+
+        // A document of a firm that does not exist is refused; items keep their header.
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (2, 2026, 5, 1)")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (1, 2026, 5, 1)")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIJEMS (BrojPoduzeca, BrojPrijem, GodinaKnj, BrojSklad) VALUES (1, 1, 2026, 5)")));
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("DELETE FROM PPRIJEM")));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaUVezi);
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("DELETE FROM CONFIG WHERE BROJPODUZECA = 1")));
+        QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaUVezi);
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("UPDATE PPRIJEM SET BrojPrijem = 2")));
+        // A hand-over's items refer to the giving shop of the header.
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIMOP (BrojPoduzeca, GodinaKnj, SifSklad1, BrojPrimop, SifSklad2) VALUES (1, 2026, 5, 1, 6)")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIMOPS (BrojPoduzeca, BrojPrimop, GodinaKnj, BrojSklad) VALUES (1, 1, 2026, 5)")));
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PPRIMOPS (BrojPoduzeca, BrojPrimop, GodinaKnj, BrojSklad) VALUES (1, 1, 2026, 6)")));
+
+        // The trade book ordinal is unique per firm, shop and calendar year.
+        const QString knjiga = QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž) VALUES (1, 5, ?, ?)");
+        QVERIFY2(b.IzvršiSQL(conn, knjiga, {1, QDate(2026, 3, 1)}), qPrintable(b.OpisGreške()));
+        QVERIFY(!b.IzvršiSQL(conn, knjiga, {1, QDate(2026, 12, 31)}));
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
+        QVERIFY(b.IzvršiSQL(conn, knjiga, {1, QDate(2027, 1, 1)}));
+    }
+
+    // A database whose structure is newer than the program is refused, and nothing is changed.
+    void novijaBaza_data() { TestBaza::DodajPogone(); }
+    void novijaBaza()
+    {
+        NOVA_BAZA(conn);
+        cRadSaBazom b;
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 99)")));
+        const auto ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY(!ishod.uspjeh);
+        QVERIFY(ishod.novija);
+        QVERIFY(ishod.poruka.contains(QLatin1String("novija")));
+    }
+
+    // A migration that fails leaves nothing of itself and is not recorded; the next run tries again.
+    void neuspjelaMigracija_data() { TestBaza::DodajPogone(); }
+    void neuspjelaMigracija()
+    {
+        NOVA_BAZA(conn);
+        StrukturaBaze::Registriraj({QStringLiteral("Kvar"), 1, QStringLiteral("pokus"),
+                                    StrukturaBaze::Skripta(QStringLiteral("CREATE TABLE KVAR1 (A INTEGER);\nINSERT INTO NEMA VALUES (1);"))});
+        cRadSaBazom b;
+        const auto ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY(!ishod.uspjeh);
+        QVERIFY(!ishod.poruka.isEmpty());
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = 'Kvar'")), 0L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KVAR1")), -1L); // no such table
+        // The embedded creation with a failing migration leaves no file behind.
+        const QString nova = TestBaza::UgrađenaBaza(QStringLiteral("neuspjela"));
+        const auto stvaranje = StrukturaBaze::KreirajUgrađenuBazu(nova);
+        QVERIFY(!stvaranje.uspjeh);
+        QVERIFY(!QFileInfo::exists(ParametriVeze::Iz(nova).datoteka));
+        QVERIFY(!StrukturaBaze::PostojiUgrađenaBaza(nova));
+        StrukturaBaze::Ukloni(QStringLiteral("Kvar"));
+    }
+
+    void postojecaUgradjena()
+    {
+        const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("dvaput"));
+        QVERIFY(!StrukturaBaze::PostojiUgrađenaBaza(conn));
+        QFile f(ParametriVeze::Iz(conn).datoteka);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const auto ishod = StrukturaBaze::KreirajUgrađenuBazu(conn);
+        QVERIFY(!ishod.uspjeh);
+        QVERIFY(ishod.poruka.contains(QStringLiteral("već postoji")));
+        QVERIFY(QFileInfo::exists(ParametriVeze::Iz(conn).datoteka)); // the existing file is left alone
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrukturaBaze)
+#include "tst_strukturabaze.moc"

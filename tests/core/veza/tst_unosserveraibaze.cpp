@@ -1,0 +1,540 @@
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/veza/DefVarijabliVeza.h"
+#include "KrajPrograma.h"
+#include "core/veza/LozinkaUlogeBaze.h"
+#include "ParametriVeze.h"
+#include "PostavkeKorisnika.h"
+#include "RadSaBazom.h"
+#include "core/veza/ServisnaLozinka.h"
+#include "SistemskePostavke.h"
+#include "SkriptiranePoruke.h"
+#include "SkriptiraniDijalozi.h"
+#include "StrukturaBaze.h"
+#include "StrukturaDokumenata.h"
+#include "core/pokretanje/StrukturaJezgre.h"
+#include "TestBaza.h"
+#include "TestOkolina.h"
+#include "Twips.h"
+#include "core/veza/frmUnosLozinkeZaOvjeru.h"
+#include "core/veza/frmUnosServeraIBaze.h"
+#include "core/veza/modTBRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+const QString Dorvel = QStringLiteral("Dorvel");
+const QString Settings = QStringLiteral("Settings");
+const QString Naslov = QStringLiteral("Unos imena servera i baze podataka");
+
+QString Postavka(const QString &ime)
+{
+    return PostavkeKorisnika::Pročitaj(Dorvel, Settings, ime);
+}
+
+void Postavi(const QString &ime, const QString &vrijednost)
+{
+    PostavkeKorisnika::Spremi(Dorvel, Settings, ime, vrijednost);
+}
+
+void ObrišiPostavke()
+{
+    for (const QString &ime : PostavkeKorisnika::Imena(Dorvel, Settings))
+        PostavkeKorisnika::Obriši(Dorvel, Settings, ime);
+    for (const QString &ime : PostavkeKorisnika::Imena(Naslov, Settings))
+        PostavkeKorisnika::Obriši(Naslov, Settings, ime);
+}
+
+void ZapamtiPar(int n, const QString &server, const QString &baza, const QString &opis)
+{
+    Postavi(QStringLiteral("PrijServer%1").arg(n), server);
+    Postavi(QStringLiteral("PrijBaza%1").arg(n), baza);
+    Postavi(QStringLiteral("PrijOpis%1").arg(n), opis);
+}
+
+QStringList Par(int n)
+{
+    return {Postavka(QStringLiteral("PrijServer%1").arg(n)), Postavka(QStringLiteral("PrijBaza%1").arg(n)),
+            Postavka(QStringLiteral("PrijOpis%1").arg(n))};
+}
+
+// The password prompt answers with the text.
+ModalniPrikaz::ObrađivačDijaloga Upiši(const QString &lozinka, QStringList *pitanja = nullptr)
+{
+    return [=](QDialog &d) {
+        auto &prompt = dynamic_cast<frmUnosLozinkeZaOvjeru &>(d);
+        if (pitanja)
+            pitanja->append(prompt.windowTitle());
+        if (lozinka.isNull()) {
+            prompt.Odustani();
+        } else {
+            prompt.txtLozinka->setText(lozinka);
+            prompt.Potvrdi();
+        }
+        return prompt.result();
+    };
+}
+
+// Connection attempts answered without a server.
+struct LažnaVeza {
+    QStringList nizovi;
+    explicit LažnaVeza(bool odgovor)
+    {
+        DefVarijabli::PostaviProvjeruVeze([this, odgovor](const QString &conn) {
+            nizovi.append(conn);
+            return odgovor;
+        });
+    }
+    ~LažnaVeza() { DefVarijabli::PostaviProvjeruVeze(nullptr); }
+};
+
+QString NeuspjehVeze(const QString &server, const QString &baza)
+{
+    return QStringLiteral("Nije moguće uspostaviti vezu sa serverom : %1 i bazom podataka : %2 !\r\n"
+                          "Provjerite unos imena servera,da li je pokrenut SQL server i dr....")
+        .arg(server, baza);
+}
+
+} // namespace
+
+class TestUnosServeraIBaze : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestOkolina::Pripremi();
+        RegistrirajStrukturuJezgre();
+        RegistrirajStrukturuDokumenata();
+        QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Kodiranje"), QStringLiteral("KljucLozinkeBaze"), QStringLiteral("Ključ9zn.")));
+        QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Kodiranje"), QStringLiteral("KljucOperatera"), QStringLiteral("Ključ18znakova-abc")));
+    }
+    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
+    void init()
+    {
+        ObrišiPostavke();
+        DefVarijabli::ConString.clear();
+    }
+
+    void kontrole()
+    {
+        frmUnosServeraIBaze d;
+        QCOMPARE(d.windowTitle(), Naslov);
+        QCOMPARE(d.cmdOk->text(), QStringLiteral("&Postavi"));
+        QCOMPARE(d.cmdPrekid->text(), QStringLiteral("Pre&kid - izlaz iz programa"));
+        QCOMPARE(d.Label6->text(), QStringLiteral("Za ime servera preporuka je koristiti IP adresu. Za lokalni server umjesto . ili "
+                                                  "localhost ili (local) preporuka je koristiti lokalnu adresu 127.0.0.1"));
+        QCOMPARE(d.ListView->headerItem()->text(1), QStringLiteral("Imeservera"));
+        QCOMPARE(d.mnuVratiIzSingleUser->text(), QStringLiteral("Povrat baze iz single_user moda"));
+        QCOMPARE(d.mnuPostLoz->text(), QStringLiteral("Post.loz."));
+        QCOMPARE(d.mnuUnosSaLoz->text(), QStringLiteral("Unos sa lozinke"));
+        // A server of blanks keeps the confirm button disabled.
+        d.txtImeServera->setText(QStringLiteral("   "));
+        QVERIFY(!d.cmdOk->isEnabled());
+        d.txtImeServera->setText(QStringLiteral(" x "));
+        QVERIFY(d.cmdOk->isEnabled());
+    }
+
+    // First use proposes the embedded engine; a stored "Nije upisan" is shown and tried as such.
+    void prviPutINijeUpisan()
+    {
+        {
+            frmUnosServeraIBaze d;
+            QCOMPARE(d.txtImeServera->text(), QStringLiteral("(local)"));
+            QCOMPARE(d.txtBazaPodataka->text(), QStringLiteral("dorvel"));
+        }
+        Postavi(QStringLiteral("MPSQLServera"), QStringLiteral("Nije upisan"));
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("x"))); // a server needs one
+        frmUnosServeraIBaze d;
+        QCOMPARE(d.txtImeServera->text(), QStringLiteral("nije upisan"));
+        QCOMPARE(d.txtBazaPodataka->text(), QStringLiteral("dorvel"));
+        DefVarijabli::ConString = QStringLiteral("prije");
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(NeuspjehVeze(QStringLiteral("nije upisan"), QStringLiteral("dorvel")));
+        d.Potvrdi();
+        QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Greška);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(DefVarijabli::ConString.isEmpty());
+        QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QStringLiteral("Nije upisan"));
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QString()));
+    }
+
+    // An embedded database that does not exist is created, with its structure, only after Yes;
+    // the tested pair is stored and remembered, and remembered only once in any letter case.
+    void novaUgradjenaBaza()
+    {
+        const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("Nova_Baza"));
+        SkriptiranePoruke poruke;
+        {
+            frmUnosServeraIBaze d;
+            d.txtImeServera->setText(QStringLiteral("(LOCAL)"));
+            d.txtBazaPodataka->setText(QStringLiteral(" Nova_Baza "));
+            poruke.Očekuj(QStringLiteral("Baza podataka \"Nova_Baza\" ne postoji. Želite li je stvoriti?"), Poruke::Odgovor::Ne);
+            d.Potvrdi();
+            QVERIFY(!StrukturaBaze::PostojiUgrađenaBaza(conn));
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+
+            poruke.Očekuj(QStringLiteral("Baza podataka \"Nova_Baza\" ne postoji. Želite li je stvoriti?"), Poruke::Odgovor::Da);
+            poruke.Unesi(QStringLiteral("  Lokalna baza  "));
+            d.Potvrdi();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(poruke.Upiti(), QStringList{QStringLiteral("Opis servera/baze:")});
+        }
+        QVERIFY(StrukturaBaze::PostojiUgrađenaBaza(conn));
+        cRadSaBazom b;
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")));
+        QCOMPARE(ParametriVeze::Iz(DefVarijabli::ConString).datoteka, ParametriVeze::Iz(conn).datoteka);
+        QCOMPARE(DefVarijabli::ImeServera, QStringLiteral("(local)"));
+        QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QStringLiteral("(local)"));
+        QCOMPARE(Postavka(QStringLiteral("MPSQLBaze")), QStringLiteral("Nova_Baza"));
+        QCOMPARE(Par(0), (QStringList{"(LOCAL)", "Nova_Baza", "Lokalna baza"}));
+        QCOMPARE(Postavka(QStringLiteral("VelImSerPrij")), QStringLiteral("2000"));
+
+        // Picked from the list and confirmed again: nothing asked, nothing added; a pair known in
+        // other letters is not remembered again either.
+        frmUnosServeraIBaze d;
+        QCOMPARE(d.ListView->topLevelItemCount(), 1);
+        d.ListView->setCurrentItem(d.ListView->topLevelItem(0));
+        d.OdaberiIzListe();
+        QCOMPARE(d.txtImeServera->text(), QStringLiteral("(LOCAL)"));
+        QCOMPARE(d.txtBazaPodataka->text(), QStringLiteral("Nova_Baza"));
+        d.Potvrdi();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        Postavi(QStringLiteral("PrijBaza0"), QStringLiteral("NOVA_BAZA"));
+        d.Potvrdi();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(Par(1), (QStringList{"", "", ""}));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // A full list of 201 pairs leaves the new pair unremembered; the connection is stored.
+    void punaLista()
+    {
+        for (int n = 0; n <= 200; ++n)
+            ZapamtiPar(n, QStringLiteral("S%1").arg(n), QStringLiteral("B"), QString());
+        LažnaVeza veza(true);
+        SkriptiranePoruke poruke;
+        frmUnosServeraIBaze d;
+        QCOMPARE(d.ListView->topLevelItemCount(), 201);
+        d.txtImeServera->setText(QStringLiteral("10.0.0.9"));
+        d.txtBazaPodataka->setText(QStringLiteral("nova"));
+        d.Potvrdi();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QStringLiteral("10.0.0.9"));
+        QCOMPARE(Par(200), (QStringList{"S200", "B", ""}));
+        QVERIFY(poruke.Prikazane().isEmpty());
+    }
+
+    // The names of a local server and their rewrite to the address on Yes; "." stored as the
+    // Part says. "(local)" is the embedded engine and is not offered for the rewrite.
+    void lokalniServer_data()
+    {
+        QTest::addColumn<QString>("upisano");
+        QTest::addColumn<bool>("da");
+        QTest::addColumn<QString>("pitaniServer");
+        QTest::addColumn<QString>("spremljeno");
+        QTest::newRow("tocka da") << "." << true << "." << "127.0.0.1";
+        QTest::newRow("tocka ne") << "." << false << "." << ".";
+        QTest::newRow("instanca da") << ".\\SQLEXPRESS" << true << ".\\sqlexpress" << "127.0.0.1\\sqlexpress";
+        QTest::newRow("localhost da") << "LocalHost" << true << "localhost" << "127.0.0.1";
+        QTest::newRow("localhost ne") << " LocalHost " << false << "localhost" << "localhost";
+        QTest::newRow("(localhost) da") << "(localhost),5433" << true << "localhost,5433" << "127.0.0.1,5433";
+        QTest::newRow("adresa") << "10.1.1.1" << false << "" << "10.1.1.1";
+    }
+    void lokalniServer()
+    {
+        QFETCH(QString, upisano);
+        QFETCH(bool, da);
+        QFETCH(QString, pitaniServer);
+        QFETCH(QString, spremljeno);
+        LažnaVeza veza(true);
+        SkriptiranePoruke poruke;
+        if (!pitaniServer.isEmpty())
+            poruke.Očekuj(QStringLiteral("Čini se da je uneseno ime lokalnog servera - ") + pitaniServer + QStringLiteral("\r\n")
+                              + QStringLiteral("Za ime servera preporuka je koristiti IP adresu. Za lokalni server umjesto . ili "
+                                               "localhost ili (local) preporuka je koristiti lokalnu adresu 127.0.0.1\r\n"
+                                               "Prihvatiti će se podatak, ali program brže pristupa bazi podataka ako je unesena IP adresa!\r\n"
+                                               "Želite li ., localhost ili (local) zamijeniti na 127.0.0.1?"),
+                          da ? Poruke::Odgovor::Da : Poruke::Odgovor::Ne);
+        poruke.Unesi(QString());
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(upisano);
+        d.txtBazaPodataka->setText(QStringLiteral("dorvel"));
+        d.Potvrdi();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), spremljeno);
+        QCOMPARE(veza.nizovi.size(), 1);
+        QVERIFY(veza.nizovi.first().contains(QStringLiteral("Data Source=") + spremljeno + QLatin1Char(';')));
+        if (!pitaniServer.isEmpty()) {
+            QCOMPARE(poruke.Prikazane().first().naslov, QStringLiteral("Unesite IP adresu servera"));
+            QCOMPARE(d.txtImeServera->text(), da ? spremljeno : upisano.trimmed().toLower());
+        }
+        // A cancelled description still remembers the pair, its server as the list shows it.
+        QCOMPARE(Par(0), (QStringList{spremljeno.toUpper(), "dorvel", ""}));
+    }
+
+    // "local\sql" is the embedded engine's folder "sql": no rewrite question, the database offer.
+    void lokalnoSaInstancom()
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Baza podataka \"dorvel\" ne postoji. Želite li je stvoriti?"), Poruke::Odgovor::Ne);
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(QStringLiteral("Local\\SQL"));
+        d.txtBazaPodataka->setText(QStringLiteral("dorvel"));
+        d.Potvrdi();
+        QCOMPARE(DefVarijabli::ImeServera, QStringLiteral("(local)\\sql"));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    void prazniUnosi()
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Upisati ime servera!"));
+        poruke.Očekuj(QStringLiteral("Upisati ime baze!"));
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(QStringLiteral("  "));
+        d.Potvrdi();
+        d.txtImeServera->setText(QStringLiteral("10.1.1.1"));
+        d.txtBazaPodataka->setText(QStringLiteral("  "));
+        d.Potvrdi();
+        QCOMPARE(poruke.Prikazane().at(1).ikona, Poruke::Ikona::Upozorenje);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // Removing one of three pairs renumbers the rest in the order shown.
+    void uklanjanjePara()
+    {
+        ZapamtiPar(0, QStringLiteral("SRV-C"), QStringLiteral("BC"), QStringLiteral("Ceha"));
+        ZapamtiPar(1, QStringLiteral("SRV-B"), QStringLiteral("BB"), QString());
+        ZapamtiPar(2, QStringLiteral("SRV-A"), QStringLiteral("BA"), QStringLiteral("Aha"));
+        SkriptiranePoruke poruke;
+        frmUnosServeraIBaze d;
+        QCOMPARE(d.ListView->topLevelItem(0)->text(0), QStringLiteral("Aha"));
+        d.UkloniOdabrani(); // nothing selected: nothing happens
+        d.ListView->setCurrentItem(d.ListView->topLevelItem(0));
+        poruke.Očekuj(QStringLiteral("Želite li da obrišete Aha - SRV-A / BA iz liste prijava servera?"), Poruke::Odgovor::Ne);
+        d.UkloniOdabrani();
+        QCOMPARE(Par(2), (QStringList{"SRV-A", "BA", "Aha"}));
+        poruke.Očekuj(QStringLiteral("Želite li da obrišete Aha - SRV-A / BA iz liste prijava servera?"), Poruke::Odgovor::Da);
+        d.UkloniOdabrani();
+        QCOMPARE(Par(0), (QStringList{"SRV-C", "BC", "Ceha"}));
+        QCOMPARE(Par(1), (QStringList{"SRV-B", "BB", "SRV-B"}));
+        QCOMPARE(Par(2), (QStringList{"", "", ""}));
+        QCOMPARE(d.ListView->topLevelItemCount(), 2);
+    }
+
+    // Never smaller than 8580 x 4275 twips; the position is stored on closing, unless minimized.
+    void velicinaIPolozaj()
+    {
+        {
+            frmUnosServeraIBaze d;
+            d.resize(100, 100);
+            QVERIFY(Twips::UTwipse(d.width(), &d) >= 8580 - 15);
+            QVERIFY(Twips::UTwipse(d.height(), &d) >= 4275 - 15);
+            d.resize(Twips::UPiksele(9000, &d), Twips::UPiksele(5000, &d));
+            d.reject();
+        }
+        const auto prozor = [](const QString &ime) { return PostavkeKorisnika::Pročitaj(Naslov, Settings, ime).toInt(); };
+        QVERIFY(qAbs(prozor(QStringLiteral("MainWidth")) - 9000) <= 15);
+        QVERIFY(qAbs(prozor(QStringLiteral("MainHeight")) - 5000) <= 15);
+        QVERIFY(PostavkeKorisnika::Postoji(Naslov, Settings, QStringLiteral("MainLeft")));
+        {
+            frmUnosServeraIBaze d;
+            QVERIFY(qAbs(Twips::UTwipse(d.width(), &d) - 9000) <= 15);
+            d.resize(Twips::UPiksele(12000, &d), Twips::UPiksele(6000, &d));
+            d.setWindowState(Qt::WindowMinimized);
+            d.reject();
+        }
+        QVERIFY(qAbs(prozor(QStringLiteral("MainWidth")) - 9000) <= 15);
+        QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QString()); // the frame stores nothing else
+    }
+
+    void prekidZavrsavaProgram()
+    {
+        frmUnosServeraIBaze d;
+        QVERIFY_THROWS_EXCEPTION(KrajPrograma::Iznimka, d.cmdPrekid->click());
+    }
+
+    // Ctrl+L: the service password from the installation's hash, compared without regard to
+    // case and surrounding blanks; the per-user "LozMSDE" opens nothing.
+    void servisnaLozinka()
+    {
+        frmUnosServeraIBaze d;
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        QStringList pitanja;
+        dijalozi.Dodaj(Upiši(QStringLiteral("Servis"), &pitanja)); // nothing configured yet
+        QVERIFY(!d.ProvjeriServisnuLozinku());
+        QCOMPARE(pitanja, QStringList{QStringLiteral("Unos lozinke za postavljanje lozinke za sa account")});
+
+        const QString hash = ServisnaLozinka::Hash(QStringLiteral("Servis Čvor"));
+        QVERIFY(!hash.contains(QStringLiteral("ervis")));
+        QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Software/Dorvel"), QStringLiteral("ServisnaLozinkaHash"), hash));
+        Postavi(QStringLiteral("LozMSDE"), QStringLiteral("zlo"));
+        dijalozi.Dodaj(Upiši(QStringLiteral("zlo")));
+        QVERIFY(!d.ProvjeriServisnuLozinku());
+        dijalozi.Dodaj(Upiši(QString()));
+        QVERIFY(!d.ProvjeriServisnuLozinku());
+        QVERIFY(DefVarijabli::UnesenaLozinka.isEmpty());
+        QVERIFY(poruke.Prikazane().isEmpty());
+
+        // Ctrl+L with any other modifier held as well, on whatever control has the focus.
+        dijalozi.Dodaj(Upiši(QStringLiteral("  sERVIS čVOR  ")));
+        poruke.Očekuj(QStringLiteral("Prozor za prikačivanje i otkačivanje baza podataka još nije ugrađen u program."));
+        QTest::keyClick(d.ListView, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QVERIFY(DefVarijabli::UnesenaLozinka.isEmpty());
+    }
+
+    void tipke()
+    {
+        ZapamtiPar(0, QStringLiteral("SRV"), QStringLiteral("B"), QStringLiteral("Opis"));
+        frmUnosServeraIBaze d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.txtImeServera->setFocus();
+        QTest::keyClick(d.txtImeServera, Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), d.ListView);
+        d.ListView->setCurrentItem(d.ListView->topLevelItem(0));
+        QTest::keyClick(d.ListView, Qt::Key_Return);
+        QCOMPARE(d.txtImeServera->text(), QStringLiteral("SRV"));
+        QCOMPARE(QApplication::focusWidget(), d.cmdOk);
+        d.txtImeServera->setFocus();
+        QTest::keyClick(d.txtImeServera, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), d.txtBazaPodataka);
+        QTest::keyClick(d.txtBazaPodataka, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), d.txtImeServera);
+        // Leaving the server box lower-cases it.
+        QCOMPARE(d.txtImeServera->text(), QStringLiteral("srv"));
+        d.reject();
+    }
+
+    // "Unos sa lozinke": two different entries store nothing; the embedded engine has no login
+    // password and says so.
+    void unosSaLozinke()
+    {
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("stara")));
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        frmUnosServeraIBaze d;
+        QStringList pitanja;
+        dijalozi.Dodaj(Upiši(QStringLiteral("jedna"), &pitanja));
+        dijalozi.Dodaj(Upiši(QStringLiteral("Jedna"), &pitanja));
+        poruke.Očekuj(QStringLiteral("Unesene lozinke nisu iste. Ponovite postupak!"));
+        d.UnesiSaLozinku();
+        QCOMPARE(pitanja, (QStringList{QStringLiteral("Unesite novu lozinku za sa account za SQL server:"),
+                                       QStringLiteral("Ponovno unesite novu lozinku za sa account za SQL server:")}));
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
+
+        d.txtImeServera->setText(QStringLiteral("(local)"));
+        dijalozi.Dodaj(Upiši(QStringLiteral("nova")));
+        dijalozi.Dodaj(Upiši(QStringLiteral("nova")));
+        poruke.Očekuj(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."));
+        d.UnesiSaLozinku();
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
+
+        // Both cancelled and No to the default: nothing.
+        dijalozi.Dodaj(Upiši(QString()));
+        dijalozi.Dodaj(Upiši(QString()));
+        poruke.Očekuj(QStringLiteral("Nije moguće postaviti praznu lozinku. Želite li postaviti osnovnu dorvel lozinku?"),
+                      Poruke::Odgovor::Ne);
+        d.UnesiSaLozinku();
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QString()));
+    }
+
+    // "Post.loz." logs in with the empty password, which a server with a password refuses; the
+    // embedded engine has no login password. The single-user command wants both names.
+    void administracija_data() { TestBaza::DodajPogone(); }
+    void administracija()
+    {
+        NOVA_BAZA(conn);
+        const ParametriVeze p = ParametriVeze::Iz(conn);
+        const bool ugrađena = p.pogon == Pogon::SQLite;
+        SkriptiranePoruke poruke;
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(ugrađena ? QStringLiteral("(local)") : QStringLiteral("%1,%2").arg(p.host).arg(p.port));
+        d.txtBazaPodataka->setText(p.baza);
+        poruke.Očekuj(QStringLiteral("Želite li postaviti novu lozinku za sa account na SQL serveru ?\r\nStari password mora biti prazan!"),
+                      Poruke::Odgovor::Da);
+        if (ugrađena)
+            poruke.Očekuj(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."));
+        else
+            poruke.Odgovori();
+        d.PostaviLozinkuNaServeru();
+        QCOMPARE(poruke.Preostalo(), 0);
+        if (!ugrađena)
+            QVERIFY(poruke.Tekstovi().last().startsWith(
+                QStringLiteral("Nije uspjelo postavljanje nove lozinke. Moguće je da stara lozinka nije prazna!\r\nGreška! ")));
+
+        poruke.Očekuj(QStringLiteral("Prvo je potrebno upisati ime baze i servera!"));
+        d.txtBazaPodataka->setText(QStringLiteral("  "));
+        d.VratiIzSingleUser();
+        QCOMPARE(DefVarijabli::ImeBaze, QString());
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // The role password travels as a SCRAM verifier, never as the password.
+    void scramVerifikator()
+    {
+        QCOMPARE(LozinkaUlogeBaze::ScramVerifikator(QStringLiteral("pencil"), QByteArray::fromHex("000102030405060708090a0b0c0d0e0f")),
+                 QStringLiteral("SCRAM-SHA-256$4096:AAECAwQFBgcICQoLDA0ODw==$zHCdol2044/ZyWzPLi7oxApCkamKw9Z+E4U/QApd/5Y=:"
+                                "dd5peBOitVnLNFu7VmwP+HiDaaw4OUCv396eVCWhYiE="));
+        const QString naredba = LozinkaUlogeBaze::Naredba(QStringLiteral("pencil"));
+        QVERIFY(naredba.startsWith(QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD 'SCRAM-SHA-256$4096:")));
+        QVERIFY(!naredba.contains(QStringLiteral("pencil")));
+        QVERIFY(LozinkaUlogeBaze::Naredba(QStringLiteral("pencil")) != naredba); // a new salt each time
+        QCOMPARE(LozinkaUlogeBaze::Naredba(QString()), QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD NULL"));
+    }
+
+    // On the test server: "Unos sa lozinke" sets the login's password by its verifier (the one
+    // it has, so the shared test login keeps working) and stores it on this machine; a new
+    // connection logs in with it.
+    void unosSaLozinkeNaServeru()
+    {
+        if (!TestBaza::PostgresDostupan()) {
+            if (qEnvironmentVariableIsSet("ORVEDAL_TEST_PG_REQUIRED"))
+                QFAIL("PostgreSQL is required but ORVEDAL_TEST_PG_HOST is not set");
+            QSKIP("PostgreSQL not given");
+        }
+        const QString lozinka = qEnvironmentVariable("ORVEDAL_TEST_PG_PASSWORD");
+        QVERIFY(modTBRegistry::SpremiSaLozinku(lozinka));
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("postgresql"), false);
+        QVERIFY(!conn.isEmpty());
+        const ParametriVeze p = ParametriVeze::Iz(conn);
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("krivo"))); // what the machine had before
+
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(QStringLiteral("%1,%2").arg(p.host).arg(p.port));
+        d.txtBazaPodataka->setText(p.baza);
+        // With the wrong stored password the server refuses, and nothing is stored.
+        dijalozi.Dodaj(Upiši(lozinka));
+        dijalozi.Dodaj(Upiši(lozinka));
+        poruke.Odgovori();
+        d.UnesiSaLozinku();
+        QVERIFY(poruke.Tekstovi().last().startsWith(QStringLiteral("Nije uspjelo postavljanje nove lozinke na SQL serveru!")));
+        QVERIFY(!poruke.Tekstovi().last().contains(lozinka));
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("krivo"));
+
+        QVERIFY(modTBRegistry::SpremiSaLozinku(lozinka));
+        dijalozi.Dodaj(Upiši(lozinka));
+        dijalozi.Dodaj(Upiši(lozinka));
+        poruke.Očekuj(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"));
+        d.UnesiSaLozinku();
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), lozinka);
+        cRadSaBazom nova;
+        QVERIFY2(nova.ProvjeriVezu(DefVarijabli::SastaviConnString(d.txtImeServera->text(), p.baza)), qPrintable(nova.OpisGreške()));
+    }
+};
+
+QTEST_MAIN(TestUnosServeraIBaze)
+#include "tst_unosserveraibaze.moc"
