@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -41,36 +42,45 @@ void Veliko(sqlite3_context *ctx, int, sqlite3_value **argv)
 }
 
 // LIKE with % and _ per code point, letters compared case-folded, optional escape character.
+// Greedy: each % first takes as little as it can and, on a mismatch, only the last % seen takes
+// one more character. What precedes that % has already matched as early as possible, so no
+// earlier choice needs revisiting: at most text × pattern steps, whatever the wildcards.
 bool Odgovara(const char32_t *u, const char32_t *uKraj, const char32_t *t, const char32_t *tKraj, char32_t esc)
 {
-    while (u < uKraj) {
-        char32_t c = *u;
-        if (esc && c == esc && u + 1 < uKraj) {
-            ++u;
-            if (t >= tKraj || *t != *u)
-                return false;
-            ++u;
-            ++t;
-            continue;
-        }
-        if (c == U'%') {
-            while (u < uKraj && *u == U'%')
-                ++u;
-            if (u == uKraj)
-                return true;
-            for (const char32_t *k = t; k <= tKraj; ++k)
-                if (Odgovara(u, uKraj, k, tKraj, esc))
-                    return true;
-            return false;
-        }
-        if (t >= tKraj)
-            return false;
-        if (c != U'_' && c != *t)
-            return false;
-        ++u;
-        ++t;
+    // The pattern as items: a character to match (-1: any one), or -2 for %.
+    constexpr qint64 Bilo = -1, Niz = -2;
+    std::vector<qint64> stavke;
+    stavke.reserve(size_t(uKraj - u));
+    for (; u < uKraj; ++u) {
+        if (esc && *u == esc && u + 1 < uKraj)
+            stavke.push_back(*++u);
+        else if (*u == U'%') {
+            if (stavke.empty() || stavke.back() != Niz)
+                stavke.push_back(Niz);
+        } else
+            stavke.push_back(*u == U'_' ? Bilo : qint64(*u));
     }
-    return t == tKraj;
+    const size_t n = stavke.size();
+    size_t i = 0;
+    const char32_t *k = t;
+    size_t zadnjiNiz = 0;             // item after the last % seen
+    const char32_t *odNiza = nullptr; // where the text went on after it; null: no % yet
+    while (k < tKraj) {
+        if (i < n && stavke[i] == Niz) {
+            zadnjiNiz = ++i;
+            odNiza = k;
+        } else if (i < n && (stavke[i] == Bilo || stavke[i] == qint64(*k))) {
+            ++i;
+            ++k;
+        } else if (odNiza) {
+            i = zadnjiNiz;
+            k = ++odNiza;
+        } else
+            return false;
+    }
+    while (i < n && stavke[i] == Niz)
+        ++i;
+    return i == n;
 }
 
 void Like(sqlite3_context *ctx, int argc, sqlite3_value **argv)

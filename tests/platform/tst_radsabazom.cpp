@@ -147,6 +147,54 @@ private slots:
         QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG")), 4L);
     }
 
+    // Case-blind LIKE gives the same answers on both engines: % and _, Croatian letters, the
+    // escape character, and patterns with many % (whose answer must come at all, however long
+    // the text).
+    void likeBezVelikihSlova_data() { TestBaza::DodajPogone(); }
+    void likeBezVelikihSlova()
+    {
+        NOVA_BAZA_S(conn, false);
+        const QString mnogo = QString(300, u'a');
+        QString tridesetPutaA, tridesetPutaAPaB;
+        for (int i = 0; i < 30; ++i)
+            tridesetPutaA += QStringLiteral("%a");
+        tridesetPutaAPaB = tridesetPutaA + QStringLiteral("%b");
+        const struct {
+            QString tekst, uzorak;
+            long odgovara;
+        } slučajevi[] = {
+            {QStringLiteral(""), QStringLiteral("%"), 1},
+            {QStringLiteral(""), QStringLiteral("_"), 0},
+            {QStringLiteral("Abc"), QStringLiteral("a%"), 1},
+            {QStringLiteral("abc"), QStringLiteral("_B_"), 1},
+            {QStringLiteral("abc"), QStringLiteral("_b"), 0},
+            {QStringLiteral("abc"), QStringLiteral("abc_"), 0},
+            {QStringLiteral("kuhinjska ČAŠA"), QStringLiteral("%čaša%"), 1},
+            {QStringLiteral("ĐURĐA"), QStringLiteral("đ_r%a"), 1},
+            {QStringLiteral("žito"), QStringLiteral("%Ž%T_"), 1},
+            {QStringLiteral("aXbYc"), QStringLiteral("a%b%c"), 1},
+            {QStringLiteral("aXcYb"), QStringLiteral("a%b%c"), 0},
+            {QStringLiteral("aab"), QStringLiteral("%ab"), 1},
+            {QStringLiteral("abab"), QStringLiteral("%ab%ab"), 1},
+            {QStringLiteral("abacab"), QStringLiteral("%a_%b"), 1},
+            {QStringLiteral("ab"), QStringLiteral("%%%b%%"), 1},
+            {QStringLiteral("50%"), QStringLiteral("%!%"), 1},
+            {QStringLiteral("50"), QStringLiteral("%!%"), 0},
+            {QStringLiteral("a_b"), QStringLiteral("a!_b"), 1},
+            {QStringLiteral("axb"), QStringLiteral("a!_b"), 0},
+            {mnogo, tridesetPutaA, 1},
+            {mnogo, tridesetPutaA + u'%', 1},
+            {mnogo, tridesetPutaAPaB, 0},
+            {mnogo + u'b', tridesetPutaAPaB, 1},
+        };
+        cRadSaBazom b;
+        for (const auto &s : slučajevi)
+            QVERIFY2(Broj(b, conn, QStringLiteral("SELECT CASE WHEN lower(?) LIKE lower(?) ESCAPE '!' THEN 1 ELSE 0 END"),
+                          {s.tekst, s.uzorak})
+                         == s.odgovara,
+                     qPrintable(s.tekst.left(20) + QStringLiteral(" LIKE ") + s.uzorak.left(40) + u' ' + b.OpisGreške()));
+    }
+
     void provjeraVeze_data() { TestBaza::DodajPogone(); }
     void provjeraVeze()
     {
