@@ -39,7 +39,8 @@ bool Pronađi(cRadSaBazom &baza, const QString &connString, const QString &ime, 
 
 bool LozinkaOdgovara(const Zapis &zapis, const QString &lozinka)
 {
-    return zapis.postoji && HashLozinke::Provjeri(zapis.hash, lozinka);
+    // An unknown name costs the same check as a known one: the time tells nobody which it was.
+    return HashLozinke::Provjeri(zapis.postoji ? zapis.hash : QString(), lozinka);
 }
 
 Ishod Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &imeIPrezime,

@@ -22,7 +22,8 @@ struct Zapis {
 bool Broj(cRadSaBazom &baza, const QString &connString, int &broj);
 // The operator of that name, found without regard to case.
 bool Pronađi(cRadSaBazom &baza, const QString &connString, const QString &ime, Zapis &zapis);
-// True when the operator exists and the password matches its stored hash.
+// True when the operator exists and the password matches its stored hash; takes as long for
+// an unknown operator.
 bool LozinkaOdgovara(const Zapis &zapis, const QString &lozinka);
 
 #ifndef Q_MOC_RUN // moc stops at letters outside ASCII in enumerators

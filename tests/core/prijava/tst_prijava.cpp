@@ -148,6 +148,58 @@ private slots:
                  lozinka);
     }
 
+    // Every check costs one slow comparison, against the operator's hash or, for an unknown
+    // name and for a hash that asks for more than the program's own cost, against the stand-in.
+    void provjeraUvijekKrozJednuUsporedbu_data() { TestBaza::DodajPogone(); }
+    void provjeraUvijekKrozJednuUsporedbu()
+    {
+        NOVA_BAZA(conn);
+        TestBaza::DodajOperatera(conn, QStringLiteral("ANA"), QStringLiteral("tajna1"));
+        const QString hash = TestBaza::Vrijednost(conn, QStringLiteral("SELECT LozinkaHash FROM OPERATERI")).toString();
+        const QString zamjenski = HashLozinke::ZamjenskiHash();
+        // The stand-in has the program's own cost, so it takes as long as a real check.
+        QCOMPARE(zamjenski.section(u'$', 0, 3), hash.section(u'$', 0, 3));
+        const QString ostatak = u'$' + hash.section(u'$', 4);
+        const struct {
+            QString ime, podmetnut;
+        } podmetnuti[] = {
+            {QStringLiteral("MEMORIJA"), QStringLiteral("$argon2id$v=19$m=4194304,t=2,p=1") + ostatak},
+            {QStringLiteral("VRIJEME"), QStringLiteral("$argon2id$v=19$m=65536,t=400,p=1") + ostatak},
+            {QStringLiteral("NITI"), QStringLiteral("$argon2id$v=19$m=65536,t=2,p=4") + ostatak},
+            {QStringLiteral("ARGON2I"), QStringLiteral("$argon2i$v=19$m=65536,t=2,p=1") + ostatak},
+            {QStringLiteral("NEISPRAVAN"), QStringLiteral("$argon2id$v=19$m=65536")},
+            {QStringLiteral("BEZLOZINKE"), QString()},
+        };
+        for (const auto &p : podmetnuti)
+            TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO OPERATERI (Ime, LozinkaHash) VALUES (?, ?)"),
+                             {p.ime, p.podmetnut.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(p.podmetnut)});
+
+        QList<QByteArray> usporedbe;
+        struct Vrati {
+            ~Vrati() { HashLozinke::PostaviUsporedbu(nullptr); }
+        } vrati;
+        HashLozinke::PostaviUsporedbu([&](const QByteArray &h, const QByteArray &lozinka) {
+            usporedbe << h;
+            return h == hash.toLatin1() && lozinka == "tajna1";
+        });
+        cPrijava &prijava = DefVarijabli::oPrijava();
+        prijava.ConnString = conn;
+        const auto provjeri = [&](const QString &ime, const QString &lozinka, bool očekivano, const QString &usporedba) {
+            usporedbe.clear();
+            QVERIFY2(prijava.ProvjeriLozinku(ime, lozinka) == očekivano, qPrintable(ime));
+            QVERIFY2(usporedbe == QList<QByteArray>{usporedba.toLatin1()}, qPrintable(ime));
+        };
+        provjeri(QStringLiteral("ana"), QStringLiteral("tajna1"), true, hash);
+        provjeri(QStringLiteral("ANA"), QStringLiteral("krivo"), false, hash);
+        provjeri(QStringLiteral("NEPOSTOJI"), QStringLiteral("tajna1"), false, zamjenski);
+        for (const auto &p : podmetnuti)
+            provjeri(p.ime, QStringLiteral("tajna1"), false, zamjenski);
+        HashLozinke::PostaviUsporedbu(nullptr);
+        // libsodium's own comparison: the stand-in matches no password.
+        QVERIFY(!HashLozinke::Provjeri(QString(), QString()));
+        QVERIFY(HashLozinke::Provjeri(hash, QStringLiteral("tajna1")));
+    }
+
     // BLAGAJNA1's login writes one row whose fields unscramble to time, name, text and kind,
     // each as long as its plain text; a 15-character name is logged by its first 10.
     void prijavaIRedDnevnika_data()
