@@ -147,8 +147,17 @@ CREATE TABLE KUF (
 );
 )SQL";
 
+// An operator is known to the rights by the first 10 letters of the name, without regard to
+// case: two workplaces adding "MARKO" and "marko" at once must not both succeed. SQLite runs one
+// writer at a time, so the adding statement's own test suffices there.
+static const char *const Verzija2 = R"SQL(
+@pg CREATE UNIQUE INDEX UX_OPERATERI_IME ON OPERATERI (lower(substr(Ime, 1, 10)));
+)SQL";
+
 void RegistrirajStrukturuJezgre()
 {
     StrukturaBaze::Registriraj({QStringLiteral("Jezgra"), 1, QStringLiteral("Firme, operateri, prava, knjige"),
                                 StrukturaBaze::Skripta(QString::fromUtf8(Verzija1))});
+    StrukturaBaze::Registriraj({QStringLiteral("Jezgra"), 2, QStringLiteral("Jedinstveno ime operatera"),
+                                StrukturaBaze::Skripta(QString::fromUtf8(Verzija2))});
 }

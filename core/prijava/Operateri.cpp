@@ -56,7 +56,8 @@ Ishod Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, co
                                                  "WHERE NOT EXISTS (SELECT 1 FROM OPERATERI WHERE ")
                                       + IstaPrvaSlova + QLatin1Char(')'),
                                   dodano, {ime, imeIPrezime, hash, ime.left(10)}))
-        return Ishod::Greška;
+        // Another workplace added the same key in the meantime: the unique index refused it.
+        return baza.Vrsta() == cRadSaBazom::VrstaGreške::Duplikat ? Ishod::IstiKljuč : Ishod::Greška;
     return dodano == 1 ? Ishod::Dodan : Ishod::IstiKljuč;
 }
 

@@ -11,9 +11,12 @@
 #include "frmSifarnikOperatera.h"
 
 #include <QLineEdit>
+#include <QThread>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace BazaPrava;
 using namespace TestBaza;
@@ -45,6 +48,57 @@ private slots:
     }
 
     void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
+
+    // Two workplaces add "MARKO" and "marko" at once: the second waits for the first and is
+    // refused as a duplicate, so one row stays. (SQLite lets one writer in at a time.)
+    void dodajIstodobno_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::newRow("postgresql") << QStringLiteral("postgresql");
+    }
+    void dodajIstodobno()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        std::atomic<bool> dodao{false}, drugiGotov{false}, potvrdio{false};
+        // The other workplace: adds MARKO and keeps it uncommitted until this one's insert
+        // waits on it (or has finished without waiting).
+        QThread *drugi = QThread::create([&] {
+            cRadSaBazom b;
+            if (!b.OtvoriVezu(conn) || !b.ZapočniTransakciju()
+                || Operateri::Dodaj(b, QString(), QStringLiteral("MARKO"), QString(), QStringLiteral("lozinka1"))
+                       != Operateri::Ishod::Dodan)
+                return;
+            dodao = true;
+            cRadSaBazom pogled;
+            for (;;) {
+                Recordset rs;
+                if (drugiGotov || !pogled.OtvoriRecordset(conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity "
+                                                                               "WHERE wait_event_type = 'Lock' AND datname = current_database()"),
+                                                          rs)
+                    || rs.Polje(0).toInt() > 0)
+                    break;
+                QThread::msleep(10);
+            }
+            potvrdio = b.PotvrdiTransakciju();
+        });
+        drugi->start();
+        while (!dodao && !drugi->isFinished())
+            QThread::msleep(10);
+        QVERIFY(dodao);
+
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Već postoji operater čijih je prvih 10 znakova imena jednako: marko"));
+        const bool dodan = ŠifarnikOperatera::Dodaj({QStringLiteral("marko"), QString(), QString()}, QStringLiteral("lozinka2"),
+                                                   QStringLiteral("lozinka2"));
+        drugiGotov = true;
+        QVERIFY(drugi->wait(60000));
+        delete drugi;
+        QVERIFY(potvrdio);
+        QVERIFY(!dodan);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(SviOperateri(conn), QStringList{QStringLiteral("MARKO||")});
+    }
 
     // A new operator: name trimmed, password only as a hash; every refusal stores nothing,
     // among them a name that agrees with another's first 10 characters in any letter case.
