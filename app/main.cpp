@@ -1,6 +1,8 @@
 #include "MDIMal.h"
+#include "core/pokretanje/KljuceviInstalacije.h"
 #include "core/pokretanje/MainMal.h"
 #include "Poruke.h"
+#include "QtPrijevodi.h"
 #include "StrukturaDokumenata.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 
@@ -12,6 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("orvedal"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvedal 27"));
     Poruke::PostaviZadaniNaslov(QStringLiteral("Orvedal 27"));
+    QtPrijevodi::Učitaj();
+    KljučeviInstalacije::JaviNedostajuće();
     RegistrirajStrukturuJezgre();
     RegistrirajStrukturuDokumenata();
 

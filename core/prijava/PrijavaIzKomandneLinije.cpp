@@ -26,9 +26,8 @@ qint16 Djelitelj(const QString &ime)
     return ok && broj > 0 && broj <= 32767 ? qint16(broj) : qint16(0);
 }
 
-QString KontrolniBroj(const QString &tekst, const QString &imeDjelitelja)
+QString KontrolniBroj(const QString &tekst, qint16 djelitelj)
 {
-    const qint16 djelitelj = Djelitelj(imeDjelitelja);
     return djelitelj > 0 ? IzračunajChk(tekst, djelitelj, 3) : QString();
 }
 
@@ -94,14 +93,24 @@ QString IzračunajChk(const QString &tekst, qint16 djelitelj, qint16 znamenki)
     return rezultat;
 }
 
+qint16 DjeliteljLozinke()
+{
+    return Djelitelj(QStringLiteral("DjeliteljLozinke"));
+}
+
+qint16 DjeliteljOperatera()
+{
+    return Djelitelj(QStringLiteral("DjeliteljOperatera"));
+}
+
 QString KontrolniBrojLozinke(const QString &lozinka)
 {
-    return KontrolniBroj(lozinka, QStringLiteral("DjeliteljLozinke"));
+    return KontrolniBroj(lozinka, DjeliteljLozinke());
 }
 
 QString KontrolniBrojOperatera(const QString &ime)
 {
-    return KontrolniBroj(ime, QStringLiteral("DjeliteljOperatera"));
+    return KontrolniBroj(ime, DjeliteljOperatera());
 }
 
 bool PrijavaIzKomandneLinije()

@@ -23,6 +23,9 @@ QString IzračunajChk(const QString &tekst, qint16 djelitelj, qint16 znamenki);
 // "" when the divisor is not configured.
 QString KontrolniBrojLozinke(const QString &lozinka);
 QString KontrolniBrojOperatera(const QString &ime);
+// The installation's two divisors (1..32767); 0 when not configured.
+qint16 DjeliteljLozinke();
+qint16 DjeliteljOperatera();
 
 // True when the program is connected and logged in from its command line. A password given
 // as "-" is read as one line from standard input, so it need not stand on the command line.
