@@ -1,10 +1,12 @@
 #include "SistemskePostavke.h"
 #include "IniKljuc.h"
+#include "Poruke.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SistemskePostavke {
@@ -44,13 +46,28 @@ std::optional<QVariant> PročitajVarijantu(const QString &grupa, const QString &
     return s.value(k.putanja);
 }
 
+// False (after saying so) when users outside the file's owner and group may read it.
+bool Privatna(const QString &put)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(put).constData(), &st) != 0)
+        return false;
+    if (!(st.st_mode & S_IROTH))
+        return true;
+    Poruke::Prikaži(QStringLiteral("Lozinka nije spremljena: datoteku postavki instalacije %1 (prava %2) mogu čitati "
+                                   "svi korisnici računala. Administrator je mora zaštititi (npr. chmod o-rwx).")
+                        .arg(put, QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'))),
+                    Poruke::Ikona::Upozorenje);
+    return false;
+}
+
 // Writes (or with nullopt removes) one value; on failure puts the old one back in memory.
-bool Zapiši(const QString &grupa, const QString &ime, const std::optional<QVariant> &vrijednost)
+bool Zapiši(const QString &grupa, const QString &ime, const std::optional<QVariant> &vrijednost, bool tajna = false)
 {
     const QString put = Putanja();
     if (!vrijednost && !QFileInfo::exists(put))
         return false;
-    if (!PripremiZaPisanje(put))
+    if (!PripremiZaPisanje(put) || (tajna && !Privatna(put)))
         return false;
     QSettings s(put, QSettings::IniFormat);
     const IniKljuč::Ključ k = IniKljuč::Nađi(s, grupa, ime);
@@ -110,6 +127,11 @@ bool Spremi(const QString &grupa, const QString &ime, const QString &vrijednost)
 bool SpremiBajtove(const QString &grupa, const QString &ime, const QByteArray &vrijednost)
 {
     return Zapiši(grupa, ime, QVariant(vrijednost));
+}
+
+bool SpremiTajnu(const QString &grupa, const QString &ime, const QByteArray &vrijednost)
+{
+    return Zapiši(grupa, ime, QVariant(vrijednost), true);
 }
 
 bool Obriši(const QString &grupa, const QString &ime)

@@ -18,6 +18,9 @@ std::optional<QByteArray> PročitajBajtove(const QString &grupa, const QString &
 // False when the file can't be written (no permission): the stored value stays as it was.
 bool Spremi(const QString &grupa, const QString &ime, const QString &vrijednost);
 bool SpremiBajtove(const QString &grupa, const QString &ime, const QByteArray &vrijednost);
+// A secret (the stored database password) is written only into a file that other users of the
+// machine can't read: otherwise it is refused with a message that names the file and its mode.
+bool SpremiTajnu(const QString &grupa, const QString &ime, const QByteArray &vrijednost);
 // False when the value did not exist or could not be removed.
 bool Obriši(const QString &grupa, const QString &ime);
 

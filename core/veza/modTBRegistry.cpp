@@ -35,7 +35,7 @@ bool SpremiSaLozinku(const QString &lozinka)
     if (!ključ)
         return false;
     // Kept as bytes: a scrambled character may be byte 0, or a blank.
-    return SistemskePostavke::SpremiBajtove(Grupa, ImeLozinke, DefVarijabli::KodirajXOR(Windows1250::Kodiraj(p), *ključ));
+    return SistemskePostavke::SpremiTajnu(Grupa, ImeLozinke, DefVarijabli::KodirajXOR(Windows1250::Kodiraj(p), *ključ));
 }
 
 } // namespace modTBRegistry

@@ -10,8 +10,8 @@ namespace modTBRegistry {
 // neither is there (the embedded engine needs none).
 QString PročitajSaLozinku();
 // Stores the password without its surrounding blanks; a blank password removes the stored one
-// (false when there was none). False when the file can't be written or no key is configured;
-// the stored value then stays as it was.
+// (false when there was none). False when the file can't be written, other users could read
+// it (said in a message) or no key is configured; the stored value then stays as it was.
 bool SpremiSaLozinku(const QString &lozinka);
 
 } // namespace modTBRegistry

@@ -1,4 +1,5 @@
 #include "SistemskePostavke.h"
+#include "SkriptiranePoruke.h"
 #include "TestOkolina.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ private slots:
     void bezPravaPisanja_data();
     void bezPravaPisanja();
     void datotekaSamoZaCitanje();
+    void tajnaSamoUDatotekuKojuDrugiNeCitaju();
 };
 
 void TestSistemskePostavke::putanjaIzOkoline()
@@ -201,6 +203,29 @@ void TestSistemskePostavke::datotekaSamoZaCitanje()
     QVERIFY(!obrisano);
     QCOMPARE(pročitano, std::optional<QString>("staro"));
     QCOMPARE(SP::Pročitaj("Baza", "SaPwd"), std::optional<QString>("staro"));
+}
+
+// A secret stays out of a file that every user of the machine may read; owner and group only
+// (the program's users) is private enough. Other values are written as before.
+void TestSistemskePostavke::tajnaSamoUDatotekuKojuDrugiNeCitaju()
+{
+    QVERIFY(SP::SpremiTajnu("Baza", "SaPwd", "tajna"));
+    QCOMPARE(SP::PročitajBajtove("Baza", "SaPwd"), std::optional<QByteArray>("tajna"));
+    const auto vlasnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(SP::Putanja(), vlasnik | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Lozinka nije spremljena: datoteku postavki instalacije %1 (prava 0644) mogu čitati "
+                                     "svi korisnici računala. Administrator je mora zaštititi (npr. chmod o-rwx).")
+                          .arg(SP::Putanja()));
+        QVERIFY(!SP::SpremiTajnu("Baza", "SaPwd", "nova"));
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
+    QCOMPARE(SP::PročitajBajtove("Baza", "SaPwd"), std::optional<QByteArray>("tajna"));
+    QVERIFY(SP::Spremi("Baza", "Ostalo", "1"));
+    QVERIFY(QFile::setPermissions(SP::Putanja(), vlasnik | QFileDevice::ReadGroup));
+    QVERIFY(SP::SpremiTajnu("Baza", "SaPwd", "nova"));
+    QCOMPARE(SP::PročitajBajtove("Baza", "SaPwd"), std::optional<QByteArray>("nova"));
 }
 
 QTEST_GUILESS_MAIN(TestSistemskePostavke)

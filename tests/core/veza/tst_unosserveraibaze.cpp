@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -445,6 +446,23 @@ private slots:
                       Poruke::Odgovor::Ne);
         d.UnesiSaLozinku();
         QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QString()));
+    }
+
+    // The machine's copy of the database password is not written into a settings file that
+    // every user of the machine may read; the copy stored before stays.
+    void lozinkaNeIdeUDatotekuKojuSviCitaju()
+    {
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("stara")));
+        const auto prava = QFile::permissions(SistemskePostavke::Putanja());
+        QVERIFY(QFile::setPermissions(SistemskePostavke::Putanja(), prava | QFileDevice::ReadOther));
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        const bool spremljena = modTBRegistry::SpremiSaLozinku(QStringLiteral("nova"));
+        QFile::setPermissions(SistemskePostavke::Putanja(), prava);
+        QVERIFY(!spremljena);
+        QVERIFY(poruke.Tekstovi().value(0).contains(SistemskePostavke::Putanja()));
         QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
         QVERIFY(modTBRegistry::SpremiSaLozinku(QString()));
     }
