@@ -1,5 +1,6 @@
 #include "MDIMal.h"
 #include "core/backup/BackupBaze.h"
+#include "core/backup/SlikaZaglavlja.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/firme/IzmjenaRadneGodine.h"
 #include "KorisnikSustava.h"
@@ -73,6 +74,8 @@ MDIMal::MDIMal(QWidget *parent)
     connect(Stavka(QStringLiteral("mnuPodaciOFirmi")), &QAction::triggered, this, &MDIMal::NaredbaPodaciOFirmi);
     connect(Stavka(QStringLiteral("mnuPostPrava")), &QAction::triggered, this, &MDIMal::NaredbaPravaPrograma);
     connect(Stavka(QStringLiteral("mnuPostPozadine")), &QAction::triggered, this, [this] { NaredbaPozadine(false); });
+    connect(Stavka(QStringLiteral("mnuSpremiSlikuIzBazeNaLok")), &QAction::triggered, this,
+            [] { OpćeProcedure::SpremiSlikuIzBazeNaDisk(); });
     connect(Stavka(QStringLiteral("mnuIzmjBaza")), &QAction::triggered, this, [] { OpćeProcedure::IzmjenaBazeIzIzbornika(); });
     setWindowTitle(NaslovnaLinija() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);
 }

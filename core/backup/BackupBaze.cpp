@@ -1,6 +1,7 @@
 #include "core/backup/BackupBaze.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/backup/KopijaBaze.h"
+#include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace OpćeProcedure {
 
@@ -19,15 +18,6 @@ namespace {
 const QString Aplikacija = QStringLiteral("Dorvel");
 const QString Sekcija = QStringLiteral("Settings");
 const QString PostavkaMape = QStringLiteral("Direktorija BACKUP");
-
-// The hourglass while the copy runs; the normal pointer again before any message.
-class KursorČekanja {
-public:
-    KursorČekanja() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~KursorČekanja() { QGuiApplication::restoreOverrideCursor(); }
-    KursorČekanja(const KursorČekanja &) = delete;
-    KursorČekanja &operator=(const KursorČekanja &) = delete;
-};
 
 void PorukaGreške(const QString &tekst)
 {
@@ -104,11 +94,12 @@ void BackupBaze(QWidget *prozor, const QString &connString, const QString &imeBa
         return;
     }
     // The copy exists whatever happens to the date: a date that could not be written is said,
-    // and the success still follows.
+    // and the success still follows; the folder is remembered only with the date.
     QString greška;
-    if (!ZapišiDatumBackupa(connString, greška))
+    if (ZapišiDatumBackupa(connString, greška))
+        PostavkeKorisnika::Spremi(Aplikacija, Sekcija, PostavkaMape, mapa);
+    else
         PorukaGreške(greška);
-    PostavkeKorisnika::Spremi(Aplikacija, Sekcija, PostavkaMape, mapa);
     Poruke::Prikaži(QStringLiteral("Uspješno izvršen BACKUP baze podataka na ") + datoteka + QStringLiteral(" i brisanje LOG-a."),
                     Poruke::Ikona::Informacija);
 }

@@ -278,6 +278,29 @@ private slots:
         QVERIFY(!PostavkeKorisnika::Postoji(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("Direktorija BACKUP")));
     }
 
+    // A day that can't be written (no firm row to hold it): said after the copy, and the
+    // folder is not remembered either.
+    void datumNijeZapisan_data() { TestBaza::DodajPogone(); }
+    void datumNijeZapisan()
+    {
+        NOVA_BAZA(conn);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM CONFIG")));
+        const QString ime = ImeBaze(conn);
+        QTemporaryDir mapa;
+        const QString kopija = mapa.path() + u'/' + ime + QStringLiteral(".dat");
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        dijalozi.DodajDatoteku(kopija);
+        poruke.Očekuj(PitanjeBackupa(kopija), Odgovor::Da);
+        poruke.Očekuj(PitanjeStarihKopija, Odgovor::Da);
+        poruke.Očekuj(QStringLiteral("Desila se greška: Ne postoji nijedna firma u kojoj bi se zapisao datum backup-a."));
+        poruke.Očekuj(UspjehBackupa(kopija));
+        OpćeProcedure::BackupBaze(nullptr, conn, ime);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QVERIFY(QFile::exists(kopija));
+        QVERIFY(!PostavkeKorisnika::Postoji(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("Direktorija BACKUP")));
+    }
+
     // A database name that would lead out of the chosen folder is refused before anything opens.
     void imeBazeNijePutanja()
     {
