@@ -6,6 +6,7 @@
 #include "KorisnikSustava.h"
 #include "KrajPrograma.h"
 #include "core/pokretanje/OpceProcedure.h"
+#include "core/pokretanje/PostaviIzgledForme.h"
 #include "cMalProgPrava.h"
 #include "Poruke.h"
 #include "RegistarProzora.h"
@@ -31,7 +32,7 @@ MDIMal::MDIMal(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDIMal"));
-    RegistarProzora::Dodaj(this);
+    DefVarijabli::PostaviIzgledForme(this, true, false);
     // A fixed picture along the top, the background picture at the left, the MDI area beside it.
     auto *središte = new QWidget(this);
     auto *okomito = new QVBoxLayout(središte);

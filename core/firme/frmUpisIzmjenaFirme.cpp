@@ -78,7 +78,6 @@ frmUpisIzmjenaFirme::frmUpisIzmjenaFirme(QWidget *roditelj)
     raspored->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(txtNazivFirme, &QLineEdit::textChanged, this, [this] { NapuniListuFirmi(); });
-    connect(lstFirme, &QListWidget::itemDoubleClicked, this, [this] { Postavi(); });
     connect(cmdSpremi, &QPushButton::clicked, this, [this] { Postavi(); });
     connect(cmdNova, &QPushButton::clicked, this, [this] { Nova(); });
     connect(cmdIzmjena, &QPushButton::clicked, this, [this] { Izmjena(); });

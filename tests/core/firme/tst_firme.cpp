@@ -274,7 +274,11 @@ private slots:
         QCOMPARE(zatvoren.count(), 0);
         QCOMPARE(DefVarijabli::BrojPoduzeća, qint16(1));
 
+        // A double-click on the list is no command of the window.
         Odaberi(f, 2);
+        emit f.lstFirme->itemDoubleClicked(f.lstFirme->currentItem());
+        QCOMPARE(zatvoren.count(), 0);
+        QCOMPARE(DefVarijabli::BrojPoduzeća, qint16(1));
         f.Postavi();
         QCOMPARE(zatvoren.count(), 1);
         QCOMPARE(f.result(), int(QDialog::Accepted));
