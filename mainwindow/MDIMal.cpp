@@ -130,7 +130,7 @@ void MDIMal::NapraviStatus()
         const char *opis;
     };
     const Ploča ploče[] = {{"", ""},
-                           {"", ""},
+                           {"", "Izbor firme"},
                            {"", "Trenutno prijavljeni korisnik programa"},
                            {"", "Naziv SQL servera"},
                            {"", "Naziv SQL baze podataka"},
@@ -186,6 +186,8 @@ void MDIMal::closeEvent(QCloseEvent *event)
 void MDIMal::PostaviNaslovIStatus()
 {
     setWindowTitle(m_ploče[0]->text() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);
+    // The firm choice's panel names the current firm, so it is wide enough to be seen and hit.
+    m_ploče[1]->setText(QStringLiteral("Firma: ") + DefVarijabli::NazivFirme + QLatin1Char(' '));
     m_ploče[2]->setText(DefVarijabli::ImeOperatera + QLatin1Char(' '));
     m_ploče[3]->setText(DefVarijabli::ImeServera + QLatin1Char(' '));
     m_ploče[4]->setText(DefVarijabli::ImeBaze + QLatin1Char(' '));

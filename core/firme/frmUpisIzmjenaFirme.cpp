@@ -50,6 +50,8 @@ frmUpisIzmjenaFirme::frmUpisIzmjenaFirme(QWidget *roditelj)
     lstFirme->setResizeMode(QListView::Adjust);
     lstFirme->setUniformItemSizes(true);
     lstFirme->setFixedSize(Twips::UPiksele(7200, this), Twips::UPiksele(3600, this));
+    // Every new entry may be the longest: the columns follow the entries.
+    connect(lstFirme->model(), &QAbstractItemModel::rowsInserted, this, [this] { PostaviStupce(); });
     cmdSpremi = new QPushButton(QStringLiteral("&Postavi"), this);
     cmdNova = new QPushButton(QStringLiteral("&Nova"), this);
     cmdIzmjena = new QPushButton(QStringLiteral("&Izmjena"), this);
@@ -348,5 +350,18 @@ void frmUpisIzmjenaFirme::resizeEvent(QResizeEvent *događaj)
 
 void frmUpisIzmjenaFirme::PostaviStupce()
 {
-    lstFirme->setGridSize(QSize(lstFirme->viewport()->width() / 2 - 1, lstFirme->fontMetrics().height() + 4));
+    // Two columns, each as wide as the longest entry (the no-right marker included): the list
+    // widens for them up to three quarters of the screen and scrolls sideways beyond that.
+    const QFontMetrics mjere = lstFirme->fontMetrics();
+    int najšira = 0;
+    for (int i = 0; i < lstFirme->count(); ++i)
+        najšira = qMax(najšira, mjere.horizontalAdvance(lstFirme->item(i)->text()));
+    const int stupac = najšira + 2 * mjere.averageCharWidth();
+    const int okvir = 2 * lstFirme->frameWidth();
+    const int najmanja = Twips::UPiksele(7200, this);
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int najveća = qMax(najmanja, ekran ? ekran->availableGeometry().width() * 3 / 4 : najmanja);
+    const int širina = qBound(najmanja, 2 * stupac + okvir, najveća);
+    lstFirme->setFixedWidth(širina);
+    lstFirme->setGridSize(QSize(qMax(stupac, (širina - okvir) / 2 - 1), mjere.height() + 4));
 }

@@ -68,6 +68,14 @@ private slots:
         QCOMPARE(mdi.windowTitle(), MDIMal::NaslovnaLinija() + QStringLiteral(" Firma: Trgovina Šimić d.o.o."));
         QCOMPARE(mdi.Ploča(3)->toolTip(), QStringLiteral("Trenutno prijavljeni korisnik programa"));
         QCOMPARE(mdi.Ploča(6)->objectName(), QStringLiteral("RadnaGodina"));
+
+        // The firm choice's panel names the firm and is as wide as its text.
+        QCOMPARE(mdi.Ploča(2)->text(), QStringLiteral("Firma: Trgovina Šimić d.o.o. "));
+        QCOMPARE(mdi.Ploča(2)->toolTip(), QStringLiteral("Izbor firme"));
+        mdi.resize(1200, 700);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        QTRY_VERIFY(mdi.Ploča(2)->width() >= mdi.Ploča(2)->fontMetrics().horizontalAdvance(mdi.Ploča(2)->text()));
     }
 
     // Reset, rights and the additional rules, in that order; after a login the rights alone.

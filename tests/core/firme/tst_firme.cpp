@@ -17,6 +17,8 @@
 #include "core/firme/frmUpisIzmjenaFirme.h"
 
 #include <QAction>
+#include "Twips.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -245,6 +247,39 @@ private slots:
         QCOMPARE(Brojevi(f.lstFirme).last(), 12);
         QCOMPARE(f.lstFirme->selectedItems().value(0), f.lstFirme->item(0));
         QCOMPARE(DefVarijabli::BrojPoduzeća, qint16(1));
+    }
+
+    // Whole names: each column is as wide as the longest entry, the no-right marker included;
+    // short names keep the designed width of the list.
+    void cijeliNazivi_data() { TestBaza::DodajPogone(); }
+    void cijeliNazivi()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Firme(conn, {{1, QStringLiteral("Prva")}, {2, QStringLiteral("Druga")}});
+        SkriptiranePoruke poruke;
+        {
+            frmUpisIzmjenaFirme f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QCOMPARE(f.lstFirme->width(), Twips::UPiksele(7200, &f));
+        }
+        const QString dugo = QStringLiteral("Trgovačko društvo Šimić i sinovi, podružnica Đakovo");
+        Firme(conn, {{1, dugo.left(50)}, {3, QStringLiteral("Treća")}});
+        cPravaPoduzeća prava;
+        prava.ConnString = conn;
+        QVERIFY(prava.SpremiPoduzeća(QStringLiteral("Ana"), {2}));
+        frmUpisIzmjenaFirme f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.lstFirme->item(0)->text(), QStringLiteral(" 1 - ") + dugo.left(50) + MarkerBezPrava);
+        for (int i = 0; i < f.lstFirme->count(); ++i) {
+            QListWidgetItem *stavka = f.lstFirme->item(i);
+            QTRY_VERIFY2(f.lstFirme->visualItemRect(stavka).width()
+                             >= f.lstFirme->fontMetrics().horizontalAdvance(stavka->text()),
+                         qPrintable(stavka->text()));
+        }
+        QVERIFY(f.lstFirme->width() > Twips::UPiksele(7200, &f));
     }
 
     // Postavi: a firm must be selected and allowed; then it becomes current and the window closes.
