@@ -148,6 +148,21 @@ Odgovor Prikaži(const Poruka &poruka)
     return g_obrađivač ? g_obrađivač(p) : PrikažiKutiju(p);
 }
 
+Odgovor PrikažiGrešku(const QString &tekst, Ikona ikona, const QString &naslov)
+{
+    return Prikaži(QStringLiteral("Desila se greška: ") + tekst, ikona, Gumbi::URedu, naslov);
+}
+
+Odgovor PrikažiGrešku(const Greška &greška, Ikona ikona, const QString &naslov)
+{
+    return PrikažiGrešku(greška.tekst, ikona, naslov);
+}
+
+Odgovor PrikažiGreškuSBrojem(const Greška &greška, Ikona ikona)
+{
+    return PrikažiGrešku(QStringLiteral("\n%1 %2").arg(QString::number(greška.broj), greška.tekst), ikona);
+}
+
 QString Unos(const QString &upit, const QString &naslov, const QString &prijedlog)
 {
     const QString n = naslov.isEmpty() ? ZadaniNaslov() : naslov;

@@ -2,6 +2,8 @@
 // The one road for every message box and input box of the program. Production shows
 // a QMessageBox / QInputDialog with Croatian button texts; a test installs its own
 // handler and sees each message's exact text, icon, buttons and title.
+#include "Greska.h"
+
 #include <QString>
 #include <functional>
 
@@ -30,6 +32,12 @@ void PostaviZadaniNaslov(const QString &naslov);
 Odgovor Prikaži(const QString &tekst, Ikona ikona = Ikona::Nema, Gumbi gumbi = Gumbi::URedu,
                 const QString &naslov = QString(), Odgovor zadani = Odgovor::URedu);
 Odgovor Prikaži(const Poruka &poruka);
+
+// A failure in the program's usual words: "Desila se greška: " and the text.
+Odgovor PrikažiGrešku(const QString &tekst, Ikona ikona = Ikona::Nema, const QString &naslov = QString());
+Odgovor PrikažiGrešku(const Greška &greška, Ikona ikona = Ikona::Nema, const QString &naslov = QString());
+// The same with the error's number: "Desila se greška: ", a new line, the number, a blank, the text.
+Odgovor PrikažiGreškuSBrojem(const Greška &greška, Ikona ikona = Ikona::Nema);
 
 // Input box: the text typed, or "" when cancelled (the two are alike to every caller).
 QString Unos(const QString &upit, const QString &naslov = QString(), const QString &prijedlog = QString());

@@ -108,16 +108,12 @@ void cRadSaBazom::OčistiGrešku()
 {
     if (!m_transakcija)
         m_doKrajaTransakcije.clear();
-    m_brojGreške = 0;
-    m_opisGreške.clear();
-    m_vrsta = VrstaGreške::Nema;
+    m_greška = {};
 }
 
 void cRadSaBazom::PostaviGrešku(long broj, const QString &opis, VrstaGreške vrsta)
 {
-    m_brojGreške = broj;
-    m_opisGreške = opis;
-    m_vrsta = vrsta;
+    m_greška = {broj, opis, vrsta};
 }
 
 void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql)
@@ -294,13 +290,11 @@ void cRadSaBazom::Parkiraj(const QSqlQuery &q)
 void cRadSaBazom::Vrati(QSqlDatabase &db)
 {
     // The failure that led here stays the current error, not the rollback's outcome.
-    const long broj = m_brojGreške;
-    const QString opis = m_opisGreške;
-    const VrstaGreške vrsta = m_vrsta;
+    const Greška greška = m_greška;
     QSqlQuery q;
     Izvrši(db, QStringLiteral("ROLLBACK"), {}, q);
     m_doKrajaTransakcije.clear();
-    PostaviGrešku(broj, opis, vrsta);
+    m_greška = greška;
 }
 
 bool cRadSaBazom::ZapočniTransakciju()

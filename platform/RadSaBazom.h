@@ -4,6 +4,7 @@
 // any call means that held connection. Every call returns true on success; a failed call leaves
 // its number and description as the current error for the caller's message.
 #include "Dijalekt.h"
+#include "Greska.h"
 #include "ParametriVeze.h"
 #include "Recordset.h"
 
@@ -23,7 +24,7 @@ public:
     static constexpr long GreškaRedPromijenjen = long(int(0x80040E38)); // row changed by someone else
     static constexpr long GreškaOpća = long(int(0x80004005));
 
-    enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Ostalo };
+    using VrstaGreške = ::VrstaGreške;
 
     cRadSaBazom();
     ~cRadSaBazom();
@@ -59,9 +60,10 @@ public:
     bool ProvjeriVezu(const QString &connString);
 
     // The current error
-    long BrojGreške() const { return m_brojGreške; }
-    QString OpisGreške() const { return m_opisGreške; }
-    VrstaGreške Vrsta() const { return m_vrsta; }
+    const Greška &TrenutnaGreška() const { return m_greška; }
+    long BrojGreške() const { return m_greška.broj; }
+    QString OpisGreške() const { return m_greška.tekst; }
+    VrstaGreške Vrsta() const { return m_greška.vrsta; }
     void OčistiGrešku();
 
     // The engine of a connection string ("" = the held connection's).
@@ -90,8 +92,6 @@ private:
     Pogon m_pogonVeze = Pogon::SQLite;
     bool m_transakcija = false;
     int m_vrijemeČekanja = 15;
-    long m_brojGreške = 0;
-    QString m_opisGreške;
-    VrstaGreške m_vrsta = VrstaGreške::Nema;
+    Greška m_greška;
     QList<QSqlQuery> m_doKrajaTransakcije; // failed statements, freed once the transaction ends
 };

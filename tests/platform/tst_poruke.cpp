@@ -251,6 +251,26 @@ private slots:
         QVERIFY(!poruke.Neočekivana());
     }
 
+    // The program's failure messages: the text alone, or a new line, the number and the text.
+    void porukaGreske()
+    {
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        poruke.Odgovori();
+        poruke.Odgovori();
+        const Greška greška{-2147217873, QStringLiteral("Dvostruki ključ 100%1."), VrstaGreške::Duplikat};
+        Poruke::PrikažiGrešku(QStringLiteral("u čitanju. Ponovite!"), Ikona::Upozorenje, QStringLiteral("Kopija"));
+        Poruke::PrikažiGrešku(greška);
+        Poruke::PrikažiGreškuSBrojem(greška);
+        QCOMPARE(poruke.Tekstovi(), (QStringList{"Desila se greška: u čitanju. Ponovite!",
+                                                 "Desila se greška: Dvostruki ključ 100%1.",
+                                                 "Desila se greška: \n-2147217873 Dvostruki ključ 100%1."}));
+        QCOMPARE(poruke.Prikazane()[0].ikona, Ikona::Upozorenje);
+        QCOMPARE(poruke.Prikazane()[0].naslov, QStringLiteral("Kopija"));
+        QCOMPARE(poruke.Prikazane()[1].ikona, Ikona::Nema);
+        QCOMPARE(poruke.Prikazane()[2].gumbi, Gumbi::URedu);
+    }
+
     void skriptiraneNeocekivanaPorukaRusiTest()
     {
         SkriptiranePoruke poruke;

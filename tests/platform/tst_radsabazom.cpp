@@ -109,6 +109,9 @@ private slots:
         QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Ostalo);
         QVERIFY(b.BrojGreške() != 0);
         QVERIFY(!b.OpisGreške().isEmpty());
+        QVERIFY(b.TrenutnaGreška().Postoji());
+        QCOMPARE(b.TrenutnaGreška().broj, b.BrojGreške());
+        QCOMPARE(b.TrenutnaGreška().tekst, b.OpisGreške());
 
         // A successful call clears the error.
         long n = -1;
@@ -116,6 +119,7 @@ private slots:
         QCOMPARE(n, 1L);
         QCOMPARE(b.BrojGreške(), 0L);
         QVERIFY(b.OpisGreške().isEmpty());
+        QVERIFY(b.TrenutnaGreška().Uspjeh());
     }
 
     // Typed text is a value, never SQL: stored and found exactly, case-blind where asked.
