@@ -1,30 +1,26 @@
 #pragma once
-// What differs between the two engines, in one place. Every SQL text of the program is written
-// once; where SQLite and PostgreSQL disagree, the text comes from here.
-#include "ParametriVeze.h"
-
-#include <QSqlDatabase>
+// The SQL text that differs between the two engines. Every SQL text of the program is written
+// once; where SQLite and PostgreSQL disagree, the piece comes from here. Each engine (PogonBaze)
+// is its own dialect; the pieces alike on both are static.
 #include <QString>
 
 class Dijalekt {
 public:
-    explicit Dijalekt(Pogon pogon) : m_pogon(pogon) {}
-    static Dijalekt Za(const QSqlDatabase &db);
-
-    Pogon pogon() const { return m_pogon; }
-    bool jeSQLite() const { return m_pogon == Pogon::SQLite; }
+    virtual ~Dijalekt() = default;
+    Dijalekt(const Dijalekt &) = delete;
+    Dijalekt &operator=(const Dijalekt &) = delete;
 
     // The statement that opens a write transaction (SQLite takes the write lock at once).
-    QString PočetakTransakcije() const;
+    virtual QString PočetakTransakcije() const = 0;
     // Current local date and time / date in SQL (prefer binding Sat::Sada() where a test must fix it).
-    QString SadaSQL() const;
-    QString DanasSQL() const;
+    virtual QString SadaSQL() const = 0;
+    virtual QString DanasSQL() const = 0;
     // " LIMIT n" (both engines take it; TOP n of the old texts becomes this).
     static QString Prvih(int n);
     // Calendar year of a date column, as an integer.
-    QString Godina(const QString &stupac) const;
+    virtual QString Godina(const QString &stupac) const = 0;
     // NULL-safe equality of a column and a bound parameter.
-    QString JednakoIliNull(const QString &stupac) const;
+    virtual QString JednakoIliNull(const QString &stupac) const = 0;
     // Text matched without regard to case, Croatian letters included: "lower(col) = lower(?)".
     static QString JednakBezVelikihSlova(const QString &stupac);
     // "col contains/starts with the typed text" without regard to case; bind the value of
@@ -33,20 +29,25 @@ public:
     static QString UzorakSadrži(const QString &tekst);
     static QString UzorakPočinje(const QString &tekst);
     // Croatian sort order for ORDER BY.
-    QString HrvatskiRedoslijed(const QString &stupac) const;
+    virtual QString HrvatskiRedoslijed(const QString &stupac) const = 0;
     // String concatenation.
     static QString Spoji(const QString &a, const QString &b);
 
     // DDL pieces
-    QString IdentitetKolona() const;   // an integer key the database assigns, never reused
-    QString Bajtovi() const;           // binary column
-    QString VremenskaOznaka() const;   // date and time column
+    virtual QString IdentitetKolona() const = 0; // an integer key the database assigns, never reused
+    virtual QString Bajtovi() const = 0;         // binary column
+    QString VremenskaOznaka() const;             // date and time column
+    // Appended to a text key column that must compare without regard to case ("" where the
+    // engine's queries fold case themselves).
+    virtual QString KljučBezVelikihSlova() const = 0;
+    // The mark of statements in a migration script that run on this engine only ("@sqlite", "@pg").
+    virtual QString OznakaUSkripti() const = 0;
 
     // An identifier quoted for the engine (database names in administration statements).
     QString Identifikator(const QString &ime) const;
     // A text literal for the rare statements that take no parameters (ALTER ROLE …).
     static QString Literal(const QString &tekst);
 
-private:
-    Pogon m_pogon;
+protected:
+    Dijalekt() = default;
 };

@@ -86,6 +86,12 @@ QString DatotekaUgrađeneBaze(const QString &mapa, const QString &baza)
     return mapa + '/' + baza + QStringLiteral(".db");
 }
 
+Pogon ParametriVeze::PogonIzvora(const QString &izvor)
+{
+    const QString s = izvor.toCaseFolded();
+    return s == u"(local)" || s.startsWith(u"(local)\\") ? Pogon::SQLite : Pogon::PostgreSQL;
+}
+
 ParametriVeze ParametriVeze::Iz(const QString &connString)
 {
     ParametriVeze p;
@@ -112,8 +118,8 @@ ParametriVeze ParametriVeze::Iz(const QString &connString)
     }
 
     const QString izvorMalo = p.izvor.toCaseFolded();
-    if (izvorMalo == u"(local)" || izvorMalo.startsWith(u"(local)\\")) {
-        p.pogon = Pogon::SQLite;
+    p.pogon = PogonIzvora(p.izvor);
+    if (p.pogon == Pogon::SQLite) {
         if (!IspravnoImeBaze(p.baza)) {
             p.greška = QStringLiteral("Neispravno ime baze podataka: ") + p.baza;
             return p;
@@ -129,7 +135,6 @@ ParametriVeze ParametriVeze::Iz(const QString &connString)
         }
         p.datoteka = DatotekaUgrađeneBaze(p.mapa, p.baza);
     } else {
-        p.pogon = Pogon::PostgreSQL;
         QString host = p.izvor;
         QString port;
         const int zarez = host.lastIndexOf(',');

@@ -26,6 +26,8 @@ struct ParametriVeze {
     int port = 5432;
 
     static ParametriVeze Iz(const QString &connString);
+    // The engine a Data Source names (as the string holds it, blanks and all).
+    static Pogon PogonIzvora(const QString &izvor);
 };
 
 // Folder of the embedded databases: $ORVEDAL_DATA_DIR, else the user's data folder.

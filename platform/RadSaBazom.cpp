@@ -1,9 +1,8 @@
 #include "RadSaBazom.h"
+#include "PogonBaze.h"
 #include "PripremljenaNaredba.h"
-#include "SqliteFunkcije.h"
 
 #include <QAtomicInt>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,7 +10,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUrl>
 
 #include <memory>
 
@@ -33,16 +31,6 @@ void UkloniVezu(const QString &ime)
         db.close();
     }
     QSqlDatabase::removeDatabase(ime);
-}
-
-// PostgreSQL folds unquoted names to lower case, ASCII letters only.
-QString AsciiMalo(const QString &s)
-{
-    QString r = s;
-    for (QChar &c : r)
-        if (c >= 'A' && c <= 'Z')
-            c = QChar(c.unicode() + 32);
-    return r;
 }
 
 bool JeIdentifikator(const QString &s)
@@ -85,11 +73,8 @@ bool JeBrisanje(const QString &sql)
 
 } // namespace
 
-struct cRadSaBazom::Metapodaci {
-    QStringList stupci;                // stored names
+struct cRadSaBazom::Metapodaci : PogonBaze::OpisTablice {
     QHash<QString, int> indeks;        // case-folded name -> column
-    QStringList ključevi;              // stored names
-    QSet<int> identitet;               // columns the database assigns
 };
 
 cRadSaBazom::cRadSaBazom()
@@ -139,53 +124,9 @@ void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql)
 bool cRadSaBazom::OtvoriBazu(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db)
 {
     UkloniVezu(ime);
-    if (p.pogon == Pogon::SQLite) {
-        // A missing database is an error here: only the structure routine creates one.
-        const QFileInfo fi(p.datoteka);
-        if (!fi.exists() || !fi.isFile()) {
-            PostaviGrešku(GreškaOpća, QStringLiteral("Baza podataka \"%1\" ne postoji.").arg(p.baza), VrstaGreške::Veza);
-            return false;
-        }
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
-                                 .arg(qMax(1, vrijemeČekanja) * 1000));
-        db.setDatabaseName(QString::fromUtf8(QUrl::fromLocalFile(p.datoteka).toEncoded()) + QStringLiteral("?mode=rw"));
-        if (!db.open()) {
-            PostaviGrešku(GreškaOpća, QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2")
-                                          .arg(p.baza, db.lastError().text()), VrstaGreške::Veza);
-            db = QSqlDatabase();
-            UkloniVezu(ime);
-            return false;
-        }
-        QSqlQuery q(db);
-        // A file that is no database opens without complaint; the first read tells.
-        if (!SqliteFunkcije::Registriraj(db) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
-            || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            PostaviGrešku(GreškaOpća, QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2")
-                                          .arg(p.baza, q.lastError().text()), VrstaGreške::Veza);
-            q = QSqlQuery();
-            db = QSqlDatabase();
-            UkloniVezu(ime);
-            return false;
-        }
-        return true;
-    }
-
-    db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ime);
-    db.setHostName(p.host);
-    db.setPort(p.port);
-    db.setDatabaseName(p.baza);
-    db.setUserName(p.korisnik);
-    db.setPassword(p.lozinka);
-    // Notices (such as "already exists, skipping") are of no use to the program.
-    QString opcije = QStringLiteral("application_name=orvedal;options=-cclient_min_messages=warning");
-    if (vrijemeČekanja > 0)
-        opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
-    db.setConnectOptions(opcije);
-    if (!db.open()) {
-        PostaviGrešku(GreškaOpća, QStringLiteral("Nije moguće spojiti se na server \"%1\": %2")
-                                      .arg(p.izvor, db.lastError().databaseText().trimmed()), VrstaGreške::Veza);
-        db = QSqlDatabase();
+    QString greška;
+    if (!PogonBaze::Za(p).Otvori(p, ime, vrijemeČekanja, db, greška)) {
+        PostaviGrešku(GreškaOpća, greška, VrstaGreške::Veza);
         UkloniVezu(ime);
         return false;
     }
@@ -225,11 +166,16 @@ QSqlDatabase cRadSaBazom::Veza() const
     return db.isOpen() ? db : QSqlDatabase();
 }
 
-Dijalekt cRadSaBazom::DijalektZa(const QString &connString) const
+const PogonBaze &cRadSaBazom::PogonZa(const QString &connString) const
 {
     if (connString.isEmpty())
-        return Dijalekt(m_pogonVeze);
-    return Dijalekt(ParametriVeze::Iz(connString).pogon);
+        return PogonBaze::Za(m_pogonVeze);
+    return PogonBaze::Za(connString);
+}
+
+const Dijalekt &cRadSaBazom::DijalektZa(const QString &connString) const
+{
+    return PogonZa(connString);
 }
 
 bool cRadSaBazom::OtvoriVezu(const QString &connString)
@@ -308,7 +254,7 @@ bool cRadSaBazom::ZapočniTransakciju()
         return false;
     }
     QSqlQuery q;
-    if (!Izvrši(db, Dijalekt::Za(db).PočetakTransakcije(), {}, q))
+    if (!Izvrši(db, PogonBaze::Za(db).PočetakTransakcije(), {}, q))
         return false;
     m_transakcija = true;
     return true;
@@ -445,50 +391,11 @@ bool cRadSaBazom::DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, M
         PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: nepoznata tablica."), VrstaGreške::Ostalo);
         return false;
     }
-    QSqlQuery q;
-    QList<int> ključ; // positions in the key, by column
-    if (Dijalekt::Za(db).jeSQLite()) {
-        if (!Izvrši(db, QStringLiteral("PRAGMA table_info(%1)").arg(tablica), {}, q))
-            return false;
-        QList<QPair<int, QString>> pk;
-        while (q.next()) {
-            m.stupci.append(q.value(1).toString());
-            if (q.value(5).toInt() > 0)
-                pk.append({q.value(5).toInt(), q.value(1).toString()});
-        }
-        std::sort(pk.begin(), pk.end());
-        for (const auto &k : pk)
-            m.ključevi.append(k.second);
-        // The database assigns (and never reuses) an AUTOINCREMENT key; a plain INTEGER
-        // PRIMARY KEY is an ordinary key the program may write.
-        if (pk.size() == 1) {
-            if (!Izvrši(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
-                        {tablica}, q))
-                return false;
-            if (q.next() && q.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
-                m.identitet.insert(int(m.stupci.indexOf(pk[0].second)));
-        }
-    } else {
-        const QString ime = AsciiMalo(tablica);
-        if (!Izvrši(db, QStringLiteral("SELECT column_name, is_identity, column_default FROM information_schema.columns "
-                                       "WHERE table_schema = current_schema() AND table_name = ? ORDER BY ordinal_position"),
-                    {ime}, q))
-            return false;
-        while (q.next()) {
-            m.stupci.append(q.value(0).toString());
-            if (q.value(1).toString() == QLatin1String("YES") || q.value(2).toString().startsWith(QLatin1String("nextval(")))
-                m.identitet.insert(int(m.stupci.size()) - 1);
-        }
-        if (!Izvrši(db, QStringLiteral("SELECT kcu.column_name FROM information_schema.table_constraints tc "
-                                       "JOIN information_schema.key_column_usage kcu ON kcu.constraint_name = tc.constraint_name "
-                                       "AND kcu.table_schema = tc.table_schema AND kcu.table_name = tc.table_name "
-                                       "WHERE tc.constraint_type = 'PRIMARY KEY' AND tc.table_schema = current_schema() "
-                                       "AND tc.table_name = ? ORDER BY kcu.ordinal_position"),
-                    {ime}, q))
-            return false;
-        while (q.next())
-            m.ključevi.append(q.value(0).toString());
-    }
+    const PogonBaze::Upit upit = [&](const QString &sql, const QVariantList &parametri, QSqlQuery &q) {
+        return Izvrši(db, sql, parametri, q);
+    };
+    if (!PogonBaze::Za(db).OpišiTablicu(tablica, upit, m))
+        return false;
     if (m.stupci.isEmpty()) {
         PostaviGrešku(GreškaOpća, QStringLiteral("Tablica %1 ne postoji.").arg(tablica), VrstaGreške::Ostalo);
         return false;
@@ -512,7 +419,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
         PostaviGrešku(GreškaOpća, QStringLiteral("Tablica %1 nema primarni ključ.").arg(rs.m_tablica), VrstaGreške::Ostalo);
         return false;
     }
-    const Dijalekt dijalekt = Dijalekt::Za(db);
+    const Dijalekt &dijalekt = PogonBaze::Za(db);
     const int n = rs.BrojPolja();
     // Recordset column -> table column (-1: not a column of the table, never written).
     QList<int> uTablicu(n, -1);
@@ -695,7 +602,7 @@ bool cRadSaBazom::SpremiRecordset(const QString &connString, Recordset &rs)
         return false;
     const bool vlastita = !(connString.isEmpty() && m_transakcija);
     QSqlQuery q;
-    if (vlastita && !Izvrši(db, Dijalekt::Za(db).PočetakTransakcije(), {}, q))
+    if (vlastita && !Izvrši(db, PogonBaze::Za(db).PočetakTransakcije(), {}, q))
         return false;
     // Values of inserted rows are applied only after the commit, so a failed write leaves
     // every row pending for a retry.

@@ -14,6 +14,7 @@
 #include <QVariantList>
 #include <vector>
 
+class PogonBaze;
 class QSqlError;
 
 class cRadSaBazom {
@@ -66,8 +67,9 @@ public:
     VrstaGreške Vrsta() const { return m_greška.vrsta; }
     void OčistiGrešku();
 
-    // The engine of a connection string ("" = the held connection's).
-    Dijalekt DijalektZa(const QString &connString) const;
+    // The engine of a connection string ("" = the held connection's), and its SQL dialect.
+    const PogonBaze &PogonZa(const QString &connString) const;
+    const Dijalekt &DijalektZa(const QString &connString) const;
 
 private:
     struct Metapodaci;

@@ -1,18 +1,11 @@
 #include "StrukturaBaze.h"
-#include "Dijalekt.h"
+#include "PogonBaze.h"
 #include "RadSaBazom.h"
 #include "Sat.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUrl>
 
 namespace {
 
@@ -53,7 +46,7 @@ std::function<QStringList(const Dijalekt &)> Skripta(const QString &tekst)
         QString s = tekst;
         s.replace(QLatin1String("{IDENTITET}"), d.IdentitetKolona());
         s.replace(QLatin1String("{BAJTOVI}"), d.Bajtovi());
-        s.replace(QLatin1String("{NOCASE}"), d.jeSQLite() ? QStringLiteral(" COLLATE NOCASE") : QString());
+        s.replace(QLatin1String("{NOCASE}"), d.KljučBezVelikihSlova());
         static const QRegularExpression kraj(QStringLiteral(";[ \\t]*(\\n|$)"));
         static const QRegularExpression komentar(QStringLiteral("--[^\\n]*"));
         s.remove(komentar);
@@ -62,14 +55,12 @@ std::function<QStringList(const Dijalekt &)> Skripta(const QString &tekst)
             n = n.trimmed();
             if (n.isEmpty())
                 continue;
-            if (n.startsWith(QLatin1String("@sqlite"))) {
-                if (!d.jeSQLite())
+            // "@engine statement": only for the engine of that mark.
+            if (n.startsWith(QLatin1Char('@'))) {
+                const QString oznaka = n.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+                if (oznaka != d.OznakaUSkripti())
                     continue;
-                n = n.mid(7).trimmed();
-            } else if (n.startsWith(QLatin1String("@pg"))) {
-                if (d.jeSQLite())
-                    continue;
-                n = n.mid(3).trimmed();
+                n = n.mid(oznaka.size()).trimmed();
             }
             naredbe.append(n);
         }
@@ -91,7 +82,7 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
         ~Zatvori() { b.ZatvoriVezu(); }
     } zatvori{baza};
 
-    const Dijalekt d = baza.DijalektZa(QString());
+    const Dijalekt &d = baza.DijalektZa(QString());
     if (!baza.IzvršiSQL(QString(), QStringLiteral("CREATE TABLE IF NOT EXISTS DBVERZIJA (Podsustav VARCHAR(30) NOT NULL, "
                                                   "Verzija INTEGER NOT NULL, Opis VARCHAR(100), Primijenjeno TIMESTAMP, "
                                                   "PRIMARY KEY (Podsustav, Verzija))")))
@@ -159,7 +150,8 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
 bool PostojiUgrađenaBaza(const QString &connString)
 {
     const ParametriVeze p = ParametriVeze::Iz(connString);
-    return p.ispravni && p.pogon == Pogon::SQLite && QFileInfo(p.datoteka).isFile();
+    const PogonBaze &pogon = PogonBaze::Za(p);
+    return p.ispravni && pogon.JeUgrađen() && pogon.PostojiBaza(p);
 }
 
 Ishod KreirajUgrađenuBazu(const QString &connString)
@@ -170,43 +162,14 @@ Ishod KreirajUgrađenuBazu(const QString &connString)
         ishod.poruka = p.greška;
         return ishod;
     }
-    if (p.pogon != Pogon::SQLite) {
-        ishod.poruka = QStringLiteral("Novu bazu program stvara samo na ugrađenom pogonu.");
+    const PogonBaze &pogon = PogonBaze::Za(p);
+    ishod.poruka = pogon.StvoriBazu(p);
+    if (!ishod.poruka.isEmpty())
         return ishod;
-    }
-    if (QFileInfo::exists(p.datoteka)) {
-        ishod.poruka = QStringLiteral("Baza podataka \"%1\" već postoji.").arg(p.baza);
-        return ishod;
-    }
-    if (!QDir().mkpath(p.mapa)) {
-        ishod.poruka = QStringLiteral("Nije moguće stvoriti mapu %1.").arg(p.mapa);
-        return ishod;
-    }
-    const QString ime = QStringLiteral("orvedal-nova-baza");
-    bool stvorena;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        db.setDatabaseName(QString::fromUtf8(QUrl::fromLocalFile(p.datoteka).toEncoded()) + QStringLiteral("?mode=rwc"));
-        stvorena = db.open();
-        if (stvorena) {
-            QSqlQuery q(db);
-            stvorena = q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        }
-        if (!stvorena)
-            ishod.poruka = QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(ime);
-    if (stvorena) {
-        cRadSaBazom baza;
-        ishod = Uskladi(baza, connString);
-    }
-    if (!ishod.uspjeh) {
-        QFile::remove(p.datoteka);
-        QFile::remove(p.datoteka + QStringLiteral("-wal"));
-        QFile::remove(p.datoteka + QStringLiteral("-shm"));
-    }
+    cRadSaBazom baza;
+    ishod = Uskladi(baza, connString);
+    if (!ishod.uspjeh)
+        pogon.UkloniBazu(p);
     return ishod;
 }
 

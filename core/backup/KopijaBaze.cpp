@@ -1,5 +1,5 @@
 #include "core/backup/KopijaBaze.h"
-#include "core/backup/KopijaBazePogoni.h"
+#include "PogonBaze.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -59,8 +59,7 @@ Ishod Napravi(const QString &connString, const QString &datoteka, bool zadržiSt
     privremena.close();
     const QString put = privremena.fileName();
 
-    QString greška = p.pogon == Pogon::SQLite ? KopirajSQLite(connString, put, najduljeSekundi)
-                                              : KopirajPostgreSQL(p, put, najduljeSekundi);
+    QString greška = PogonBaze::Za(p).Kopiraj(connString, put, najduljeSekundi);
     if (!greška.isEmpty()) {
         ishod.greška = greška;
         return ishod;

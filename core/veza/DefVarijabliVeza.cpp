@@ -1,7 +1,7 @@
 #include "core/veza/DefVarijabliVeza.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
-#include "ParametriVeze.h"
+#include "PogonBaze.h"
 #include "PostavkeKorisnika.h"
 #include "Poruke.h"
 #include "SistemskePostavke.h"
@@ -77,7 +77,7 @@ bool SpojiSeNaBazu(const QString &server, const QString &baza)
         komponenta.PostaviVrijemeČekanjaVeze(spremljeno);
     }
     ConString = uspjeh ? conn : QString();
-    if (!uspjeh && !conn.isEmpty() && SaLozinka.isEmpty() && ParametriVeze::Iz(conn).pogon == Pogon::PostgreSQL)
+    if (!uspjeh && !conn.isEmpty() && SaLozinka.isEmpty() && PogonBaze::Za(conn).ImaLozinkuZaPrijavu())
         Poruke::Prikaži(QStringLiteral("Lozinka za prijavu na SQL server nije postavljena na ovom računalu.\n"
                                        "Administrator je upisuje u postavke instalacije (%1).")
                             .arg(SistemskePostavke::Putanja()),

@@ -6,6 +6,7 @@
 #include "KrajPrograma.h"
 #include "core/veza/LozinkaUlogeBaze.h"
 #include "ParametriVeze.h"
+#include "PogonBaze.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "PostavkeKorisnika.h"
 #include "Poruke.h"
@@ -61,13 +62,6 @@ int CijeliBroj(const QString &tekst, int zadano)
     bool ok = false;
     const int broj = Tekst::Trim(tekst).toInt(&ok);
     return ok ? broj : zadano;
-}
-
-// "(local)" and "(local)\NAME" name the embedded engine, every other server a PostgreSQL server.
-bool UgrađeniPogon(const QString &server)
-{
-    const QString s = Tekst::Trim(server).toCaseFolded();
-    return s == u"(local)" || s.startsWith(u"(local)\\");
 }
 
 // A name that would add attributes to a connection string built from it.
@@ -306,7 +300,7 @@ bool frmUnosServeraIBaze::PonudiNovuUgrađenuBazu()
 {
     const QString conn = DefVarijabli::SastaviConnString(DefVarijabli::ImeServera, DefVarijabli::ImeBaze);
     const ParametriVeze p = ParametriVeze::Iz(conn);
-    if (conn.isEmpty() || !p.ispravni || p.pogon != Pogon::SQLite || StrukturaBaze::PostojiUgrađenaBaza(conn))
+    if (conn.isEmpty() || !p.ispravni || !PogonBaze::Za(p).StvaraBaze() || StrukturaBaze::PostojiUgrađenaBaza(conn))
         return true;
     if (Poruke::Prikaži(QStringLiteral("Baza podataka \"%1\" ne postoji. Želite li je stvoriti?").arg(DefVarijabli::ImeBaze),
                         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe)
@@ -340,7 +334,7 @@ void frmUnosServeraIBaze::Potvrdi()
     QString &server = DefVarijabli::ImeServera;
     const bool lokalni = server == u"." || server.startsWith(u".\\") || server.contains(u"localhost")
                          || server.contains(u"(local)");
-    if (lokalni && !UgrađeniPogon(server)) {
+    if (lokalni && !PogonBaze::ZaServer(server).JeUgrađen()) {
         const QString pitanje = QStringLiteral("Čini se da je uneseno ime lokalnog servera - ") + server + NovaLinija
                                 + Label6->text() + NovaLinija
                                 + QStringLiteral("Prihvatiti će se podatak, ali program brže pristupa bazi podataka ako je unesena IP adresa!")
@@ -439,7 +433,7 @@ void frmUnosServeraIBaze::PostaviLozinkuNaServeru()
         != Poruke::Odgovor::Da)
         return;
     const QString server = txtImeServera->text();
-    if (UgrađeniPogon(server)) {
+    if (!PogonBaze::ZaServer(server).ImaLozinkuZaPrijavu()) {
         Poruke::Prikaži(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."),
                         Poruke::Ikona::Informacija);
         return;
@@ -485,7 +479,7 @@ void frmUnosServeraIBaze::UnesiSaLozinku()
         Poruke::Prikaži(QStringLiteral("Prvo je potrebno upisati ime baze i servera!"), Poruke::Ikona::Upozorenje);
         return;
     }
-    if (UgrađeniPogon(server)) {
+    if (!PogonBaze::ZaServer(server).ImaLozinkuZaPrijavu()) {
         Poruke::Prikaži(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."),
                         Poruke::Ikona::Informacija);
         return;
@@ -523,7 +517,7 @@ void frmUnosServeraIBaze::UnesiSaLozinku()
     }
     // The program's own connection string carries the password: it follows the change.
     const ParametriVeze tekuća = ParametriVeze::Iz(DefVarijabli::ConString);
-    if (!DefVarijabli::ConString.isEmpty() && tekuća.ispravni && tekuća.pogon == Pogon::PostgreSQL)
+    if (!DefVarijabli::ConString.isEmpty() && tekuća.ispravni && PogonBaze::Za(tekuća).ImaLozinkuZaPrijavu())
         DefVarijabli::ConString = DefVarijabli::SastaviConnString(tekuća.izvor, tekuća.baza);
     Poruke::Prikaži(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"), Poruke::Ikona::Informacija);
 }

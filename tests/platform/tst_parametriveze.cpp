@@ -1,4 +1,5 @@
 #include "ParametriVeze.h"
+#include "PogonBaze.h"
 #include "TestOkolina.h"
 
 #include <QtTest>
@@ -47,12 +48,35 @@ private slots:
             return;
         }
         QCOMPARE(p.pogon == Pogon::SQLite, ugrađena);
+        QCOMPARE(PogonBaze::Za(conn).JeUgrađen(), ugrađena);
         if (ugrađena) {
             QCOMPARE(p.datoteka, TestOkolina::MapaPodataka() + '/' + datoteka);
         } else {
             QCOMPARE(p.host, host);
             QCOMPARE(p.port, port);
         }
+    }
+
+    // A server name as the user types it: only "(local)…" is the embedded engine, which has no
+    // login password and whose databases the program creates itself.
+    void pogonServera_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("ugrađen");
+        QTest::newRow("local") << "(local)" << true;
+        QTest::newRow("blanks and case") << "  (Local)\\Druga " << true;
+        QTest::newRow("localhost") << "localhost" << false;
+        QTest::newRow("(localhost)") << "(localhost)" << false;
+        QTest::newRow("host,port") << "127.0.0.1,5432" << false;
+    }
+    void pogonServera()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, ugrađen);
+        const PogonBaze &pogon = PogonBaze::ZaServer(server);
+        QCOMPARE(pogon.JeUgrađen(), ugrađen);
+        QCOMPARE(pogon.ImaLozinkuZaPrijavu(), !ugrađen);
+        QCOMPARE(pogon.StvaraBaze(), ugrađen);
     }
 
     // A password may hold ';', '=' and quotes when it is quoted; it never leaks into other keys.

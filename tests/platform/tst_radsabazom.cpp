@@ -13,7 +13,7 @@ namespace {
 // A header with items: the refusals the program tells apart need a real foreign key.
 bool NapraviTablice(cRadSaBazom &b, const QString &conn)
 {
-    const Dijalekt d = b.DijalektZa(conn);
+    const Dijalekt &d = b.DijalektZa(conn);
     return b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE ZAG (Firma SMALLINT NOT NULL, Broj INTEGER NOT NULL, "
                                             "Naziv VARCHAR(50), PRIMARY KEY (Firma, Broj))"))
         && b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE STA (RedniBroj %1, Firma SMALLINT NOT NULL, Broj INTEGER NOT NULL, "

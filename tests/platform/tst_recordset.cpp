@@ -10,7 +10,7 @@ namespace {
 // An items-like table: a key of the document, a number the database assigns, money, a default.
 bool NapraviStavke(cRadSaBazom &b, const QString &conn)
 {
-    const Dijalekt d = b.DijalektZa(conn);
+    const Dijalekt &d = b.DijalektZa(conn);
     return b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE STAVKE (RedniBroj %1, Broj INTEGER NOT NULL, Naziv VARCHAR(35), "
                                             "Količina NUMERIC(19,4) DEFAULT 0, Cijena NUMERIC(19,4) DEFAULT 0, "
                                             "Knjižen SMALLINT DEFAULT 0, Podaci %2)")

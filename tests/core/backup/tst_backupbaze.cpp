@@ -1,6 +1,6 @@
 #include "core/backup/BackupBaze.h"
 #include "core/pokretanje/DefVarijabli.h"
-#include "core/backup/KopijaBazePogoni.h"
+#include "PogonPostgreSQL.h"
 #include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
 #include "RadSaBazom.h"
@@ -372,7 +372,7 @@ private slots:
         const ParametriVeze p = ParametriVeze::Iz(QStringLiteral(
             "Provider=SQLOLEDB.1;Data Source=db.primjer,5433;Initial Catalog=baza=x' y;User ID=sa;Password=tajna:lo\\zinka"));
         QVERIFY(p.ispravni);
-        const QStringList argumenti = KopijaBaze::ArgumentiPgDump(p, QStringLiteral("/tmp/k.dat"));
+        const QStringList argumenti = PogonPostgreSQL::ArgumentiPgDump(p, QStringLiteral("/tmp/k.dat"));
         for (const QString &a : argumenti)
             QVERIFY2(!a.contains(QStringLiteral("tajna")), qPrintable(a));
         // A name with "=" or an apostrophe stays one quoted database name, not connection options.

@@ -1,4 +1,4 @@
-#include "core/backup/KopijaBazePogoni.h"
+#include "PogonPostgreSQL.h"
 
 #include <QCollator>
 #include <QDir>
@@ -10,8 +10,6 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-
-namespace KopijaBaze {
 
 namespace {
 
@@ -53,7 +51,7 @@ QString PgDump()
 
 } // namespace
 
-QStringList ArgumentiPgDump(const ParametriVeze &p, const QString &cilj)
+QStringList PogonPostgreSQL::ArgumentiPgDump(const ParametriVeze &p, const QString &cilj)
 {
     const QString veza = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 connect_timeout=15 application_name=orvedal")
                              .arg(VrijednostVeze(p.host)).arg(p.port).arg(VrijednostVeze(p.korisnik), VrijednostVeze(p.baza));
@@ -61,8 +59,9 @@ QStringList ArgumentiPgDump(const ParametriVeze &p, const QString &cilj)
             QStringLiteral("--dbname=") + veza};
 }
 
-QString KopirajPostgreSQL(const ParametriVeze &p, const QString &cilj, int najduljeSekundi)
+QString PogonPostgreSQL::Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const
 {
+    const ParametriVeze p = ParametriVeze::Iz(connString);
     const QString program = PgDump();
     if (program.isEmpty())
         return QStringLiteral("Program pg_dump nije instaliran.");
@@ -100,5 +99,3 @@ QString KopirajPostgreSQL(const ParametriVeze &p, const QString &cilj, int najdu
     }
     return {};
 }
-
-} // namespace KopijaBaze

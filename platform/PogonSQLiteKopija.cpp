@@ -1,4 +1,4 @@
-#include "core/backup/KopijaBazePogoni.h"
+#include "PogonSQLite.h"
 #include "RadSaBazom.h"
 #include "SqliteFunkcije.h"
 
@@ -8,8 +8,6 @@
 
 #include <sqlite3.h>
 
-namespace KopijaBaze {
-
 namespace {
 
 QString Poruka(sqlite3 *h, int rc)
@@ -17,9 +15,8 @@ QString Poruka(sqlite3 *h, int rc)
     return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
-// The online backup from an open connection into the file: a consistent picture of the
-// database even while other workplaces write to it.
-QString Kopiraj(sqlite3 *izvor, const QString &cilj, int najduljeSekundi)
+// The online backup from an open connection into the file.
+QString KopirajIzVeze(sqlite3 *izvor, const QString &cilj, int najduljeSekundi)
 {
     sqlite3 *odredište = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(cilj).constData(), &odredište, SQLITE_OPEN_READWRITE, nullptr);
@@ -56,7 +53,7 @@ QString Kopiraj(sqlite3 *izvor, const QString &cilj, int najduljeSekundi)
 
 } // namespace
 
-QString KopirajSQLite(const QString &connString, const QString &cilj, int najduljeSekundi)
+QString PogonSQLite::Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const
 {
     cRadSaBazom izvor;
     if (!izvor.OtvoriVezu(connString))
@@ -67,10 +64,8 @@ QString KopirajSQLite(const QString &connString, const QString &cilj, int najdul
         if (!ručka)
             greška = QStringLiteral("Veza s bazom podataka nije dostupna za kopiranje.");
         else
-            greška = Kopiraj(ručka, cilj, najduljeSekundi);
+            greška = KopirajIzVeze(ručka, cilj, najduljeSekundi);
     }
     izvor.ZatvoriVezu();
     return greška;
 }
-
-} // namespace KopijaBaze

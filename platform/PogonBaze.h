@@ -1,0 +1,68 @@
+#pragma once
+// Everything that differs between the embedded engine (SQLite files in a folder of this
+// machine) and a PostgreSQL server, behind one interface with one implementation per engine:
+// the SQL dialect, opening a connection, table metadata, creating a database, a copy of a
+// database into a file, a statement time-out, and what an engine can do at all. The rest of
+// the program asks these questions, never which engine it runs on.
+#include "Dijalekt.h"
+#include "ParametriVeze.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+class cRadSaBazom;
+class QSqlQuery;
+
+class PogonBaze : public Dijalekt {
+public:
+    static const PogonBaze &Za(Pogon vrsta);
+    static const PogonBaze &Za(const ParametriVeze &p) { return Za(p.pogon); }
+    // The engine of a connection string (one that can't be read: the embedded engine).
+    static const PogonBaze &Za(const QString &connString);
+    static const PogonBaze &Za(const QSqlDatabase &db);
+    // The engine a server name stands for as the user types it ("(local)", "host,port", …).
+    static const PogonBaze &ZaServer(const QString &server);
+
+    // What the engine can do
+    // The databases are files in a folder of this machine, opened by the program itself.
+    virtual bool JeUgrađen() const = 0;
+    // The database login ("sa") has a password, which the program keeps and may change.
+    virtual bool ImaLozinkuZaPrijavu() const = 0;
+    // The program creates a new database itself (with the user's consent).
+    virtual bool StvaraBaze() const = 0;
+
+    // Opens the connection named ime (the caller removes it afterwards). A missing database
+    // is an error: only StvoriBazu makes one. On failure db is invalid and greška says why.
+    virtual bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
+                        QString &greška) const = 0;
+
+    // Columns, primary key and the columns the database assigns, of one table.
+    struct OpisTablice {
+        QStringList stupci;    // stored names
+        QStringList ključevi;  // stored names, in key order
+        QSet<int> identitet;   // columns the database assigns
+    };
+    // Runs a query for OpišiTablicu; false leaves the failure with the caller.
+    using Upit = std::function<bool(const QString &sql, const QVariantList &parametri, QSqlQuery &q)>;
+    // False when a query failed; a table that doesn't exist gives no columns.
+    virtual bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const = 0;
+
+    // The database of p exists (true where the engine can't tell without connecting).
+    virtual bool PostojiBaza(const ParametriVeze &p) const = 0;
+    // Creates an empty database; "" on success, else why not.
+    virtual QString StvoriBazu(const ParametriVeze &p) const = 0;
+    // Removes what a database creation that failed half-way left behind.
+    virtual void UkloniBazu(const ParametriVeze &p) const = 0;
+
+    // Writes a copy of the whole database into cilj (an existing file, overwritten); given up
+    // after najduljeSekundi. "" on success, else why not.
+    virtual QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const = 0;
+
+    // Runs a statement on the held connection of veza, stopped once it has run longer than
+    // sekundi (> 0). A failure stays as veza's current error.
+    virtual bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A PostgreSQL server, the login "sa" a role of it.
+#include "PogonBaze.h"
+
+class PogonPostgreSQL final : public PogonBaze {
+public:
+    QString PočetakTransakcije() const override;
+    QString SadaSQL() const override;
+    QString DanasSQL() const override;
+    QString Godina(const QString &stupac) const override;
+    QString JednakoIliNull(const QString &stupac) const override;
+    QString HrvatskiRedoslijed(const QString &stupac) const override;
+    QString IdentitetKolona() const override;
+    QString Bajtovi() const override;
+    QString KljučBezVelikihSlova() const override;
+    QString OznakaUSkripti() const override;
+
+    bool JeUgrađen() const override { return false; }
+    bool ImaLozinkuZaPrijavu() const override { return true; }
+    bool StvaraBaze() const override { return false; }
+
+    bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
+                QString &greška) const override;
+    bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const override;
+    bool PostojiBaza(const ParametriVeze &p) const override;
+    QString StvoriBazu(const ParametriVeze &p) const override;
+    void UkloniBazu(const ParametriVeze &p) const override;
+    // pg_dump in its custom format.
+    QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const override;
+    bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;
+
+    // pg_dump's arguments: custom format into cilj, the connection given without its password
+    // (which reaches pg_dump only through a private password file).
+    static QStringList ArgumentiPgDump(const ParametriVeze &p, const QString &cilj);
+};

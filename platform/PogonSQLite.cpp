@@ -1,0 +1,148 @@
+#include "PogonSQLite.h"
+#include "RadSaBazom.h"
+#include "SqliteFunkcije.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The file as an SQLite URI in the given open mode ("rw": an existing file only, "rwc": created).
+QString Uri(const QString &datoteka, const char *način)
+{
+    return QString::fromUtf8(QUrl::fromLocalFile(datoteka).toEncoded()) + QStringLiteral("?mode=") + QLatin1String(način);
+}
+
+// SQLite has no statement time-out: the engine asks this now and then whether to stop.
+int Prekoračeno(void *rok)
+{
+    return static_cast<QDeadlineTimer *>(rok)->hasExpired() ? 1 : 0;
+}
+
+} // namespace
+
+QString PogonSQLite::PočetakTransakcije() const { return QStringLiteral("BEGIN IMMEDIATE"); }
+QString PogonSQLite::SadaSQL() const { return QStringLiteral("datetime('now','localtime')"); }
+QString PogonSQLite::DanasSQL() const { return QStringLiteral("date('now','localtime')"); }
+
+QString PogonSQLite::Godina(const QString &stupac) const
+{
+    return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(stupac);
+}
+
+QString PogonSQLite::JednakoIliNull(const QString &stupac) const { return stupac + QStringLiteral(" IS ?"); }
+QString PogonSQLite::HrvatskiRedoslijed(const QString &stupac) const { return stupac + QStringLiteral(" COLLATE HR_NOCASE"); }
+QString PogonSQLite::IdentitetKolona() const { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }
+QString PogonSQLite::Bajtovi() const { return QStringLiteral("BLOB"); }
+QString PogonSQLite::KljučBezVelikihSlova() const { return QStringLiteral(" COLLATE NOCASE"); }
+QString PogonSQLite::OznakaUSkripti() const { return QStringLiteral("@sqlite"); }
+
+bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
+                         QString &greška) const
+{
+    if (!PostojiBaza(p)) {
+        greška = QStringLiteral("Baza podataka \"%1\" ne postoji.").arg(p.baza);
+        return false;
+    }
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, vrijemeČekanja) * 1000));
+    db.setDatabaseName(Uri(p.datoteka, "rw"));
+    if (!db.open()) {
+        greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
+        db = QSqlDatabase();
+        return false;
+    }
+    QSqlQuery q(db);
+    // A file that is no database opens without complaint; the first read tells.
+    if (!SqliteFunkcije::Registriraj(db) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, q.lastError().text());
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        return false;
+    }
+    return true;
+}
+
+bool PogonSQLite::OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const
+{
+    QSqlQuery q;
+    if (!upit(QStringLiteral("PRAGMA table_info(%1)").arg(tablica), {}, q))
+        return false;
+    QList<QPair<int, QString>> pk;
+    while (q.next()) {
+        opis.stupci.append(q.value(1).toString());
+        if (q.value(5).toInt() > 0)
+            pk.append({q.value(5).toInt(), q.value(1).toString()});
+    }
+    std::sort(pk.begin(), pk.end());
+    for (const auto &k : pk)
+        opis.ključevi.append(k.second);
+    // The database assigns (and never reuses) an AUTOINCREMENT key; a plain INTEGER
+    // PRIMARY KEY is an ordinary key the program may write.
+    if (pk.size() == 1) {
+        if (!upit(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"), {tablica}, q))
+            return false;
+        if (q.next() && q.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
+            opis.identitet.insert(int(opis.stupci.indexOf(pk[0].second)));
+    }
+    return true;
+}
+
+bool PogonSQLite::PostojiBaza(const ParametriVeze &p) const
+{
+    return QFileInfo(p.datoteka).isFile();
+}
+
+QString PogonSQLite::StvoriBazu(const ParametriVeze &p) const
+{
+    if (QFileInfo::exists(p.datoteka))
+        return QStringLiteral("Baza podataka \"%1\" već postoji.").arg(p.baza);
+    if (!QDir().mkpath(p.mapa))
+        return QStringLiteral("Nije moguće stvoriti mapu %1.").arg(p.mapa);
+    const QString ime = QStringLiteral("orvedal-nova-baza");
+    QString greška;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(Uri(p.datoteka, "rwc"));
+        bool stvorena = db.open();
+        if (stvorena) {
+            QSqlQuery q(db);
+            stvorena = q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
+        if (!stvorena)
+            greška = QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(ime);
+    if (!greška.isEmpty())
+        UkloniBazu(p);
+    return greška;
+}
+
+void PogonSQLite::UkloniBazu(const ParametriVeze &p) const
+{
+    QFile::remove(p.datoteka);
+    QFile::remove(p.datoteka + QStringLiteral("-wal"));
+    QFile::remove(p.datoteka + QStringLiteral("-shm"));
+}
+
+bool PogonSQLite::IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const
+{
+    sqlite3 *ručka = SqliteFunkcije::Ručka(veza.Veza());
+    QDeadlineTimer rok(qint64(sekundi) * 1000);
+    if (ručka)
+        sqlite3_progress_handler(ručka, 1000, Prekoračeno, &rok);
+    const bool uspjeh = veza.IzvršiSQL(QString(), naredba);
+    if (ručka)
+        sqlite3_progress_handler(ručka, 0, nullptr, nullptr);
+    return uspjeh;
+}

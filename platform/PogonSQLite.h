@@ -1,0 +1,31 @@
+#pragma once
+// The embedded engine: one SQLite file per database in the data folder.
+#include "PogonBaze.h"
+
+class PogonSQLite final : public PogonBaze {
+public:
+    QString PočetakTransakcije() const override;
+    QString SadaSQL() const override;
+    QString DanasSQL() const override;
+    QString Godina(const QString &stupac) const override;
+    QString JednakoIliNull(const QString &stupac) const override;
+    QString HrvatskiRedoslijed(const QString &stupac) const override;
+    QString IdentitetKolona() const override;
+    QString Bajtovi() const override;
+    QString KljučBezVelikihSlova() const override;
+    QString OznakaUSkripti() const override;
+
+    bool JeUgrađen() const override { return true; }
+    bool ImaLozinkuZaPrijavu() const override { return false; }
+    bool StvaraBaze() const override { return true; }
+
+    bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
+                QString &greška) const override;
+    bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const override;
+    bool PostojiBaza(const ParametriVeze &p) const override;
+    QString StvoriBazu(const ParametriVeze &p) const override;
+    void UkloniBazu(const ParametriVeze &p) const override;
+    // The online backup: a consistent picture even while other workplaces write.
+    QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const override;
+    bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;
+};
