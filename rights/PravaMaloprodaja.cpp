@@ -23,41 +23,39 @@ bool NađiRed(Recordset &rsPrava, const QString &šifra)
 
 } // namespace
 
-Ishod Pročitaj(const QString &operater, QList<Maloprodaja> &maloprodaje, QString &opisGreške)
+Greška PročitajMaloprodaje(QList<Maloprodaja> &maloprodaje)
 {
     maloprodaje.clear();
-    opisGreške.clear();
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset rsSklad;
     if (!baza.OtvoriRecordset(DefVarijabli::ConString,
-                              QStringLiteral("SELECT ImeKomit1, SifKomit FROM KOMITENT WHERE Maloprodaja = 'D'"), rsSklad)) {
-        opisGreške = baza.OpisGreške();
-        return Ishod::GreškaMaloprodaja;
-    }
-    Recordset rsPrava;
-    if (!baza.OtvoriRecordset(DefVarijabli::ConString, RedoviOperatera, rsPrava, -1, 0, {operater, Područje})) {
-        opisGreške = baza.OpisGreške();
-        return Ishod::GreškaPrava;
-    }
-    for (rsSklad.MoveFirst(); !rsSklad.Eof(); rsSklad.MoveNext()) {
-        Maloprodaja m;
-        m.naziv = rsSklad.Polje(QStringLiteral("ImeKomit1")).toString();
-        m.šifra = Tekst::Trim(rsSklad.Polje(QStringLiteral("SifKomit")).toString());
-        m.označena = NađiRed(rsPrava, m.šifra);
-        maloprodaje.append(m);
-    }
-    return Ishod::URedu;
+                              QStringLiteral("SELECT ImeKomit1, SifKomit FROM KOMITENT WHERE Maloprodaja = 'D'"), rsSklad))
+        return baza.TrenutnaGreška();
+    for (rsSklad.MoveFirst(); !rsSklad.Eof(); rsSklad.MoveNext())
+        maloprodaje.append({rsSklad.Polje(QStringLiteral("ImeKomit1")).toString(),
+                            Tekst::Trim(rsSklad.Polje(QStringLiteral("SifKomit")).toString())});
+    return {};
 }
 
-bool Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje, QString &opisGreške)
+Greška OznačiDodijeljene(const QString &operater, QList<Maloprodaja> &maloprodaje)
 {
-    opisGreške.clear();
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset rsPrava;
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, RedoviOperatera, rsPrava, -1, 0, {operater, Područje}))
+        return baza.TrenutnaGreška();
+    for (Maloprodaja &m : maloprodaje)
+        m.označena = NađiRed(rsPrava, m.šifra);
+    return {};
+}
+
+Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
+{
     cRadSaBazom baza; // its own connection, on which the transaction runs
     auto neuspjeh = [&] {
-        opisGreške = baza.OpisGreške();
+        const Greška greška = baza.TrenutnaGreška();
         baza.PoništiTransakciju();
         baza.ZatvoriVezu();
-        return false;
+        return greška;
     };
     if (!baza.OtvoriVezu(DefVarijabli::ConString) || !baza.ZapočniTransakciju())
         return neuspjeh();
@@ -83,7 +81,7 @@ bool Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje, QStr
     if (!baza.SpremiRecordset(QString(), rsPrava) || !baza.PotvrdiTransakciju())
         return neuspjeh();
     baza.ZatvoriVezu();
-    return true;
+    return {};
 }
 
 } // namespace PravaMaloprodaja

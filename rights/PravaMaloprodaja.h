@@ -2,6 +2,8 @@
 // The retail shops an operator may work with: one row of PRAVA in the area "MALOPROBJEKT" per
 // shop, PRAVO holding the shop's partner code as text; the row's existence grants the shop.
 // Shops are the partners of KOMITENT marked as retail, shared by all firms.
+#include "Greska.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,19 +17,14 @@ struct Maloprodaja {
     bool označena = false;
 };
 
-// Hidden from moc, which stops at letters outside ASCII in enumerators.
-#ifndef Q_MOC_RUN
-enum class Ishod { URedu, GreškaMaloprodaja, GreškaPrava };
-#endif
-
-// Every retail shop in the order read, marked when the operator has a row for it. On a
-// failure the list stays empty and opisGreške holds the database's description.
-Ishod Pročitaj(const QString &operater, QList<Maloprodaja> &maloprodaje, QString &opisGreške);
+// Every retail shop in the order read, none marked. On a failure the list stays empty.
+Greška PročitajMaloprodaje(QList<Maloprodaja> &maloprodaje);
+// Marks the shops the operator has a row for; on a failure the marks are left as they were.
+Greška OznačiDodijeljene(const QString &operater, QList<Maloprodaja> &maloprodaje);
 
 // In one transaction on a connection of its own: re-reads the operator's rows, deletes a row of
 // each unmarked shop that has one and adds a row (DOZVOLJENO 1) for each marked shop that has
-// none. Rows of partners not in the list are left alone. False when anything failed; then
-// nothing is changed and opisGreške holds the description ("" when none was given).
-bool Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje, QString &opisGreške);
+// none. Rows of partners not in the list are left alone. On a failure nothing is changed.
+Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje);
 
 } // namespace PravaMaloprodaja

@@ -31,19 +31,20 @@ bool LozinkaIspravna(const QString &lozinka, const QString &ponovljenaLozinka, b
 }
 
 // Runs the steps in one transaction on a connection of their own; a failure rolls all back.
+// Steps that fail without an error of the database give an Ostalo error without text.
 template <class Koraci>
-bool UTransakciji(Koraci koraci, QString &opisGreške)
+Greška UTransakciji(Koraci koraci)
 {
     cRadSaBazom baza;
-    bool uspjeh = baza.OtvoriVezu(DefVarijabli::ConString) && baza.ZapočniTransakciju() && koraci(baza)
-                  && baza.PotvrdiTransakciju();
-    if (!uspjeh) {
-        opisGreške = baza.OpisGreške();
+    Greška greška;
+    if (!(baza.OtvoriVezu(DefVarijabli::ConString) && baza.ZapočniTransakciju() && koraci(baza)
+          && baza.PotvrdiTransakciju())) {
+        greška = baza.TrenutnaGreška().Postoji() ? baza.TrenutnaGreška() : Greška::Ostalo(QString());
         if (baza.TransakcijaOtvorena())
             baza.PoništiTransakciju();
     }
     baza.ZatvoriVezu();
-    return uspjeh;
+    return greška;
 }
 
 } // namespace
@@ -75,23 +76,20 @@ bool Dodaj(const PodaciOperatera &operater, const QString &lozinka, const QStrin
     if (!LozinkaIspravna(lozinka, ponovljenaLozinka, true))
         return false;
 
-    Operateri::Ishod ishod = Operateri::Ishod::Greška;
-    QString opisGreške;
-    const bool dodan = UTransakciji(
-        [&](cRadSaBazom &baza) {
-            ishod = Operateri::Dodaj(baza, QString(), ime, Tekst::Trim(operater.imeIPrezime), lozinka);
-            return ishod == Operateri::Ishod::Dodan
-                   && baza.IzvršiSQL(QString(), QStringLiteral("UPDATE OPERATERI SET Funkcija = ? WHERE Ime = ?"),
-                                     {Tekst::Trim(operater.funkcija), ime});
-        },
-        opisGreške);
-    if (dodan)
+    Greška dodavanje;
+    const Greška greška = UTransakciji([&](cRadSaBazom &baza) {
+        dodavanje = Operateri::Dodaj(baza, QString(), ime, Tekst::Trim(operater.imeIPrezime), lozinka);
+        return dodavanje.Uspjeh()
+               && baza.IzvršiSQL(QString(), QStringLiteral("UPDATE OPERATERI SET Funkcija = ? WHERE Ime = ?"),
+                                 {Tekst::Trim(operater.funkcija), ime});
+    });
+    if (greška.Uspjeh())
         return true;
-    if (ishod == Operateri::Ishod::IstiKljuč)
+    if (dodavanje.vrsta == VrstaGreške::Duplikat)
         // The two would share every right: rights rows know an operator by these 10 characters.
         Upozori(QStringLiteral("Već postoji operater čijih je prvih 10 znakova imena jednako: ") + ime.left(10));
     else
-        Upozori(QStringLiteral("Desila se greška: ") + opisGreške);
+        Poruke::PrikažiGrešku(greška, Poruke::Ikona::Upozorenje);
     return false;
 }
 
@@ -101,9 +99,7 @@ bool Izmijeni(const PodaciOperatera &operater, const QString &lozinka, const QSt
         return false;
 
     long promijenjeno = 0;
-    QString opisGreške;
-    const bool spremljeno = UTransakciji(
-        [&](cRadSaBazom &baza) {
+    const Greška greška = UTransakciji([&](cRadSaBazom &baza) {
             if (!baza.IzvršiSQLBrojZapisa(QString(),
                                           QStringLiteral("UPDATE OPERATERI SET ImeIPrezime = ?, Funkcija = ? WHERE Ime = ?"),
                                           promijenjeno,
@@ -113,14 +109,13 @@ bool Izmijeni(const PodaciOperatera &operater, const QString &lozinka, const QSt
             if (promijenjeno != 1)
                 return false;
             return lozinka.isEmpty() || Operateri::PromijeniLozinku(baza, QString(), operater.ime, lozinka);
-        },
-        opisGreške);
-    if (spremljeno)
+    });
+    if (greška.Uspjeh())
         return true;
-    if (opisGreške.isEmpty() && promijenjeno != 1)
+    if (greška.tekst.isEmpty() && promijenjeno != 1)
         Upozori(QStringLiteral("Operater ") + operater.ime + QStringLiteral(" ne postoji!"));
     else
-        Upozori(QStringLiteral("Desila se greška: ") + opisGreške);
+        Poruke::PrikažiGrešku(greška, Poruke::Ikona::Upozorenje);
     return false;
 }
 

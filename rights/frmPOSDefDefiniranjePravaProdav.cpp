@@ -117,15 +117,15 @@ void frmPOSDefDefiniranjePravaProdav::OsvjeziZapise()
     PješčaniSat sat;
     ListView->clear();
     QList<PravaMaloprodaja::Maloprodaja> maloprodaje;
-    QString opis;
-    const auto ishod = PravaMaloprodaja::Pročitaj(txtOperater->text(), maloprodaje, opis);
-    if (ishod == PravaMaloprodaja::Ishod::GreškaMaloprodaja) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + opis, Poruke::Ikona::Upozorenje,
-                        Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+    Greška greška = PravaMaloprodaja::PročitajMaloprodaje(maloprodaje);
+    if (greška.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + greška.tekst,
+                        Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
         return;
     }
-    if (ishod == PravaMaloprodaja::Ishod::GreškaPrava) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o pravima. Ponovite!\n") + opis,
+    greška = PravaMaloprodaja::OznačiDodijeljene(txtOperater->text(), maloprodaje);
+    if (greška.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o pravima. Ponovite!\n") + greška.tekst,
                         Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
         return;
     }
@@ -161,9 +161,9 @@ void frmPOSDefDefiniranjePravaProdav::Spremi()
         const QTreeWidgetItem *red = ListView->topLevelItem(i);
         oznake.append({red->text(StupacNaziv), red->text(StupacBroj), red->checkState(StupacNaziv) == Qt::Checked});
     }
-    QString opis;
-    if (!PravaMaloprodaja::Spremi(txtOperater->text(), oznake, opis)) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + QStringLiteral(" u spremanju podataka. Ponovite! ") + opis);
+    const Greška greška = PravaMaloprodaja::Spremi(txtOperater->text(), oznake);
+    if (greška.Postoji()) {
+        Poruke::PrikažiGrešku(QStringLiteral(" u spremanju podataka. Ponovite! ") + greška.tekst);
         return;
     }
     accept();

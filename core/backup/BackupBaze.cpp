@@ -21,8 +21,7 @@ const QString PostavkaMape = QStringLiteral("Direktorija BACKUP");
 
 void PorukaGreške(const QString &tekst)
 {
-    Poruke::Prikaži(QStringLiteral("Desila se greška: ") + tekst, Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu,
-                    QStringLiteral("Greška"));
+    Poruke::PrikažiGrešku(tekst, Poruke::Ikona::Upozorenje, QStringLiteral("Greška"));
 }
 
 QString SaKosomCrtom(const QString &mapa)

@@ -223,7 +223,7 @@ bool frmUpisIzmjenaFirme::PostaviOdabranuFirmu()
 
 void frmUpisIzmjenaFirme::PorukaGreške(long broj, const QString &opis)
 {
-    Poruke::Prikaži(QStringLiteral("Desila se greška: \n") + QString::number(broj) + QStringLiteral(" ") + opis);
+    Poruke::PrikažiGreškuSBrojem({broj, opis, VrstaGreške::Ostalo});
 }
 
 void frmUpisIzmjenaFirme::Postavi()

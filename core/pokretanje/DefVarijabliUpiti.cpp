@@ -16,8 +16,7 @@ qint32 ZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &
                         + baza.DijalektZa(connString).Godina(QStringLiteral("DatumKnjiž")) + QStringLiteral(" = ?");
     Recordset rs;
     if (!baza.OtvoriRecordset(connString, sql, rs, -1, 0, {BrojPoduzeća, prodavaonica, godina})) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + QStringLiteral("u čitanju zadnjeg rednog broja. Ponovite!"),
-                        Poruke::Ikona::Upozorenje);
+        Poruke::PrikažiGrešku(QStringLiteral("u čitanju zadnjeg rednog broja. Ponovite!"), Poruke::Ikona::Upozorenje);
         return 0;
     }
     return rs.Polje(QStringLiteral("Broj")).toInt();

@@ -46,7 +46,7 @@ qint32 ZadnjiBrojNaloga(const QString &connString)
     if (!baza.OtvoriRecordset(connString,
                               QStringLiteral("SELECT MAX(BrojNaloga) AS BROJ FROM NALOZI WHERE BrojPoduzeca = ? AND GodinaKnj = ?"),
                               rs, -1, 0, {DefVarijabli::BrojPoduzeća, DefVarijabli::GodinaKnj})) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + baza.OpisGreške());
+        Poruke::PrikažiGrešku(baza.TrenutnaGreška());
         return 0;
     }
     return rs.Polje(QStringLiteral("BROJ")).toInt();
@@ -68,7 +68,7 @@ void IzmjenaBazeIzIzbornika()
     else if (ishod.novija)
         Poruke::Prikaži(ishod.poruka, Poruke::Ikona::Upozorenje);
     else
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + ishod.poruka, Poruke::Ikona::Upozorenje);
+        Poruke::PrikažiGrešku(ishod.poruka, Poruke::Ikona::Upozorenje);
 }
 
 } // namespace OpćeProcedure

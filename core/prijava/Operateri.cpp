@@ -43,12 +43,12 @@ bool LozinkaOdgovara(const Zapis &zapis, const QString &lozinka)
     return HashLozinke::Provjeri(zapis.postoji ? zapis.hash : QString(), lozinka);
 }
 
-Ishod Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &imeIPrezime,
-            const QString &lozinka)
+Greška Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &imeIPrezime,
+             const QString &lozinka)
 {
     const QString hash = HashLozinke::Napravi(lozinka);
     if (hash.isEmpty())
-        return Ishod::Greška;
+        return Greška::Ostalo(QString());
     // One statement, so two workplaces can't add the same key at once.
     long dodano = 0;
     if (!baza.IzvršiSQLBrojZapisa(connString,
@@ -56,9 +56,12 @@ Ishod Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, co
                                                  "WHERE NOT EXISTS (SELECT 1 FROM OPERATERI WHERE ")
                                       + IstaPrvaSlova + QLatin1Char(')'),
                                   dodano, {ime, imeIPrezime, hash, ime.left(10)}))
-        // Another workplace added the same key in the meantime: the unique index refused it.
-        return baza.Vrsta() == cRadSaBazom::VrstaGreške::Duplikat ? Ishod::IstiKljuč : Ishod::Greška;
-    return dodano == 1 ? Ishod::Dodan : Ishod::IstiKljuč;
+        // Another workplace may have added the same key in the meantime: the unique index
+        // refused it as a duplicate.
+        return baza.TrenutnaGreška();
+    if (dodano != 1)
+        return {cRadSaBazom::GreškaDuplikat, QString(), VrstaGreške::Duplikat};
+    return {};
 }
 
 bool PromijeniLozinku(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &lozinka)

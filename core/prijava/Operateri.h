@@ -3,6 +3,8 @@
 // (never the password). An operator is known to the rights by the first 10 characters of the
 // name, so two names whose first 10 characters are equal without regard to case can't both
 // exist. Every call works on the connection string given and leaves a failure in the component.
+#include "Greska.h"
+
 #include <QString>
 
 class cRadSaBazom;
@@ -26,15 +28,10 @@ bool Pronađi(cRadSaBazom &baza, const QString &connString, const QString &ime, 
 // an unknown operator.
 bool LozinkaOdgovara(const Zapis &zapis, const QString &lozinka);
 
-#ifndef Q_MOC_RUN // moc stops at letters outside ASCII in enumerators
-enum class Ishod { Dodan, IstiKljuč, Greška };
-#endif
-// Adds an operator with the hash of the password. IstiKljuč: an operator whose first 10
+// Adds an operator with the hash of the password. A Duplikat error: an operator whose first 10
 // characters equal the new name's (without regard to case) exists already.
-#ifndef Q_MOC_RUN
-Ishod Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &imeIPrezime,
-            const QString &lozinka);
-#endif
+Greška Dodaj(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &imeIPrezime,
+             const QString &lozinka);
 // Replaces the stored hash by one of the new password; false also when no such operator exists.
 bool PromijeniLozinku(cRadSaBazom &baza, const QString &connString, const QString &ime, const QString &lozinka);
 

@@ -37,7 +37,7 @@ bool frmIzmjenaLozinke::Potvrdi()
 {
     Operateri::Zapis zapis;
     if (!Operateri::Pronađi(m_prijava.Baza(), m_prijava.ConnString, m_operater, zapis)) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + m_prijava.Baza().OpisGreške(), Poruke::Ikona::Upozorenje);
+        Poruke::PrikažiGrešku(m_prijava.Baza().TrenutnaGreška(), Poruke::Ikona::Upozorenje);
         return false;
     }
     if (!Operateri::LozinkaOdgovara(zapis, txtStaraLozinka->text())) {
@@ -49,7 +49,7 @@ bool frmIzmjenaLozinke::Potvrdi()
     if (!DijalogPrijave::NovaLozinkaPotvrđena(txtNovaLozinka, txtPonovljenaLozinka, QStringLiteral("Upisati novu lozinku!")))
         return false;
     if (!Operateri::PromijeniLozinku(m_prijava.Baza(), m_prijava.ConnString, zapis.ime, txtNovaLozinka->text())) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + m_prijava.Baza().OpisGreške(), Poruke::Ikona::Upozorenje);
+        Poruke::PrikažiGrešku(m_prijava.Baza().TrenutnaGreška(), Poruke::Ikona::Upozorenje);
         return false;
     }
     // The logged-in operator now logs in with the new password.

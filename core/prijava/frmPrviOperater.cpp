@@ -47,20 +47,20 @@ bool frmPrviOperater::Potvrdi()
     }
     if (!DijalogPrijave::NovaLozinkaPotvrđena(txtLozinka, txtPonovljenaLozinka, QStringLiteral("Upisati lozinku!")))
         return false;
-    switch (Operateri::Dodaj(m_prijava.Baza(), m_prijava.ConnString, ime, Tekst::Trim(txtImeIPrezime->text()), txtLozinka->text())) {
-    case Operateri::Ishod::Dodan:
+    const Greška greška = Operateri::Dodaj(m_prijava.Baza(), m_prijava.ConnString, ime,
+                                           Tekst::Trim(txtImeIPrezime->text()), txtLozinka->text());
+    if (greška.Uspjeh()) {
         m_prijava.PostaviPrijavljenog(ime, txtLozinka->text());
         accept();
         return true;
-    case Operateri::Ishod::IstiKljuč:
+    }
+    if (greška.vrsta == VrstaGreške::Duplikat) {
         // Someone else has just added an operator with the same first 10 characters.
         Poruke::Prikaži(QStringLiteral("Već postoji operater čijih je prvih 10 znakova imena jednako: ") + ime.left(10),
                         Poruke::Ikona::Upozorenje);
         txtIme->setFocus();
         return false;
-    case Operateri::Ishod::Greška:
-        break;
     }
-    Poruke::Prikaži(QStringLiteral("Desila se greška: ") + m_prijava.Baza().OpisGreške(), Poruke::Ikona::Upozorenje);
+    Poruke::PrikažiGrešku(greška, Poruke::Ikona::Upozorenje);
     return false;
 }

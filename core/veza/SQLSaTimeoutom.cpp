@@ -23,7 +23,7 @@ bool IzvršiSQLSaTimeoutom(const QString &connString, const QString &naredba, qi
     cRadSaBazom veza;
     const bool uspjeh = Izvrši(veza, connString, naredba, sekundi);
     if (!uspjeh)
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + veza.OpisGreške());
+        Poruke::PrikažiGrešku(veza.TrenutnaGreška());
     veza.ZatvoriVezu();
     return uspjeh;
 }

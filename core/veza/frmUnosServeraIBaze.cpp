@@ -367,8 +367,7 @@ void frmUnosServeraIBaze::Potvrdi()
         return;
     }
     if (!Spremi(ImePostavkeServera(), DefVarijabli::ImeServera) || !Spremi(ImePostavkeBaze(), DefVarijabli::ImeBaze)) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + QStringLiteral("postavke se ne mogu spremiti u ")
-                        + PostavkeKorisnika::Mapa());
+        Poruke::PrikažiGrešku(QStringLiteral("postavke se ne mogu spremiti u ") + PostavkeKorisnika::Mapa());
         return;
     }
     ZapamtiServer();

@@ -67,7 +67,7 @@ private slots:
             cRadSaBazom b;
             if (!b.OtvoriVezu(conn) || !b.ZapočniTransakciju()
                 || Operateri::Dodaj(b, QString(), QStringLiteral("MARKO"), QString(), QStringLiteral("lozinka1"))
-                       != Operateri::Ishod::Dodan)
+                       .Postoji())
                 return;
             dodao = true;
             cRadSaBazom pogled;

@@ -13,7 +13,7 @@ inline bool DodajOperatera(const QString &conn, const QString &ime, const QStrin
                            const QString &imeIPrezime = QString())
 {
     cRadSaBazom b;
-    if (Operateri::Dodaj(b, conn, ime, imeIPrezime, lozinka) == Operateri::Ishod::Dodan)
+    if (Operateri::Dodaj(b, conn, ime, imeIPrezime, lozinka) .Uspjeh())
         return true;
     QTest::qFail(qPrintable(QStringLiteral("Operater \"%1\" nije dodan: %2").arg(ime, b.OpisGreške())), __FILE__, __LINE__);
     return false;

@@ -323,10 +323,10 @@ private slots:
     {
         NOVA_BAZA(conn);
         cRadSaBazom b;
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Čedomir Ćosić"), QString(), QStringLiteral("x")), Operateri::Ishod::Dodan);
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("ČEDOMIR ĆOVJEK"), QString(), QStringLiteral("y")), Operateri::Ishod::IstiKljuč);
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("čedomir ćosićka"), QString(), QStringLiteral("y")), Operateri::Ishod::IstiKljuč);
-        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Čedomir Ž"), QString(), QStringLiteral("x")), Operateri::Ishod::Dodan);
+        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Čedomir Ćosić"), QString(), QStringLiteral("x")).vrsta, VrstaGreške::Nema);
+        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("ČEDOMIR ĆOVJEK"), QString(), QStringLiteral("y")).vrsta, VrstaGreške::Duplikat);
+        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("čedomir ćosićka"), QString(), QStringLiteral("y")).vrsta, VrstaGreške::Duplikat);
+        QCOMPARE(Operateri::Dodaj(b, conn, QStringLiteral("Čedomir Ž"), QString(), QStringLiteral("x")).vrsta, VrstaGreške::Nema);
         // The same password gives different hashes.
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(DISTINCT LozinkaHash) FROM OPERATERI")), 2L);
     }
