@@ -5,7 +5,7 @@
 #include "ModalniPrikaz.h"
 #include "core/firme/PodaciOFirmi.h"
 #include "Poruke.h"
-#include "PostavkeKorisnika.h"
+#include "KljuceviPostavki.h"
 #include "frmMalPostavljanjePravaPrograma.h"
 
 #include <QAction>
@@ -13,8 +13,6 @@
 #include <QPixmap>
 
 namespace {
-const QString Dorvel = QStringLiteral("Dorvel");
-const QString Settings = QStringLiteral("Settings");
 } // namespace
 
 void MDIMal::NaredbaPodaciOFirmi()
@@ -42,7 +40,7 @@ void MDIMal::NaredbaPravaPrograma()
 
 void MDIMal::UčitajPozadinu()
 {
-    const QString datoteka = PostavkeKorisnika::Pročitaj(Dorvel, Settings, QStringLiteral("Slika"));
+    const QString datoteka = KljučeviPostavki::SlikaPozadine().Pročitaj();
     if (datoteka.isEmpty())
         return;
     QPixmap slika;
@@ -66,5 +64,5 @@ void MDIMal::NaredbaPozadine(bool pitaj)
     }
     // A cancel clears the picture until the program ends, and "" is stored.
     picDorvel->setPixmap(slika);
-    PostavkeKorisnika::Spremi(Dorvel, Settings, QStringLiteral("Slika"), datoteka);
+    KljučeviPostavki::SlikaPozadine().Spremi(datoteka);
 }

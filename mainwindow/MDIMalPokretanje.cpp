@@ -8,6 +8,7 @@
 #include "core/pokretanje/OpceProcedure.h"
 #include "core/firme/PodaciOFirmi.h"
 #include "Poruke.h"
+#include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
 #include "core/pokretanje/PostavkePrikaza.h"
 #include "core/prijava/PrijavaIzKomandneLinije.h"
@@ -65,8 +66,7 @@ void MDIMal::Učitaj(frmSplashUl *splash)
     DefVarijabli::PročitajPostavkePrikaza(DefVarijabli::OpcijaPrikazaZapisa, DefVarijabli::KolikoZapisaTresh);
     Stavka(QStringLiteral("mnuExportUCSV"))
         ->setChecked(PostavkeKorisnika::UBool(
-            PostavkeKorisnika::Pročitaj(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("PrebacujUCSV"),
-                                        QStringLiteral("False")),
+            KljučeviPostavki::PrebacujUCSV().Pročitaj(),
             false));
     Napredak(splash, QStringLiteral("Učitavanje završeno."));
     if (splash) {

@@ -1,5 +1,6 @@
 // The six tool-bar bands of the main window, their buttons, and the layout kept per user.
 #include "MDIMal.h"
+#include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
 #include "Twips.h"
 
@@ -48,13 +49,6 @@ const QList<OpisTrake> &OpisiTraka()
     return trake;
 }
 
-QString Vrijednost(const char *ime, int band)
-{
-    return QString::fromLatin1(ime) + QString::number(band);
-}
-
-const QString AplikacijaTrake = QStringLiteral("Orvedal 27");
-const QString Sekcija = QStringLiteral("Settings");
 
 } // namespace
 
@@ -102,12 +96,9 @@ void MDIMal::SpremiPostavkeTrake()
         return; // bands not yet restored must not overwrite what is stored
     for (int n = 1; n <= m_trake.size(); ++n) {
         QToolBar *traka = m_trake[n - 1];
-        PostavkeKorisnika::Spremi(AplikacijaTrake, Sekcija, Vrijednost("Visible", n),
-                                  PostavkeKorisnika::UTekst(!traka->isHidden()));
-        PostavkeKorisnika::Spremi(AplikacijaTrake, Sekcija, Vrijednost("Width", n),
-                                  QString::number(Twips::UTwipse(traka->width(), this)));
-        PostavkeKorisnika::Spremi(AplikacijaTrake, Sekcija, Vrijednost("NewRow", n),
-                                  PostavkeKorisnika::UTekst(n == 1 || toolBarBreak(traka)));
+        KljučeviPostavki::TrakaVidljiva(n).Spremi(PostavkeKorisnika::UTekst(!traka->isHidden()));
+        KljučeviPostavki::ŠirinaTrake(n).Spremi(QString::number(Twips::UTwipse(traka->width(), this)));
+        KljučeviPostavki::TrakaUNovomRedu(n).Spremi(PostavkeKorisnika::UTekst(n == 1 || toolBarBreak(traka)));
     }
 }
 
@@ -116,16 +107,14 @@ void MDIMal::UčitajPostavkeTrake()
     m_vraćanjeTrake = true;
     for (int n = 1; n <= m_trake.size(); ++n) {
         QToolBar *traka = m_trake[n - 1];
-        traka->setVisible(PostavkeKorisnika::UBool(
-            PostavkeKorisnika::Pročitaj(AplikacijaTrake, Sekcija, Vrijednost("Visible", n), QStringLiteral("True")), true));
+        traka->setVisible(PostavkeKorisnika::UBool(KljučeviPostavki::TrakaVidljiva(n).Pročitaj(), true));
         bool broj = false;
-        const double w = PostavkeKorisnika::Pročitaj(AplikacijaTrake, Sekcija, Vrijednost("Width", n), QStringLiteral("-1"))
-                             .toDouble(&broj);
+        const double w = KljučeviPostavki::ŠirinaTrake(n).Pročitaj().toDouble(&broj);
         const long širina = broj ? std::lrint(w) : -1; // rounded half to even
         if (širina != -1)
             traka->setMinimumWidth(Twips::UPiksele(int(širina), this));
         const bool noviRed = PostavkeKorisnika::UBool(
-            PostavkeKorisnika::Pročitaj(AplikacijaTrake, Sekcija, Vrijednost("NewRow", n), QStringLiteral("True")), true);
+            KljučeviPostavki::TrakaUNovomRedu(n).Pročitaj(), true);
         if (n > 1 && noviRed != toolBarBreak(traka)) {
             if (noviRed)
                 insertToolBarBreak(traka);

@@ -4,7 +4,7 @@
 #include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "ParametriVeze.h"
-#include "PostavkeKorisnika.h"
+#include "KljuceviPostavki.h"
 #include "Poruke.h"
 #include "Sat.h"
 
@@ -15,9 +15,6 @@ namespace OpćeProcedure {
 
 namespace {
 
-const QString Aplikacija = QStringLiteral("Dorvel");
-const QString Sekcija = QStringLiteral("Settings");
-const QString PostavkaMape = QStringLiteral("Direktorija BACKUP");
 
 void PorukaGreške(const QString &tekst)
 {
@@ -62,7 +59,7 @@ void BackupBaze(QWidget *prozor, const QString &connString, const QString &imeBa
         PorukaGreške(QStringLiteral("Neispravno ime baze podataka: ") + imeBaze);
         return;
     }
-    const QString početna = SaKosomCrtom(PostavkeKorisnika::Pročitaj(Aplikacija, Sekcija, PostavkaMape, QDir::homePath()));
+    const QString početna = SaKosomCrtom(KljučeviPostavki::MapaBackupa().Pročitaj());
     const QString izbor = ModalniPrikaz::SpremiDatoteku(
         QStringLiteral("Izaberite uređaj i direktoriju gdje će se napraviti BACKUP baze podataka"),
         početna + imeBaze + QStringLiteral(".dat"), QStringLiteral("Backup datoteka (*.dat)"), prozor);
@@ -96,7 +93,7 @@ void BackupBaze(QWidget *prozor, const QString &connString, const QString &imeBa
     // and the success still follows; the folder is remembered only with the date.
     QString greška;
     if (ZapišiDatumBackupa(connString, greška))
-        PostavkeKorisnika::Spremi(Aplikacija, Sekcija, PostavkaMape, mapa);
+        KljučeviPostavki::MapaBackupa().Spremi(mapa);
     else
         PorukaGreške(greška);
     Poruke::Prikaži(QStringLiteral("Uspješno izvršen BACKUP baze podataka na ") + datoteka + QStringLiteral(" i brisanje LOG-a."),

@@ -3,6 +3,7 @@
 #include "core/pokretanje/Kodiranje.h"
 #include "core/prijava/PrijavaIzKomandneLinije.h"
 #include "Poruke.h"
+#include "KljuceviPostavki.h"
 #include "SistemskePostavke.h"
 
 namespace KljučeviInstalacije {
@@ -10,20 +11,20 @@ namespace KljučeviInstalacije {
 namespace {
 
 struct Ključ {
-    const char *ime;
+    SistemskaPostavka postavka;
     bool postoji;
     const char *bezNjega;
 };
 
 QList<Ključ> Ključevi()
 {
-    return {{"[Kodiranje] KljucOperatera", KljučeviKodiranja::KljučOperatera().has_value(),
+    return {{KljučeviPostavki::KljučOperatera(), KljučeviKodiranja::KljučOperatera().has_value(),
              "dnevnik prijava se ne piše, a svaka promjena servera traži novu prijavu"},
-            {"[Kodiranje] KljucLozinkeBaze", KljučeviKodiranja::KljučLozinkeBaze().has_value(),
+            {KljučeviPostavki::KljučLozinkeBaze(), KljučeviKodiranja::KljučLozinkeBaze().has_value(),
              "lozinka baze ne može se spremiti"},
-            {"[KomandnaLinija] DjeliteljLozinke", DefVarijabli::DjeliteljLozinke() > 0,
+            {KljučeviPostavki::DjeliteljLozinke(), DefVarijabli::DjeliteljLozinke() > 0,
              "prijava iz komandne linije nije moguća"},
-            {"[KomandnaLinija] DjeliteljOperatera", DefVarijabli::DjeliteljOperatera() > 0,
+            {KljučeviPostavki::DjeliteljOperatera(), DefVarijabli::DjeliteljOperatera() > 0,
              "prijava iz komandne linije nije moguća"}};
 }
 
@@ -34,7 +35,7 @@ QStringList Nedostaju()
     QStringList imena;
     for (const Ključ &k : Ključevi())
         if (!k.postoji)
-            imena.append(QString::fromUtf8(k.ime));
+            imena.append(k.postavka.Oznaka());
     return imena;
 }
 
@@ -43,7 +44,7 @@ void JaviNedostajuće()
     QStringList redovi;
     for (const Ključ &k : Ključevi())
         if (!k.postoji)
-            redovi.append(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.ime), QString::fromUtf8(k.bezNjega)));
+            redovi.append(QStringLiteral("%1 (%2)").arg(k.postavka.Oznaka(), QString::fromUtf8(k.bezNjega)));
     if (redovi.isEmpty())
         return;
     Poruke::Prikaži(QStringLiteral("U datoteci postavki instalacije %1 nedostaje ili nije ispravno:\n%2\n\n"

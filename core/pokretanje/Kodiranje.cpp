@@ -1,5 +1,5 @@
 #include "core/pokretanje/Kodiranje.h"
-#include "SistemskePostavke.h"
+#include "KljuceviPostavki.h"
 #include "Windows1250.h"
 
 namespace DefVarijabli {
@@ -26,12 +26,9 @@ namespace KljučeviKodiranja {
 
 namespace {
 
-// Group of the two keys in the machine-wide settings file.
-const QString Grupa = QStringLiteral("Kodiranje");
-
-std::optional<QByteArray> Ključ(const QString &ime, qsizetype duljina)
+std::optional<QByteArray> Ključ(const SistemskaPostavka &postavka, qsizetype duljina)
 {
-    const auto tekst = SistemskePostavke::Pročitaj(Grupa, ime);
+    const auto tekst = postavka.Pročitaj();
     if (!tekst || tekst->size() != duljina)
         return std::nullopt;
     return Windows1250::Kodiraj(*tekst);
@@ -41,12 +38,12 @@ std::optional<QByteArray> Ključ(const QString &ime, qsizetype duljina)
 
 std::optional<QByteArray> KljučLozinkeBaze()
 {
-    return Ključ(QStringLiteral("KljucLozinkeBaze"), 9);
+    return Ključ(KljučeviPostavki::KljučLozinkeBaze(), 9);
 }
 
 std::optional<QByteArray> KljučOperatera()
 {
-    return Ključ(QStringLiteral("KljucOperatera"), 18);
+    return Ključ(KljučeviPostavki::KljučOperatera(), 18);
 }
 
 } // namespace KljučeviKodiranja

@@ -1,5 +1,5 @@
 #include "core/pokretanje/PostavkePrikaza.h"
-#include "PostavkeKorisnika.h"
+#include "KljuceviPostavki.h"
 #include "Tekst.h"
 
 #include <cmath>
@@ -13,9 +13,9 @@ namespace {
 // A stored whole number in the range of T; a decimal one is rounded half to even, as the
 // settings were always converted. nullopt for a text that is no number or out of range.
 template <typename T>
-std::optional<T> Broj(const QString &ime, const QString &zadano)
+std::optional<T> Broj(const PostavkaKorisnika &postavka)
 {
-    const QString tekst = Tekst::Trim(PostavkeKorisnika::Pročitaj(QStringLiteral("Dorvel"), QStringLiteral("PostavkePrikaza"), ime, zadano));
+    const QString tekst = Tekst::Trim(postavka.Pročitaj());
     bool ok = false;
     const double v = tekst.toDouble(&ok);
     if (!ok || !std::isfinite(v))
@@ -30,8 +30,8 @@ std::optional<T> Broj(const QString &ime, const QString &zadano)
 
 bool PročitajPostavkePrikaza(qint16 &opcija, qint32 &prag)
 {
-    const auto o = Broj<qint16>(QStringLiteral("OpcijaPrikazaZapisa"), QStringLiteral("3"));
-    const auto p = Broj<qint32>(QStringLiteral("KolikoZapisaTresh"), QStringLiteral("300"));
+    const auto o = Broj<qint16>(KljučeviPostavki::OpcijaPrikazaZapisa());
+    const auto p = Broj<qint32>(KljučeviPostavki::KolikoZapisaTresh());
     if (!o || !p)
         return false;
     opcija = *o;

@@ -2,7 +2,7 @@
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/Kodiranje.h"
-#include "PostavkeKorisnika.h"
+#include "KljuceviPostavki.h"
 #include "RadSaBazom.h"
 #include "Recordset.h"
 #include "Sat.h"
@@ -16,10 +16,10 @@ namespace DefVarijabli {
 namespace {
 
 // A setting that is missing, no whole number or negative counts as its default.
-int NenegativniBroj(const QString &ime, int zadano)
+int NenegativniBroj(const PostavkaKorisnika &postavka, int zadano)
 {
     bool ok = false;
-    const int broj = Tekst::Trim(PostavkeKorisnika::Pročitaj(QStringLiteral("Dorvel"), QStringLiteral("Settings"), ime)).toInt(&ok);
+    const int broj = Tekst::Trim(postavka.Pročitaj()).toInt(&ok);
     return ok && broj >= 0 ? broj : zadano;
 }
 
@@ -55,8 +55,8 @@ void OčistiDnevnike()
 {
     if (ConString.isEmpty())
         return; // no connection made yet: nothing to purge
-    const int dana = NenegativniBroj(QStringLiteral("BrDROperL"), 30);
-    const int zapisa = NenegativniBroj(QStringLiteral("BrZapLinfo"), 5000);
+    const int dana = NenegativniBroj(KljučeviPostavki::DanaDnevnikaPrijava(), 30);
+    const int zapisa = NenegativniBroj(KljučeviPostavki::ZapisaDnevnikaPrijava(), 5000);
     cRadSaBazom &baza = oRadSaBazom();
     baza.IzvršiSQL(ConString, QStringLiteral("DELETE FROM ROperL WHERE VRIJEME < ?"), {Sat::Sada().addDays(-dana)});
     baza.IzvršiSQL(ConString, QStringLiteral("DELETE FROM LINFO WHERE B < (SELECT MAX(B) FROM LINFO) - ?"), {zapisa});

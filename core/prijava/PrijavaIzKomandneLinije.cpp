@@ -4,7 +4,7 @@
 #include "core/veza/DefVarijabliVeza.h"
 #include "core/prijava/DnevnikPrijava.h"
 #include "Poruke.h"
-#include "SistemskePostavke.h"
+#include "KljuceviPostavki.h"
 #include "Tekst.h"
 #include "Windows1250.h"
 #include "core/prijava/cPrijava.h"
@@ -18,9 +18,9 @@ namespace DefVarijabli {
 namespace {
 
 // A positive 16-bit divisor from the installation's settings, 0 when there is none.
-qint16 Djelitelj(const QString &ime)
+qint16 Djelitelj(const SistemskaPostavka &postavka)
 {
-    const auto tekst = SistemskePostavke::Pročitaj(QStringLiteral("KomandnaLinija"), ime);
+    const auto tekst = postavka.Pročitaj();
     bool ok = false;
     const int broj = tekst ? Tekst::Trim(*tekst).toInt(&ok) : 0;
     return ok && broj > 0 && broj <= 32767 ? qint16(broj) : qint16(0);
@@ -95,12 +95,12 @@ QString IzračunajChk(const QString &tekst, qint16 djelitelj, qint16 znamenki)
 
 qint16 DjeliteljLozinke()
 {
-    return Djelitelj(QStringLiteral("DjeliteljLozinke"));
+    return Djelitelj(KljučeviPostavki::DjeliteljLozinke());
 }
 
 qint16 DjeliteljOperatera()
 {
-    return Djelitelj(QStringLiteral("DjeliteljOperatera"));
+    return Djelitelj(KljučeviPostavki::DjeliteljOperatera());
 }
 
 QString KontrolniBrojLozinke(const QString &lozinka)

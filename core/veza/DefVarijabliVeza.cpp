@@ -2,7 +2,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
 #include "PogonBaze.h"
-#include "PostavkeKorisnika.h"
+#include "KljuceviPostavki.h"
 #include "Poruke.h"
 #include "SistemskePostavke.h"
 #include "Tekst.h"
@@ -96,19 +96,16 @@ namespace OpćeProcedure {
 
 namespace {
 
-const QString Aplikacija = QStringLiteral("Dorvel");
-const QString Sekcija = QStringLiteral("Settings");
 const QString NijeUpisan = QStringLiteral("Nije upisan");
 
 QString SpremljeniServer()
 {
-    return PostavkeKorisnika::Pročitaj(Aplikacija, Sekcija, OznakaPrograma() + QStringLiteral("SQLServera"), NijeUpisan);
+    return KljučeviPostavki::SQLServer(OznakaPrograma()).Pročitaj();
 }
 
 QString SpremljenaBaza()
 {
-    return PostavkeKorisnika::Pročitaj(Aplikacija, Sekcija, OznakaPrograma() + QStringLiteral("SQLBaze"),
-                                       QStringLiteral("dorvel"));
+    return KljučeviPostavki::SQLBaza(OznakaPrograma()).Pročitaj();
 }
 
 // "local…" (not "localhost…") names the embedded engine as "(local)…"; "(localhost)…" is

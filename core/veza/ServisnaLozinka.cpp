@@ -1,7 +1,7 @@
 #include "core/veza/ServisnaLozinka.h"
 
 #include "core/prijava/HashLozinke.h"
-#include "SistemskePostavke.h"
+#include "KljuceviPostavki.h"
 #include "Tekst.h"
 
 namespace ServisnaLozinka {
@@ -17,7 +17,7 @@ bool Provjeri(const QString &unesena)
 {
     if (Tekst::Trim(unesena).isEmpty())
         return false;
-    const auto hash = SistemskePostavke::Pročitaj(QStringLiteral("Software/Dorvel"), QStringLiteral("ServisnaLozinkaHash"));
+    const auto hash = KljučeviPostavki::ServisnaLozinkaHash().Pročitaj();
     if (!hash)
         return false;
     // A hash holds no blanks; a hand-written one with unquoted commas reads back with some.

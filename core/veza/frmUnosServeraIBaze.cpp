@@ -8,6 +8,7 @@
 #include "ParametriVeze.h"
 #include "PogonBaze.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
 #include "Poruke.h"
 #include "core/veza/ServisnaLozinka.h"
@@ -32,30 +33,18 @@
 
 namespace {
 
-const QString Aplikacija = QStringLiteral("Dorvel");
-const QString Sekcija = QStringLiteral("Settings");
 const QString Naslov = QStringLiteral("Unos imena servera i baze podataka");
 const QString NovaLinija = QStringLiteral("\r\n");
 constexpr int NajvišeParova = 201;   // remembered pairs at positions 0 to 200
 constexpr int NajmanjaŠirinaTw = 8580;
 constexpr int NajmanjaVisinaTw = 4275;
 
-QString Pročitaj(const QString &ime, const QString &zadano = QString())
-{
-    return PostavkeKorisnika::Pročitaj(Aplikacija, Sekcija, ime, zadano);
-}
+using KljučeviPostavki::OpisPrijave;
+using KljučeviPostavki::PrijavljenaBaza;
+using KljučeviPostavki::PrijavljeniServer;
 
-bool Spremi(const QString &ime, const QString &vrijednost)
-{
-    return PostavkeKorisnika::Spremi(Aplikacija, Sekcija, ime, vrijednost);
-}
-
-QString ImeServera(int n) { return QStringLiteral("PrijServer%1").arg(n); }
-QString ImeBaze(int n) { return QStringLiteral("PrijBaza%1").arg(n); }
-QString ImeOpisa(int n) { return QStringLiteral("PrijOpis%1").arg(n); }
-
-QString ImePostavkeServera() { return OpćeProcedure::OznakaPrograma() + QStringLiteral("SQLServera"); }
-QString ImePostavkeBaze() { return OpćeProcedure::OznakaPrograma() + QStringLiteral("SQLBaze"); }
+PostavkaKorisnika PostavkaServera() { return KljučeviPostavki::SQLServer(OpćeProcedure::OznakaPrograma()); }
+PostavkaKorisnika PostavkaBaze() { return KljučeviPostavki::SQLBaza(OpćeProcedure::OznakaPrograma()); }
 
 int CijeliBroj(const QString &tekst, int zadano)
 {
@@ -151,16 +140,16 @@ frmUnosServeraIBaze::frmUnosServeraIBaze(QWidget *vlasnik)
 
     // Loading: position, the stored pair, the list, the common look.
     setMinimumSize(Twips::UPiksele(NajmanjaŠirinaTw, this), Twips::UPiksele(NajmanjaVisinaTw, this));
-    const QString prozor = windowTitle();
-    move(Twips::UPiksele(CijeliBroj(PostavkeKorisnika::Pročitaj(prozor, Sekcija, QStringLiteral("MainLeft")), 0), this),
-         Twips::UPiksele(CijeliBroj(PostavkeKorisnika::Pročitaj(prozor, Sekcija, QStringLiteral("MainTop")), 0), this));
-    resize(Twips::UPiksele(CijeliBroj(PostavkeKorisnika::Pročitaj(prozor, Sekcija, QStringLiteral("MainWidth")), NajmanjaŠirinaTw), this),
-           Twips::UPiksele(CijeliBroj(PostavkeKorisnika::Pročitaj(prozor, Sekcija, QStringLiteral("MainHeight")), NajmanjaVisinaTw), this));
+    const auto položaj = KljučeviPostavki::Položaj(windowTitle());
+    move(Twips::UPiksele(CijeliBroj(položaj.lijevo.Pročitaj(), 0), this),
+         Twips::UPiksele(CijeliBroj(položaj.gore.Pročitaj(), 0), this));
+    resize(Twips::UPiksele(CijeliBroj(položaj.širina.Pročitaj(), NajmanjaŠirinaTw), this),
+           Twips::UPiksele(CijeliBroj(položaj.visina.Pročitaj(), NajmanjaVisinaTw), this));
 
     // The first use proposes the embedded engine.
-    const bool prviPut = !PostavkeKorisnika::Postoji(Aplikacija, Sekcija, ImePostavkeServera());
-    DefVarijabli::ImeServera = prviPut ? QStringLiteral("(local)") : Pročitaj(ImePostavkeServera(), QStringLiteral("Nije upisan")).toLower();
-    DefVarijabli::ImeBaze = Pročitaj(ImePostavkeBaze(), QStringLiteral("dorvel"));
+    const bool prviPut = !PostavkaServera().Postoji();
+    DefVarijabli::ImeServera = prviPut ? QStringLiteral("(local)") : PostavkaServera().Pročitaj().toLower();
+    DefVarijabli::ImeBaze = PostavkaBaze().Pročitaj();
     if (DefVarijabli::ImeServera == u"local")
         DefVarijabli::ImeServera = QStringLiteral("(local)");
     else if (DefVarijabli::ImeServera == u"(localhost)")
@@ -220,11 +209,11 @@ void frmUnosServeraIBaze::SpremiPoložaj()
 {
     if (isMinimized())
         return;
-    const QString prozor = windowTitle();
-    PostavkeKorisnika::Spremi(prozor, Sekcija, QStringLiteral("MainLeft"), QString::number(Twips::UTwipse(x(), this)));
-    PostavkeKorisnika::Spremi(prozor, Sekcija, QStringLiteral("MainTop"), QString::number(Twips::UTwipse(y(), this)));
-    PostavkeKorisnika::Spremi(prozor, Sekcija, QStringLiteral("MainWidth"), QString::number(Twips::UTwipse(width(), this)));
-    PostavkeKorisnika::Spremi(prozor, Sekcija, QStringLiteral("MainHeight"), QString::number(Twips::UTwipse(height(), this)));
+    const auto položaj = KljučeviPostavki::Položaj(windowTitle());
+    položaj.lijevo.Spremi(QString::number(Twips::UTwipse(x(), this)));
+    položaj.gore.Spremi(QString::number(Twips::UTwipse(y(), this)));
+    položaj.širina.Spremi(QString::number(Twips::UTwipse(width(), this)));
+    položaj.visina.Spremi(QString::number(Twips::UTwipse(height(), this)));
 }
 
 void frmUnosServeraIBaze::NormalizirajImeServera()
@@ -254,24 +243,24 @@ void frmUnosServeraIBaze::ZapamtiServer()
 {
     int slobodno = -1;
     for (int n = 0; n < NajvišeParova; ++n) {
-        const QString server = Pročitaj(ImeServera(n));
+        const QString server = PrijavljeniServer(n).Pročitaj();
         if (server.isEmpty()) {
             slobodno = n;
             break;
         }
         if (server.compare(DefVarijabli::ImeServera, Qt::CaseInsensitive) == 0
-            && Pročitaj(ImeBaze(n)).compare(DefVarijabli::ImeBaze, Qt::CaseInsensitive) == 0)
+            && PrijavljenaBaza(n).Pročitaj().compare(DefVarijabli::ImeBaze, Qt::CaseInsensitive) == 0)
             return; // known already
     }
     if (slobodno < 0)
         return; // the list is full
     const QString opis =
-        Tekst::Trim(Poruke::Unos(QStringLiteral("Opis servera/baze:"), QStringLiteral("Opis"), Pročitaj(ImeOpisa(slobodno))));
+        Tekst::Trim(Poruke::Unos(QStringLiteral("Opis servera/baze:"), QStringLiteral("Opis"), OpisPrijave(slobodno).Pročitaj()));
     // The database keeps its letters: both engines tell "Dorvel" from "DORVEL" (a file name, a
     // database name), so an upper-cased name picked later would miss it.
-    Spremi(ImeServera(slobodno), DefVarijabli::ImeServera.toUpper());
-    Spremi(ImeBaze(slobodno), DefVarijabli::ImeBaze);
-    Spremi(ImeOpisa(slobodno), opis);
+    PrijavljeniServer(slobodno).Spremi(DefVarijabli::ImeServera.toUpper());
+    PrijavljenaBaza(slobodno).Spremi(DefVarijabli::ImeBaze);
+    OpisPrijave(slobodno).Spremi(opis);
 }
 
 void frmUnosServeraIBaze::NapuniListuServera(bool fokus)
@@ -279,16 +268,16 @@ void frmUnosServeraIBaze::NapuniListuServera(bool fokus)
     ListView->setSortingEnabled(false);
     ListView->clear();
     for (int n = 0; n < NajvišeParova; ++n) {
-        const QString server = Pročitaj(ImeServera(n));
+        const QString server = PrijavljeniServer(n).Pročitaj();
         if (server.isEmpty())
             break;
-        const QString opis = Pročitaj(ImeOpisa(n));
-        new QTreeWidgetItem(ListView, {opis.isEmpty() ? server : opis, server, Pročitaj(ImeBaze(n))});
+        const QString opis = OpisPrijave(n).Pročitaj();
+        new QTreeWidgetItem(ListView, {opis.isEmpty() ? server : opis, server, PrijavljenaBaza(n).Pročitaj()});
     }
     ListView->setSortingEnabled(true);
     ListView->sortByColumn(0, Qt::AscendingOrder);
-    m_širinaTw[0] = CijeliBroj(Pročitaj(QStringLiteral("VelImSerPrij")), 2000);
-    m_širinaTw[1] = CijeliBroj(Pročitaj(QStringLiteral("VelImSerPrij2")), 1440);
+    m_širinaTw[0] = CijeliBroj(KljučeviPostavki::ŠirinaPrvogStupcaPrijava().Pročitaj(), 2000);
+    m_širinaTw[1] = CijeliBroj(KljučeviPostavki::ŠirinaDrugogStupcaPrijava().Pročitaj(), 1440);
     ListView->setColumnWidth(0, Twips::UPiksele(m_širinaTw[0], this));
     ListView->setColumnWidth(1, Twips::UPiksele(m_širinaTw[1], this));
     ListView->setColumnWidth(2, Twips::UPiksele(1440, this));
@@ -366,13 +355,13 @@ void frmUnosServeraIBaze::Potvrdi()
         txtImeServera->setFocus();
         return;
     }
-    if (!Spremi(ImePostavkeServera(), DefVarijabli::ImeServera) || !Spremi(ImePostavkeBaze(), DefVarijabli::ImeBaze)) {
+    if (!PostavkaServera().Spremi(DefVarijabli::ImeServera) || !PostavkaBaze().Spremi(DefVarijabli::ImeBaze)) {
         Poruke::PrikažiGrešku(QStringLiteral("postavke se ne mogu spremiti u ") + PostavkeKorisnika::Mapa());
         return;
     }
     ZapamtiServer();
-    Spremi(QStringLiteral("VelImSerPrij"), QString::number(ŠirinaStupcaUTwipsima(0)));
-    Spremi(QStringLiteral("VelImSerPrij2"), QString::number(ŠirinaStupcaUTwipsima(1)));
+    KljučeviPostavki::ŠirinaPrvogStupcaPrijava().Spremi(QString::number(ŠirinaStupcaUTwipsima(0)));
+    KljučeviPostavki::ŠirinaDrugogStupcaPrijava().Spremi(QString::number(ŠirinaStupcaUTwipsima(1)));
     accept();
 }
 
@@ -409,17 +398,17 @@ void frmUnosServeraIBaze::UkloniOdabrani()
         != Poruke::Odgovor::Da)
         return;
     for (int n = 0; n < NajvišeParova; ++n) {
-        Spremi(ImeServera(n), QString());
-        Spremi(ImeBaze(n), QString());
-        Spremi(ImeOpisa(n), QString());
+        PrijavljeniServer(n).Spremi(QString());
+        PrijavljenaBaza(n).Spremi(QString());
+        OpisPrijave(n).Spremi(QString());
     }
     delete stavka;
     // The remaining pairs, renumbered in the order the list shows them.
     for (int n = 0; n < ListView->topLevelItemCount(); ++n) {
         const QTreeWidgetItem *preostala = ListView->topLevelItem(n);
-        Spremi(ImeOpisa(n), preostala->text(0));
-        Spremi(ImeServera(n), preostala->text(1));
-        Spremi(ImeBaze(n), preostala->text(2));
+        OpisPrijave(n).Spremi(preostala->text(0));
+        PrijavljeniServer(n).Spremi(preostala->text(1));
+        PrijavljenaBaza(n).Spremi(preostala->text(2));
     }
 }
 
@@ -485,9 +474,7 @@ void frmUnosServeraIBaze::UnesiSaLozinku()
     }
 
     // The new password: the typed one as the store keeps it, or the installation's default.
-    const QString nova = zadana ? Tekst::Trim(SistemskePostavke::Pročitaj(QStringLiteral("Software/Dorvel"),
-                                                                           QStringLiteral("ZadanaLozinkaBaze"))
-                                                  .value_or(QString()))
+    const QString nova = zadana ? Tekst::Trim(KljučeviPostavki::ZadanaLozinkaBaze().Pročitaj().value_or(QString()))
                                 : Tekst::Trim(prva);
     if (nova.isEmpty()) {
         Poruke::Prikaži(QStringLiteral("Osnovna lozinka nije upisana u postavke instalacije (%1).").arg(SistemskePostavke::Putanja()),

@@ -1,6 +1,6 @@
 #include "core/veza/modTBRegistry.h"
 #include "core/pokretanje/Kodiranje.h"
-#include "SistemskePostavke.h"
+#include "KljuceviPostavki.h"
 #include "Tekst.h"
 #include "Windows1250.h"
 
@@ -10,32 +10,29 @@ namespace {
 
 // Machine-wide settings file: [Software/Dorvel] SaPwd (scrambled bytes) and ZadanaLozinkaBaze
 // (the installation's default password, written by the administrator).
-const QString Grupa = QStringLiteral("Software/Dorvel");
-const QString ImeLozinke = QStringLiteral("SaPwd");
-const QString ImeZadane = QStringLiteral("ZadanaLozinkaBaze");
 
 } // namespace
 
 QString PročitajSaLozinku()
 {
-    const auto spremljena = SistemskePostavke::PročitajBajtove(Grupa, ImeLozinke);
+    const auto spremljena = KljučeviPostavki::SpremljenaLozinkaBaze().PročitajBajtove();
     const auto ključ = KljučeviKodiranja::KljučLozinkeBaze();
     // A stored value that can't be unscrambled (no key configured) counts as none.
     if (spremljena && !spremljena->isEmpty() && ključ)
         return Windows1250::Dekodiraj(DefVarijabli::KodirajXOR(*spremljena, *ključ));
-    return SistemskePostavke::Pročitaj(Grupa, ImeZadane).value_or(QString());
+    return KljučeviPostavki::ZadanaLozinkaBaze().Pročitaj().value_or(QString());
 }
 
 bool SpremiSaLozinku(const QString &lozinka)
 {
     const QString p = Tekst::Trim(lozinka);
     if (p.isEmpty())
-        return SistemskePostavke::Obriši(Grupa, ImeLozinke);
+        return KljučeviPostavki::SpremljenaLozinkaBaze().Obriši();
     const auto ključ = KljučeviKodiranja::KljučLozinkeBaze();
     if (!ključ)
         return false;
     // Kept as bytes: a scrambled character may be byte 0, or a blank.
-    return SistemskePostavke::SpremiTajnu(Grupa, ImeLozinke, DefVarijabli::KodirajXOR(Windows1250::Kodiraj(p), *ključ));
+    return KljučeviPostavki::SpremljenaLozinkaBaze().SpremiTajnu(DefVarijabli::KodirajXOR(Windows1250::Kodiraj(p), *ključ));
 }
 
 } // namespace modTBRegistry
