@@ -18,7 +18,7 @@ void PrijavaOperatera(QString &zadanoIme)
     if (zadanoIme.isEmpty())
         zadanoIme = modGetUserName::PrijavljeniOperater();
     if (!prijava.Prijava(zadanoIme)) {
-        Poruke::PrikažiGrešku(prijava.OpisGreške(), Poruke::Ikona::Upozorenje);
+        Poruke::PrikažiGrešku(prijava.TrenutnaGreška(), Poruke::Ikona::Upozorenje);
         return;
     }
     DefVarijabli::ImeOperatera = prijava.ImeOperatera();
@@ -34,7 +34,7 @@ void IzmjenaLozinke()
     prijava.Način = QStringLiteral("2");
     QString ime = DefVarijabli::ImeOperatera;
     if (!prijava.IzmjenaLozinke(ime))
-        Poruke::PrikažiGrešku(prijava.OpisGreške(), Poruke::Ikona::Upozorenje);
+        Poruke::PrikažiGrešku(prijava.TrenutnaGreška(), Poruke::Ikona::Upozorenje);
     // A failed or cancelled change keeps the operator who is logged in.
     if (!prijava.ImeOperatera().isEmpty())
         DefVarijabli::ImeOperatera = prijava.ImeOperatera();

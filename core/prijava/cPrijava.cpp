@@ -26,10 +26,10 @@ void cPrijava::PostaviPrijavljenog(const QString &ime, const QString &lozinka)
 
 bool cPrijava::PronađiOperatera(const QString &ime, Operateri::Zapis &zapis)
 {
-    m_opisGreške.clear();
+    m_greška = {};
     if (Operateri::Pronađi(Baza(), ConnString, ime, zapis))
         return true;
-    m_opisGreške = Baza().OpisGreške();
+    m_greška = Baza().TrenutnaGreška();
     return false;
 }
 
@@ -44,12 +44,12 @@ bool cPrijava::ProvjeriLozinku(const QString &ime, const QString &lozinka)
 
 bool cPrijava::Prijava(QString &zadanoIme, QWidget *vlasnik)
 {
-    m_opisGreške.clear();
+    m_greška = {};
     m_imeOperatera.clear();
     m_lozinka.clear();
     int broj = 0;
     if (!Operateri::Broj(Baza(), ConnString, broj)) {
-        m_opisGreške = Baza().OpisGreške();
+        m_greška = Baza().TrenutnaGreška();
         return false;
     }
     if (broj == 0) {
@@ -61,7 +61,7 @@ bool cPrijava::Prijava(QString &zadanoIme, QWidget *vlasnik)
     }
     if (!m_imeOperatera.isEmpty())
         zadanoIme = m_imeOperatera;
-    return m_opisGreške.isEmpty();
+    return m_greška.Uspjeh();
 }
 
 bool cPrijava::IzmjenaLozinke(QString &ime, QWidget *vlasnik)
@@ -70,12 +70,12 @@ bool cPrijava::IzmjenaLozinke(QString &ime, QWidget *vlasnik)
     if (!PronađiOperatera(ime, zapis))
         return false;
     if (!zapis.postoji) {
-        m_opisGreške = QStringLiteral("Operater \"%1\" ne postoji.").arg(ime);
+        m_greška = Greška::Ostalo(QStringLiteral("Operater \"%1\" ne postoji.").arg(ime));
         return false;
     }
     frmIzmjenaLozinke prozor(*this, zapis.ime, vlasnik);
     ModalniPrikaz::Izvrši(prozor);
-    return m_opisGreške.isEmpty();
+    return m_greška.Uspjeh();
 }
 
 namespace DefVarijabli {

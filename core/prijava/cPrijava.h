@@ -3,6 +3,8 @@
 // over the operators table (salted password hashes, never passwords). An empty operators
 // table makes the login ask for the first operator. One instance serves the whole program:
 // DefVarijabli::oPrijava().
+#include "Greska.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,13 +39,13 @@ public:
     // ImeOperatera is then that operator.
     bool ProvjeriLozinku(const QString &ime, const QString &lozinka);
 
-    QString OpisGreške() const { return m_opisGreške; }
+    const Greška &TrenutnaGreška() const { return m_greška; }
+    QString OpisGreške() const { return m_greška.tekst; }
 
     // The database component the dialogs work through (the program's shared one).
     cRadSaBazom &Baza();
     // Records the logged-in operator and the password (scrambled) it logged in with.
     void PostaviPrijavljenog(const QString &ime, const QString &lozinka);
-    void PostaviGrešku(const QString &opis) { m_opisGreške = opis; }
 
 private:
     // The operator of that name; false on a failure of the component (OpisGreške says what).
@@ -51,7 +53,7 @@ private:
 
     QString m_imeOperatera;
     QByteArray m_lozinka;
-    QString m_opisGreške;
+    Greška m_greška;
 };
 
 namespace DefVarijabli {

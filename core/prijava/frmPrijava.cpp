@@ -35,7 +35,7 @@ bool frmPrijava::Potvrdi()
         return false;
     }
     if (!m_prijava.ProvjeriLozinku(ime, txtLozinka->text())) {
-        if (!m_prijava.OpisGreške().isEmpty()) {
+        if (m_prijava.TrenutnaGreška().Postoji()) {
             reject(); // the component failed: the caller reports it
             return false;
         }
