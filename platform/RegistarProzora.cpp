@@ -32,6 +32,8 @@ void Ukloni(QWidget *prozor)
         Očisti(prozor);
 }
 
+void Isprazni() { g_prozori.clear(); }
+
 QList<QWidget *> Prozori()
 {
     QList<QWidget *> rez;

@@ -11,6 +11,8 @@ namespace RegistarProzora {
 
 void Dodaj(QWidget *prozor);
 void Ukloni(QWidget *prozor);
+// Forgets every window (they stay open): the registry as the program starts.
+void Isprazni();
 QList<QWidget *> Prozori();
 // Window captions in registry order.
 QStringList Naslovi();

@@ -4,11 +4,9 @@
 #include "PostavkeKorisnika.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "Twips.h"
 #include "KorisnikSustava.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 
 #include <QAction>
@@ -19,17 +17,10 @@
 #include <QToolBar>
 #include <QtTest>
 
-class TestMDIMal : public QObject {
+class TestMDIMal : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-        KorisnikSustava::PostaviZaTest(QStringLiteral("blagajna"));
-    }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
+    void init() { KorisnikSustava::PostaviZaTest(QStringLiteral("blagajna")); }
 
     void izbornikIStatus()
     {

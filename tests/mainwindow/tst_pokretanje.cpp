@@ -7,11 +7,9 @@
 #include "Sat.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/firme/frmPodaciOFirmi.h"
 #include "core/prijava/frmPrijava.h"
 #include "core/veza/frmUnosServeraIBaze.h"
@@ -33,18 +31,14 @@ void SpremiServer(const QString &conn)
 
 } // namespace
 
-class TestPokretanje : public QObject {
+class TestPokretanje : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
+    void init()
     {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
         KorisnikSustava::PostaviZaTest(QStringLiteral("blagajna"));
         Sat::Postavi(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
     }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
 
     // No stored server: the server dialog comes before anything else, and its cancel ends the
     // program before the main window shows.

@@ -1,5 +1,5 @@
 #include "KrajPrograma.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QTest>
 #include <csignal>
@@ -48,11 +48,9 @@ Ishod UDjetetu(const std::function<void(int pisanje)> &tijelo)
 
 } // namespace
 
-class tst_KrajPrograma : public QObject {
+class tst_KrajPrograma : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void uTestuBacaIznimkuBezCiscenja()
     {
         bool očišćeno = false;

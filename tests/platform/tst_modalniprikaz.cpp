@@ -1,7 +1,7 @@
 #include "ModalniPrikaz.h"
 #include "NaModalnom.h"
 #include "SkriptiraniDijalozi.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QDialog>
 #include <QDir>
@@ -26,11 +26,9 @@ public:
 
 } // namespace
 
-class tst_ModalniPrikaz : public QObject {
+class tst_ModalniPrikaz : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void izvrsiPokazujeModalnoIVracaRezultat_data()
     {
         QTest::addColumn<int>("kod");

@@ -1,5 +1,5 @@
 #include "Novac.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QtTest>
 
@@ -19,11 +19,9 @@ Novac N(const char *tekst)
 }
 } // namespace
 
-class TestNovac : public QObject {
+class TestNovac : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void izDouble_data();
     void izDouble();
     void iz_data();

@@ -1,14 +1,13 @@
 #include "ParametriVeze.h"
 #include "PogonBaze.h"
 #include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QtTest>
 
-class TestParametriVeze : public QObject {
+class TestParametriVeze : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void izvor_data()
     {
         QTest::addColumn<QString>("conn");

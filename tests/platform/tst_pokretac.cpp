@@ -1,5 +1,5 @@
 #include "Pokretac.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 #include "ZapisnikPokretanja.h"
 
 #include <QFile>
@@ -7,11 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_Pokretac : public QObject {
+class tst_Pokretac : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void zapisnikVidiNaredbe()
     {
         ZapisnikPokretanja pokretanja;

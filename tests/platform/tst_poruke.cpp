@@ -1,7 +1,7 @@
 #include "NaModalnom.h"
 #include "Poruke.h"
 #include "SkriptiranePoruke.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,12 +65,12 @@ QAbstractButton *Gumb(QMessageBox *k, const QString &tekst)
 
 } // namespace
 
-class tst_Poruke : public QObject {
+class tst_Poruke : public TestPlatforme {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        TestOkolina::Pripremi();
+        TestPlatforme::initTestCase();
         Poruke::PostaviZadaniNaslov(QStringLiteral("Orvedal 27"));
     }
 

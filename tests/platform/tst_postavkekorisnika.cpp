@@ -1,6 +1,7 @@
 #include "KrajPrograma.h"
 #include "PostavkeKorisnika.h"
 #include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,9 @@
 
 namespace PK = PostavkeKorisnika;
 
-class TestPostavkeKorisnika : public QObject {
+class TestPostavkeKorisnika : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void mapaIzOkoline();
     void povratnoPutovanje_data();
     void povratnoPutovanje();

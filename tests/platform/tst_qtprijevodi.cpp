@@ -1,5 +1,5 @@
 #include "QtPrijevodi.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
@@ -8,12 +8,12 @@
 
 // Qt's own texts come out in Croatian once the translations are loaded: the standard buttons,
 // the file dialog's overwrite question and the file views' column headers.
-class TestQtPrijevodi : public QObject {
+class TestQtPrijevodi : public TestPlatforme {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        TestOkolina::Pripremi();
+        TestPlatforme::initTestCase();
         QVERIFY2(QtPrijevodi::Učitaj(), "qtbase_hr not found: is qt6-translations-l10n installed?");
     }
 

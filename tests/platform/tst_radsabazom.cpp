@@ -1,7 +1,7 @@
 #include "Dijalekt.h"
 #include "RadSaBazom.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -30,11 +30,9 @@ long Broj(cRadSaBazom &b, const QString &conn, const QString &sql, const QVarian
 
 } // namespace
 
-class TestRadSaBazom : public QObject {
+class TestRadSaBazom : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void transakcije_data() { TestBaza::DodajPogone(); }
     void transakcije()
     {

@@ -1,7 +1,7 @@
 #include "Novac.h"
 #include "RadSaBazom.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QtTest>
 
@@ -29,11 +29,9 @@ QStringList Nazivi(cRadSaBazom &b, const QString &conn)
 
 } // namespace
 
-class TestRecordset : public QObject {
+class TestRecordset : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void kursor_data() { TestBaza::DodajPogone(); }
     void kursor()
     {

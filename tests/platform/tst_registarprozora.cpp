@@ -1,16 +1,14 @@
 #include "RegistarProzora.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 
-class tst_RegistarProzora : public QObject {
+class tst_RegistarProzora : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void redoslijedIUklanjanje()
     {
         auto glavni = std::make_unique<QWidget>();

@@ -1,13 +1,11 @@
 #include "Sat.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QTest>
 
-class tst_Sat : public QObject {
+class tst_Sat : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void zadaniTrenutakIPovratak()
     {
         const QDateTime t(QDate(2023, 12, 31), QTime(23, 59, 58));

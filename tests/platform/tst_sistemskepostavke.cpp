@@ -1,6 +1,7 @@
 #include "SistemskePostavke.h"
 #include "SkriptiranePoruke.h"
 #include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,9 @@
 
 namespace SP = SistemskePostavke;
 
-class TestSistemskePostavke : public QObject {
+class TestSistemskePostavke : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
     void init() { QFile::remove(SP::Putanja()); }
 
     void putanjaIzOkoline();

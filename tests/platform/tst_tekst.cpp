@@ -1,13 +1,11 @@
 #include "Tekst.h"
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 
 #include <QTest>
 
-class tst_Tekst : public QObject {
+class tst_Tekst : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void samoRazmaci_data()
     {
         QTest::addColumn<QString>("ulaz");

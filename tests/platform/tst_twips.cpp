@@ -1,4 +1,4 @@
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -10,11 +10,9 @@
 
 // Tables at 96 dpi and at the 120 dpi of a scaled desktop; each run fills the rows of its own
 // density and skips the others.
-class tst_Twips : public QObject {
+class tst_Twips : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void piksele_data()
     {
         QTest::addColumn<double>("dpi");

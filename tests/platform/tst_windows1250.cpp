@@ -1,4 +1,4 @@
-#include "TestOkolina.h"
+#include "TestPlatforme.h"
 #include "Windows1250.h"
 
 #include <QSet>
@@ -9,11 +9,9 @@ namespace {
 const QList<int> Nepridruženi{0x81, 0x83, 0x88, 0x90, 0x98};
 }
 
-class tst_Windows1250 : public QObject {
+class tst_Windows1250 : public TestPlatforme {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void hrvatskaSlovaIEuro_data()
     {
         QTest::addColumn<QString>("znak");

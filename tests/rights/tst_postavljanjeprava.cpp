@@ -4,11 +4,9 @@
 #include "PravaSifarnika.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "frmDefPravaOpciMal.h"
 #include "frmMalPostavljanjePravaPrograma.h"
 #include "frmSifarnikOperatera.h"
@@ -59,20 +57,9 @@ int ZatvoriBezSpremanja(QDialog &d, QStringList &naslovi)
 
 } // namespace
 
-class tst_PostavljanjePrava : public QObject {
+class tst_PostavljanjePrava : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
-    void init() { DefVarijabli::ImeOperatera.clear(); }
-
     // The twenty buttons: each caption opens its own area's editor for the picked operator's
     // key (first 10 characters, blanks removed), and the rows land in that area.
     void gumbiPodrucja_data() { TestBaza::DodajPogone(); }

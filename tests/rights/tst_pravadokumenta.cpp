@@ -3,10 +3,8 @@
 #include "PravaDokumenta.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "frmDefPravaOpciMal.h"
 
 #include <QApplication>
@@ -55,21 +53,9 @@ void NapustiPristup(frmDefPravaOpćiMal &f)
 
 } // namespace
 
-class tst_PravaDokumenta : public QObject {
+class tst_PravaDokumenta : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-
-    // The shared database component goes before Qt's SQL layer does.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
-    void init() { DefVarijabli::ImeOperatera.clear(); }
-
     void tvornicaPoTipuDokumenta()
     {
         const QList<std::pair<int, QString>> vrste = {

@@ -3,10 +3,8 @@
 #include "PravaMaloprodaja.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "frmPOSDefDefiniranjePravaProdav.h"
 
 #include <QHeaderView>
@@ -64,19 +62,9 @@ void DodajPravoNaMaloprodaju(const QString &conn, const QString &operater, const
 
 } // namespace
 
-class tst_PravaMaloprodaja : public QObject {
+class tst_PravaMaloprodaja : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-
-    // The shared database component goes before Qt's SQL layer does.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
     // Marking and unmarking through the window; the row of a partner that is not retail and
     // the rows of another operator are never touched.
     void oznaciIOdznaci_data() { TestBaza::DodajPogone(); }

@@ -2,10 +2,8 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "cMalProgPrava.h"
 #include "frmDefProgPravaMal.h"
 
@@ -52,21 +50,9 @@ QString NemaPrava(const QString &ključ)
 
 } // namespace
 
-class tst_ProgramskaPrava : public QObject {
+class tst_ProgramskaPrava : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-
-    // The shared database component goes before Qt's SQL layer does.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
-    void init() { DefVarijabli::ImeOperatera.clear(); }
-
     // The hub's road: rows created once with the column default, the dialog saves all seven;
     // the operator counts by the first 10 characters of the name, in any letter case.
     void dodijeliStvaraRedoveJednomISpremaSvaPrava_data() { TestBaza::DodajPogone(); }

@@ -3,11 +3,9 @@
 #include "core/prijava/HashLozinke.h"
 #include "SifarnikOperatera.h"
 #include "SkriptiranePoruke.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "frmSifarnikOperatera.h"
 
 #include <QLineEdit>
@@ -37,18 +35,9 @@ QString Hash(const QString &conn, const QString &ime)
 
 } // namespace
 
-class tst_SifarnikOperatera : public QObject {
+class tst_SifarnikOperatera : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
     // Two workplaces add "MARKO" and "marko" at once: the second waits for the first and is
     // refused as a duplicate, so one row stays. (SQLite lets one writer in at a time.)
     void dodajIstodobno_data()

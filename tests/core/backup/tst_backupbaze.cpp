@@ -8,10 +8,8 @@
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "core/veza/SQLSaTimeoutom.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,22 +108,12 @@ const QString UpitFirmi = QStringLiteral("SELECT BROJPODUZECA, NazivFirme FROM C
 
 } // namespace
 
-class TestBackupBaze : public QObject {
+class TestBackupBaze : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-        Sat::Postavi(QDateTime(Danas, QTime(18, 30)));
-    }
-
-    // The shared database component goes before Qt's own database registry does.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
     void init()
     {
+        Sat::Postavi(QDateTime(Danas, QTime(18, 30)));
         PostavkeKorisnika::Obriši(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("Direktorija BACKUP"));
     }
 

@@ -6,10 +6,8 @@
 #include "RegistarProzora.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/firme/cPodaciOFirmi.h"
 #include "core/firme/cPravaPoduzeca.h"
 #include "core/firme/frmDodjelaPoduzeca.h"
@@ -83,22 +81,13 @@ const QString MarkerBezPrava = QStringLiteral(" ***Nema pravo rada!!!");
 
 } // namespace
 
-class TestFirme : public QObject {
+class TestFirme : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
     void init()
     {
-        DefVarijabli::BrojPoduzeća = 1;
         DefVarijabli::GodinaKnj = 2026;
         DefVarijabli::ImeOperatera = QStringLiteral("Ana");
-        DefVarijabli::NazivFirme.clear();
     }
 
     // With another window open the command only lists every caption, the main window's

@@ -3,25 +3,16 @@
 #include "PostavkeKorisnika.h"
 #include "core/pokretanje/PostavkePrikaza.h"
 #include "SkriptiranePoruke.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/pokretanje/modGetUserName.h"
 
 #include <QtTest>
 
-class TestPodaciOFirmi : public QObject {
+class TestPodaciOFirmi : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
     // The shared component goes before the database drivers do.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
 
     void prijavljeniOperater()
     {

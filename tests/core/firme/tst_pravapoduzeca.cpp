@@ -4,10 +4,8 @@
 #include "RadSaBazom.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/firme/cPodaciOFirmi.h"
 #include "core/firme/cPravaPoduzeca.h"
 #include "core/firme/frmDodjelaPoduzeca.h"
@@ -21,18 +19,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestPravaPoduzeca : public QObject {
+class TestPravaPoduzeca : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-    // The shared database component goes before Qt's SQL layer does.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
     // While nobody holds a right of an area, everybody holds all of it; the first grant ends
     // that for its own area only. Operators are their first 10 characters, without regard to case.
     void pocetnoPraviloIKljucevi_data() { TestBaza::DodajPogone(); }

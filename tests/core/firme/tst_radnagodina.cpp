@@ -5,7 +5,7 @@
 #include "Sat.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/firme/frmUnosRadneGodine.h"
 
 #include <QLabel>
@@ -26,16 +26,14 @@ const QString OdTekuće = QStringLiteral("Radna godina ne može biti veća od te
 
 } // namespace
 
-class TestRadnaGodina : public QObject {
+class TestRadnaGodina : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
+    void init()
     {
-        TestOkolina::Pripremi();
         Sat::Postavi(QDateTime(QDate(2025, 3, 14), QTime(9, 0)));
+        DefVarijabli::GodinaKnj = 2025;
     }
-
-    void init() { DefVarijabli::GodinaKnj = 2025; }
 
     // The menu command refuses while another window is open, naming every window, the main
     // window's included; once it is closed, the dialog opens with the current year.

@@ -1,7 +1,6 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/KljuceviInstalacije.h"
 #include "core/pokretanje/Kodiranje.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "core/prijava/PrijavaIzKomandneLinije.h"
 #include "core/prijava/PrijavaOperatera.h"
 #include "core/prijava/frmPrijava.h"
@@ -11,7 +10,7 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -50,7 +49,7 @@ QByteArray Sadržaj(const QString &datoteka)
 
 } // namespace
 
-class TestKljuceviInstalacije : public QObject {
+class TestKljuceviInstalacije : public TestPrograma {
     Q_OBJECT
     QTemporaryDir m_mapa;
     int m_broj = 0;
@@ -64,13 +63,6 @@ class TestKljuceviInstalacije : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-    }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
     // A missing file is made with keys the program accepts, readable by this user only, and
     // the keys are not printed; the program then says nothing at start and can store the
     // database password in the file.

@@ -1,6 +1,7 @@
 #include "core/pokretanje/Kodiranje.h"
 #include "SistemskePostavke.h"
 #include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "Windows1250.h"
 #include "core/veza/modTBRegistry.h"
 
@@ -29,10 +30,9 @@ QByteArray Spremljeno()
 
 } // namespace
 
-class TestKodiranje : public QObject {
+class TestKodiranje : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
     void init()
     {
         QFile::remove(TestOkolina::SistemskaDatoteka());

@@ -3,30 +3,17 @@
 #include "core/pokretanje/DefVarijabliUpiti.h"
 #include "SkriptiranePoruke.h"
 #include "StrukturaBaze.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 
 #include <QListWidget>
 #include <QtTest>
 
-class TestOpceProcedure : public QObject {
+class TestOpceProcedure : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
     // The shared component goes before the database drivers do.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-    void init()
-    {
-        DefVarijabli::BrojPoduzeća = 1;
-        DefVarijabli::GodinaKnj = 2024;
-    }
+    void init() { DefVarijabli::GodinaKnj = 2024; }
 
     void imaLiTkoPravo_data() { TestBaza::DodajPogone(); }
     void imaLiTkoPravo()

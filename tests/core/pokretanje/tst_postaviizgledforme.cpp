@@ -1,6 +1,6 @@
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "RegistarProzora.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,11 +72,9 @@ void Aktiviraj(QWidget &w)
 
 } // namespace
 
-class TestPostaviIzgledForme : public QObject {
+class TestPostaviIzgledForme : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-
     void unos_data()
     {
         QTest::addColumn<int>("tipka");

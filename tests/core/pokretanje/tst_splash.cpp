@@ -2,7 +2,7 @@
 #include "core/pokretanje/MainMal.h"
 #include "RegistarProzora.h"
 #include "Sat.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "Twips.h"
 #include "core/pokretanje/frmSplashUl.h"
 
@@ -47,12 +47,9 @@ bool Blizu(const QColor &a, const QColor &b)
 
 } // namespace
 
-class TestSplash : public QObject {
+class TestSplash : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-    void cleanupTestCase() { Sat::Postavi(QDateTime()); }
-
     void natpisiIVelicina()
     {
         frmSplashUl s;

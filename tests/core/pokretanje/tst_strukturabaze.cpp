@@ -1,24 +1,15 @@
 #include "Dijalekt.h"
 #include "RadSaBazom.h"
 #include "StrukturaBaze.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 
 #include <QFileInfo>
 #include <QtTest>
 
-class TestStrukturaBaze : public QObject {
+class TestStrukturaBaze : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-
     void novaBaza_data() { TestBaza::DodajPogone(); }
     void novaBaza()
     {

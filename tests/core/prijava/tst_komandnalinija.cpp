@@ -4,11 +4,9 @@
 #include "core/prijava/PrijavaIzKomandneLinije.h"
 #include "SistemskePostavke.h"
 #include "SkriptiranePoruke.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/prijava/cPrijava.h"
 #include "core/veza/modTBRegistry.h"
 
@@ -16,14 +14,12 @@
 #include <QtTest>
 #include <cstdio>
 
-class TestKomandnaLinija : public QObject {
+class TestKomandnaLinija : public TestPrograma {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
+        TestPrograma::initTestCase();
         const QString grupa = QStringLiteral("KomandnaLinija");
         QVERIFY(SistemskePostavke::Spremi(grupa, QStringLiteral("DjeliteljLozinke"), QStringLiteral("97")));
         QVERIFY(SistemskePostavke::Spremi(grupa, QStringLiteral("DjeliteljOperatera"), QStringLiteral("89")));
@@ -34,7 +30,6 @@ private slots:
         // Any purge leaves one LINFO row, so a test sees whether it ran.
         QVERIFY(PostavkeKorisnika::Spremi(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("BrZapLinfo"), QStringLiteral("0")));
     }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
 
     void rastavljanje_data()
     {

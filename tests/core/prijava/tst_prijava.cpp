@@ -11,11 +11,10 @@
 #include "SistemskePostavke.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestBazaOperateri.h"
 #include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "Windows1250.h"
 #include "core/prijava/cPrijava.h"
 #include "core/prijava/frmIzmjenaLozinke.h"
@@ -77,25 +76,16 @@ QStringList DatotekeSTekstom(const QString &mapa, const QString &tekst)
 
 } // namespace
 
-class TestPrijava : public QObject {
+class TestPrijava : public TestPrograma {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
+        TestPrograma::initTestCase();
         QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Kodiranje"), QStringLiteral("KljucOperatera"), KljučOperatera));
-        Sat::Postavi(QDateTime(QDate(2024, 3, 5), QTime(8, 30, 15)));
     }
 
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
-    void init()
-    {
-        DefVarijabli::ImeOperatera.clear();
-        DefVarijabli::oRadSaBazom().ZatvoriVezu();
-    }
+    void init() { Sat::Postavi(QDateTime(QDate(2024, 3, 5), QTime(8, 30, 15))); }
 
     // The first start: nobody in the table, the first operator is asked for, logged in and
     // logged; nowhere is the password kept in the clear.

@@ -1,7 +1,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "Twips.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 
@@ -12,12 +12,9 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestUnosLozinke : public QObject {
+class TestUnosLozinke : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestOkolina::Pripremi(); }
-    void init() { DefVarijabli::UnesenaLozinka.clear(); }
-
     void izgled()
     {
         frmUnosLozinkeZaOvjeru d;

@@ -10,10 +10,8 @@
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "StrukturaBaze.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
-#include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "Twips.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 #include "core/veza/frmUnosServeraIBaze.h"
@@ -102,22 +100,18 @@ QString NeuspjehVeze(const QString &server, const QString &baza)
 
 } // namespace
 
-class TestUnosServeraIBaze : public QObject {
+class TestUnosServeraIBaze : public TestPrograma {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
+        TestPrograma::initTestCase();
         QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Kodiranje"), QStringLiteral("KljucLozinkeBaze"), QStringLiteral("Ključ9zn.")));
         QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Kodiranje"), QStringLiteral("KljucOperatera"), QStringLiteral("Ključ18znakova-abc")));
     }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
     void init()
     {
         ObrišiPostavke();
-        DefVarijabli::ConString.clear();
     }
 
     void kontrole()

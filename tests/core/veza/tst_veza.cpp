@@ -5,10 +5,9 @@
 #include "SistemskePostavke.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "TestBaza.h"
 #include "TestOkolina.h"
+#include "TestPrograma.h"
 #include "core/veza/frmUnosServeraIBaze.h"
 #include "core/veza/modTBRegistry.h"
 
@@ -49,25 +48,15 @@ QPair<QString, QString> ParIz(const QString &conn)
 
 } // namespace
 
-class TestVeza : public QObject {
+class TestVeza : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
     // The shared component goes before the database drivers do.
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
     void init()
     {
         QFile::remove(TestOkolina::SistemskaDatoteka());
         PostavkeKorisnika::Obriši("Dorvel", "Settings", "MPSQLServera");
         PostavkeKorisnika::Obriši("Dorvel", "Settings", "MPSQLBaze");
-        DefVarijabli::ConString.clear();
-        DefVarijabli::ImeServera.clear();
-        DefVarijabli::ImeBaze.clear();
     }
 
     void oznakaPrograma() { QCOMPARE(OpćeProcedure::OznakaPrograma(), QStringLiteral("MP")); }

@@ -1,0 +1,4 @@
+#include "TestPlatforme.h"
+#include "TestOkolina.h"
+
+void TestPlatforme::initTestCase() { TestOkolina::Pripremi(); }
