@@ -1,12 +1,11 @@
 #include "core/backup/SlikaZaglavlja.h"
 #include "core/pokretanje/DefVarijabli.h"
-#include "core/pokretanje/StrukturaJezgre.h"
 #include "RadSaBazom.h"
 #include "Recordset.h"
 #include "SkriptiranePoruke.h"
-#include "StrukturaDokumenata.h"
 #include "TestBaza.h"
 #include "TestOkolina.h"
+#include "TestPrograma.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,17 +33,9 @@ QByteArray Sadržaj(const QString &put)
 
 } // namespace
 
-class TestSlikaZaglavlja : public QObject {
+class TestSlikaZaglavlja : public TestPrograma {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestOkolina::Pripremi();
-        RegistrirajStrukturuJezgre();
-        RegistrirajStrukturuDokumenata();
-    }
-    void cleanupTestCase() { DefVarijabli::OslobodiRadSaBazom(); }
-
     // A remainder first, then whole blocks of 32768.
     void dijelovi()
     {
