@@ -3,6 +3,7 @@
 // 64-bit integer. All money arithmetic runs here; amounts written into headers, books and the
 // ledger are rounded to 2 decimals, half to even. Numbers read from SQLite (doubles) are
 // snapped to the nearest ten-thousandth on every read.
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <compare>
@@ -23,6 +24,11 @@ public:
     // Text with "." as decimal point ("-12.3456", "12", ".5"); nullopt when it is no number or
     // has more than 4 decimals.
     static std::optional<Novac> IzTeksta(const QString &tekst);
+    // Text as the user types it in the locale ("-1.234,567" in Croatian): its decimal point,
+    // its group separator between groups of three in the whole part, its signs; blanks around
+    // are ignored. Decimals past the given ones (0..4) are rounded half to even. nullopt when
+    // it is no number.
+    static std::optional<Novac> IzLokalnogTeksta(const QString &tekst, int decimala = 4, const QLocale &lokal = QLocale());
 
     int64_t Jedinice() const { return m_v; }
     double UDouble() const;
@@ -30,6 +36,9 @@ public:
     QVariant UVarijantu() const;
     // Fixed text with "." and the given decimals (rounded half to even), e.g. "1234.50".
     QString UTekst(int decimala = 4) const;
+    // Text for the user in the locale with the given decimals, rounded half to even; the whole
+    // part grouped unless the locale's number options omit it ("1.234,50" in Croatian).
+    QString ULokalniTekst(int decimala = 2, const QLocale &lokal = QLocale()) const;
 
     // Rounded to the given decimals (0..4), half to even.
     Novac Zaokruži(int decimala = 2) const;

@@ -37,6 +37,10 @@ private slots:
     void uTekst_data();
     void uTekst();
     void uVarijantu();
+    void izLokalnogTeksta_data();
+    void izLokalnogTeksta();
+    void uLokalniTekst_data();
+    void uLokalniTekst();
 };
 
 void TestNovac::izDouble_data()
@@ -245,6 +249,92 @@ void TestNovac::uVarijantu()
     // Below about 10^11 the double comes back to the same amount.
     for (const char *t : {"99999999999.9999", "-0.0001", "10.135", "0"})
         QCOMPARE(Novac::Iz(N(t).UVarijantu()), N(t));
+}
+
+namespace {
+const QLocale Hrvatski(QLocale::Croatian, QLocale::Croatia);
+const QLocale Engleski(QLocale::English, QLocale::UnitedStates);
+const QString Minus = Hrvatski.negativeSign();
+}
+
+void TestNovac::izLokalnogTeksta_data()
+{
+    QTest::addColumn<QLocale>("lokal");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("decimala");
+    QTest::addColumn<bool>("valjan");
+    QTest::addColumn<Novac>("iznos");
+    const QLocale hr = Hrvatski, en = Engleski;
+    QTest::newRow("zarez") << hr << "12,5" << 2 << true << N("12.5");
+    QTest::newRow("grupe") << hr << "1.234.567,89" << 2 << true << N("1234567.89");
+    QTest::newRow("bez grupa") << hr << "1234567,89" << 2 << true << N("1234567.89");
+    QTest::newRow("razmaci okolo") << hr << "  -7,25 " << 2 << true << N("-7.25");
+    QTest::newRow("minus lokala") << hr << Minus + "0,5" << 2 << true << N("-0.5");
+    QTest::newRow("plus") << hr << "+3" << 0 << true << N("3");
+    QTest::newRow("samo decimale") << hr << ",75" << 2 << true << N("0.75");
+    QTest::newRow("zarez na kraju") << hr << "4," << 2 << true << N("4");
+    QTest::newRow("pola, parno dolje") << hr << "10,125" << 2 << true << N("10.12");
+    QTest::newRow("pola, neparno gore") << hr << "10,135" << 2 << true << N("10.14");
+    QTest::newRow("negativno pola") << hr << "-10,135" << 2 << true << N("-10.14");
+    // Rounded once, at the given decimals: not first to 4 and then again.
+    QTest::newRow("malo iznad pola") << hr << "1,00500001" << 2 << true << N("1.01");
+    QTest::newRow("ispod pola") << hr << "1,0049999" << 2 << true << N("1");
+    QTest::newRow("cijeli, pola parno") << hr << "2,5" << 0 << true << N("2");
+    QTest::newRow("4 decimale") << hr << "0,12345" << 4 << true << N("0.1234");
+    QTest::newRow("točka za zarez") << hr << "12.5" << 2 << false << Novac();
+    QTest::newRow("krive grupe") << hr << "1.23.456" << 2 << false << Novac();
+    QTest::newRow("grupa u decimalama") << hr << "1,234.5" << 2 << false << Novac();
+    QTest::newRow("dva zareza") << hr << "1,2,3" << 2 << false << Novac();
+    QTest::newRow("prazan") << hr << " " << 2 << false << Novac();
+    QTest::newRow("samo zarez") << hr << "," << 2 << false << Novac();
+    QTest::newRow("slovo") << hr << "12a" << 2 << false << Novac();
+    QTest::newRow("predznak u sredini") << hr << "1-2" << 2 << false << Novac();
+    QTest::newRow("engleski") << en << "1,234.5" << 2 << true << N("1234.5");
+    QTest::newRow("engleski zarez za točku") << en << "12,5" << 2 << false << Novac();
+}
+
+void TestNovac::izLokalnogTeksta()
+{
+    QFETCH(QLocale, lokal);
+    QFETCH(QString, tekst);
+    QFETCH(int, decimala);
+    QFETCH(bool, valjan);
+    QFETCH(Novac, iznos);
+    const auto n = Novac::IzLokalnogTeksta(tekst, decimala, lokal);
+    QCOMPARE(n.has_value(), valjan);
+    if (valjan)
+        QCOMPARE(*n, iznos);
+}
+
+void TestNovac::uLokalniTekst_data()
+{
+    QTest::addColumn<QLocale>("lokal");
+    QTest::addColumn<Novac>("iznos");
+    QTest::addColumn<int>("decimala");
+    QTest::addColumn<QString>("tekst");
+    const QLocale hr = Hrvatski;
+    QLocale hrBezGrupa = Hrvatski;
+    hrBezGrupa.setNumberOptions(QLocale::OmitGroupSeparator);
+    QTest::newRow("grupe i zarez") << hr << N("1234567.5") << 2 << "1.234.567,50";
+    QTest::newRow("bez grupa po lokalu") << hrBezGrupa << N("1234567.5") << 2 << "1234567,50";
+    QTest::newRow("pola parno") << hr << N("0.125") << 2 << "0,12";
+    QTest::newRow("pola neparno") << hr << N("0.135") << 2 << "0,14";
+    QTest::newRow("negativan") << hr << N("-1234.5") << 2 << Minus + "1.234,50";
+    QTest::newRow("bez negativne nule") << hr << N("-0.004") << 2 << "0,00";
+    QTest::newRow("nula decimala") << hr << N("1234.5") << 0 << "1.234";
+    QTest::newRow("tri decimale") << hr << N("2.5") << 3 << "2,500";
+    QTest::newRow("engleski") << Engleski << N("-1234.5") << 2 << "-1,234.50";
+}
+
+void TestNovac::uLokalniTekst()
+{
+    QFETCH(QLocale, lokal);
+    QFETCH(Novac, iznos);
+    QFETCH(int, decimala);
+    QFETCH(QString, tekst);
+    QCOMPARE(iznos.ULokalniTekst(decimala, lokal), tekst);
+    // What a list shows reads back as the amount at those decimals.
+    QCOMPARE(Novac::IzLokalnogTeksta(tekst, decimala, lokal), std::optional(iznos.Zaokruži(decimala)));
 }
 
 QTEST_GUILESS_MAIN(TestNovac)

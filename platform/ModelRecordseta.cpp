@@ -1,0 +1,216 @@
+#include "ModelRecordseta.h"
+#include "Novac.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+QVariant Tipizirano(const QVariant &v, ModelRecordseta::Vrsta vrsta)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (vrsta) {
+    case ModelRecordseta::Vrsta::Novac:
+        return QVariant::fromValue(Novac::Iz(v));
+    case ModelRecordseta::Vrsta::Cijeli:
+        return QVariant(v.toLongLong());
+    case ModelRecordseta::Vrsta::Datum: {
+        // SQLite gives dates back as ISO text, with or without a time of day.
+        const QDate d = v.typeId() == QMetaType::QString     ? QDate::fromString(v.toString().left(10), Qt::ISODate)
+                        : v.typeId() == QMetaType::QDateTime ? v.toDateTime().date()
+                                                             : v.toDate();
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case ModelRecordseta::Vrsta::Tekst:
+        break;
+    }
+    return v.toString();
+}
+
+// <0, 0, >0; NULL before every value.
+int Usporedi(const QVariant &a, const QVariant &b, ModelRecordseta::Vrsta vrsta, const QCollator &collator)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    switch (vrsta) {
+    case ModelRecordseta::Vrsta::Novac: {
+        const Novac x = a.value<Novac>(), y = b.value<Novac>();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case ModelRecordseta::Vrsta::Cijeli: {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case ModelRecordseta::Vrsta::Datum: {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case ModelRecordseta::Vrsta::Tekst:
+        break;
+    }
+    return collator.compare(a.toString(), b.toString());
+}
+
+} // namespace
+
+ModelRecordseta::ModelRecordseta(QObject *roditelj)
+    : QAbstractTableModel(roditelj)
+{
+}
+
+bool ModelRecordseta::Napuni(const Recordset &izvor, const QList<Stupac> &stupci, const QStringList &ključnaPolja)
+{
+    beginResetModel();
+    m_stupci.clear();
+    m_redovi.clear();
+    const QStringList ključevi = ključnaPolja.isEmpty() ? izvor.KljučnaPolja() : ključnaPolja;
+    QList<int> poljaStupaca, poljaKljuča;
+    for (const Stupac &s : stupci)
+        poljaStupaca.append(izvor.IndeksPolja(s.polje));
+    for (const QString &k : ključevi)
+        poljaKljuča.append(izvor.IndeksPolja(k));
+    if (poljaStupaca.contains(-1) || poljaKljuča.contains(-1)) {
+        endResetModel();
+        return false;
+    }
+    m_stupci = stupci;
+    // A copy walks the rows, so the caller's cursor stays where it is.
+    Recordset rs = izvor;
+    m_redovi.reserve(size_t(rs.RecordCount()));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        Red red;
+        for (qsizetype i = 0; i < stupci.size(); ++i)
+            red.vrijednosti.append(Tipizirano(rs.Polje(poljaStupaca[i]), stupci[i].vrsta));
+        for (int p : std::as_const(poljaKljuča))
+            red.ključ.append(rs.Polje(p));
+        m_redovi.push_back(std::move(red));
+    }
+    endResetModel();
+    return true;
+}
+
+void ModelRecordseta::PostaviLokal(const QLocale &lokal)
+{
+    m_lokal = lokal;
+    if (!m_redovi.empty() && !m_stupci.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+int ModelRecordseta::StupacPolja(const QString &polje) const
+{
+    for (qsizetype i = 0; i < m_stupci.size(); ++i)
+        if (QString::compare(m_stupci[i].polje, polje, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QVariant ModelRecordseta::Vrijednost(int red, int stupac) const
+{
+    if (red < 0 || size_t(red) >= m_redovi.size() || stupac < 0 || stupac >= m_stupci.size())
+        return {};
+    return m_redovi[size_t(red)].vrijednosti[stupac];
+}
+
+QVariantList ModelRecordseta::Ključ(int red) const
+{
+    if (red < 0 || size_t(red) >= m_redovi.size())
+        return {};
+    return m_redovi[size_t(red)].ključ;
+}
+
+int ModelRecordseta::RedKljuča(const QVariantList &ključ) const
+{
+    const auto it = std::find_if(m_redovi.begin(), m_redovi.end(), [&ključ](const Red &r) { return r.ključ == ključ; });
+    return it == m_redovi.end() ? -1 : int(it - m_redovi.begin());
+}
+
+int ModelRecordseta::rowCount(const QModelIndex &roditelj) const
+{
+    return roditelj.isValid() ? 0 : int(m_redovi.size());
+}
+
+int ModelRecordseta::columnCount(const QModelIndex &roditelj) const
+{
+    return roditelj.isValid() ? 0 : int(m_stupci.size());
+}
+
+QString ModelRecordseta::Prikaz(const QVariant &v, const Stupac &stupac) const
+{
+    if (v.isNull())
+        return {};
+    switch (stupac.vrsta) {
+    case Vrsta::Novac:
+        return v.value<Novac>().ULokalniTekst(stupac.decimala, m_lokal);
+    case Vrsta::Cijeli:
+        return QString::number(v.toLongLong());
+    case Vrsta::Datum:
+        return m_lokal.toString(v.toDate(), QLocale::ShortFormat);
+    case Vrsta::Tekst:
+        break;
+    }
+    return v.toString();
+}
+
+QVariant ModelRecordseta::data(const QModelIndex &indeks, int uloga) const
+{
+    if (!indeks.isValid() || indeks.row() >= rowCount() || indeks.column() >= columnCount())
+        return {};
+    const Stupac &stupac = m_stupci[indeks.column()];
+    const QVariant &v = m_redovi[size_t(indeks.row())].vrijednosti[indeks.column()];
+    switch (uloga) {
+    case Qt::DisplayRole:
+        return Prikaz(v, stupac);
+    case Qt::TextAlignmentRole: {
+        const bool broj = stupac.vrsta == Vrsta::Novac || stupac.vrsta == Vrsta::Cijeli;
+        return QVariant::fromValue(Qt::Alignment((broj ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    case UlogaVrijednosti:
+        return v;
+    case UlogaKljuča:
+        return m_redovi[size_t(indeks.row())].ključ;
+    default:
+        return {};
+    }
+}
+
+QVariant ModelRecordseta::headerData(int odjeljak, Qt::Orientation smjer, int uloga) const
+{
+    if (smjer == Qt::Horizontal && uloga == Qt::DisplayRole && odjeljak >= 0 && odjeljak < m_stupci.size())
+        return m_stupci[odjeljak].naslov;
+    return QAbstractTableModel::headerData(odjeljak, smjer, uloga);
+}
+
+void ModelRecordseta::sort(int stupac, Qt::SortOrder redoslijed)
+{
+    if (stupac < 0 || stupac >= m_stupci.size())
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QCollator collator(m_lokal);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const Vrsta vrsta = m_stupci[stupac].vrsta;
+    std::vector<int> poredak(m_redovi.size());
+    for (size_t i = 0; i < poredak.size(); ++i)
+        poredak[i] = int(i);
+    std::stable_sort(poredak.begin(), poredak.end(), [&](int a, int b) {
+        const int r = Usporedi(m_redovi[size_t(a)].vrijednosti[stupac], m_redovi[size_t(b)].vrijednosti[stupac], vrsta, collator);
+        return redoslijed == Qt::AscendingOrder ? r < 0 : r > 0;
+    });
+    std::vector<Red> poredani;
+    poredani.reserve(m_redovi.size());
+    std::vector<int> noviRed(m_redovi.size());
+    for (size_t i = 0; i < poredak.size(); ++i) {
+        noviRed[size_t(poredak[i])] = int(i);
+        poredani.push_back(std::move(m_redovi[size_t(poredak[i])]));
+    }
+    m_redovi = std::move(poredani);
+    const QModelIndexList stari = persistentIndexList();
+    QModelIndexList novi;
+    for (const QModelIndex &i : stari)
+        novi.append(index(noviRed[size_t(i.row())], i.column()));
+    changePersistentIndexList(stari, novi);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
