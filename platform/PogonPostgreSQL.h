@@ -30,6 +30,6 @@ public:
     bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;
 
     // pg_dump's arguments: custom format into cilj, the connection given without its password
-    // (which reaches pg_dump only through a private password file).
+    // (which reaches pg_dump only through a password file in memory).
     static QStringList ArgumentiPgDump(const ParametriVeze &p, const QString &cilj);
 };

@@ -7,9 +7,17 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +57,46 @@ QString PgDump()
     return {};
 }
 
+// The password-file line in an anonymous memory file: it has no name on any file system and
+// lives only while a descriptor to it is open, so nothing outlives the program however it ends.
+class LozinkaUMemoriji {
+public:
+    explicit LozinkaUMemoriji(const QByteArray &redak)
+    {
+        m_fd = memfd_create("orvedal-pgpass", MFD_CLOEXEC);
+        if (m_fd < 0) {
+            m_greška = QString::fromLocal8Bit(strerror(errno));
+            return;
+        }
+        // libpq ignores a password file that others may read.
+        qsizetype upisano = 0;
+        while (upisano < redak.size()) {
+            const ssize_t n = ::write(m_fd, redak.constData() + upisano, size_t(redak.size() - upisano));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            upisano += n;
+        }
+        if (upisano != redak.size() || fchmod(m_fd, S_IRUSR | S_IWUSR) != 0)
+            m_greška = QString::fromLocal8Bit(strerror(errno));
+    }
+    ~LozinkaUMemoriji()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LozinkaUMemoriji(const LozinkaUMemoriji &) = delete;
+    LozinkaUMemoriji &operator=(const LozinkaUMemoriji &) = delete;
+
+    int Opisnik() const { return m_greška.isEmpty() ? m_fd : -1; }
+    QString Greška() const { return m_greška; }
+
+private:
+    int m_fd = -1;
+    QString m_greška;
+};
+
 } // namespace
 
 QStringList PogonPostgreSQL::ArgumentiPgDump(const ParametriVeze &p, const QString &cilj)
@@ -66,25 +114,33 @@ QString PogonPostgreSQL::Kopiraj(const QString &connString, const QString &cilj,
     if (program.isEmpty())
         return QStringLiteral("Program pg_dump nije instaliran.");
 
-    // The password reaches pg_dump only through this file, readable by the user alone and
-    // removed when the copy ends; never on its command line or in its environment.
-    QTemporaryFile lozinke(QDir::tempPath() + QStringLiteral("/orvedal-pgpass-XXXXXX"));
-    if (!lozinke.open())
-        return QStringLiteral("Nije moguće napraviti privremenu datoteku: ") + lozinke.errorString();
-    lozinke.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    lozinke.write(QStringLiteral("*:*:*:*:%1\n").arg(PoljeLozinke(p.lozinka)).toUtf8());
-    if (!lozinke.flush())
-        return QStringLiteral("Nije moguće napraviti privremenu datoteku: ") + lozinke.errorString();
-    lozinke.close();
+    // The password reaches pg_dump only through a memory file handed down by descriptor; never
+    // on its command line, in its environment or in a file on disk.
+    LozinkaUMemoriji lozinka(QStringLiteral("*:*:*:*:%1\n").arg(PoljeLozinke(p.lozinka)).toUtf8());
+    const int opisnik = lozinka.Opisnik();
+    if (opisnik < 0)
+        return QStringLiteral("Nije moguće pripremiti lozinku za pg_dump: ") + lozinka.Greška();
 
     QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
     okolina.remove(QStringLiteral("PGPASSWORD")); // it would take precedence over the file
-    okolina.insert(QStringLiteral("PGPASSFILE"), lozinke.fileName());
+    // Resolved by pg_dump itself: the descriptor keeps its number across exec.
+    okolina.insert(QStringLiteral("PGPASSFILE"), QStringLiteral("/proc/self/fd/%1").arg(opisnik));
 
     QProcess pgDump;
     pgDump.setProcessEnvironment(okolina);
     pgDump.setProcessChannelMode(QProcess::SeparateChannels);
     pgDump.setStandardInputFile(QProcess::nullDevice());
+    const pid_t roditelj = getpid();
+    pgDump.setChildProcessModifier([opisnik, roditelj] {
+        // pg_dump ends with this thread, even when the program is killed; the check closes the
+        // window in which the program died before the request.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != roditelj)
+            ::_exit(127);
+        const int zastavice = ::fcntl(opisnik, F_GETFD);
+        if (zastavice != -1)
+            ::fcntl(opisnik, F_SETFD, zastavice & ~FD_CLOEXEC);
+    });
     pgDump.start(program, ArgumentiPgDump(p, cilj));
     if (!pgDump.waitForStarted())
         return QStringLiteral("Program %1 se ne može pokrenuti: %2").arg(program, pgDump.errorString());

@@ -3,9 +3,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -23,7 +27,37 @@ bool Preimenuj(const QString &od, const QString &u, QString &greška)
     return false;
 }
 
+// A process that still runs, or one we may not signal (then someone else's live program).
+bool ProcesRadi(qint64 pid)
+{
+    return pid == QCoreApplication::applicationPid() || ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+QString PrefiksStroja()
+{
+    return QStringLiteral(".orvedal-kopija-") + QSysInfo::machineHostName() + u'@';
+}
+
 } // namespace
+
+QString PrefiksPrivremene(qint64 pid)
+{
+    return PrefiksStroja() + QString::number(pid) + u'-';
+}
+
+void ObrišiNapuštenePrivremene(const QString &mapa)
+{
+    // Only this machine's: a shared folder may hold another workplace's copy in progress.
+    const QRegularExpression naša(u'^' + QRegularExpression::escape(PrefiksStroja()) + QStringLiteral("(\\d+)-"));
+    const QDir dir(mapa);
+    for (const QString &ime : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = naša.match(ime);
+        bool broj = false;
+        const qint64 pid = m.hasMatch() ? m.captured(1).toLongLong(&broj) : 0;
+        if (broj && pid > 0 && !ProcesRadi(pid))
+            QFile::remove(dir.filePath(ime));
+    }
+}
 
 QString ImeStareKopije(const QString &datoteka)
 {
@@ -50,8 +84,11 @@ Ishod Napravi(const QString &connString, const QString &datoteka, bool zadržiSt
         ishod.greška = QStringLiteral("Direktorija %1 ne postoji.").arg(QDir::toNativeSeparators(cilj.path()));
         return ishod;
     }
-    // Beside the target, so the final rename stays on one file system; removed on any failure.
-    QTemporaryFile privremena(cilj.path() + QStringLiteral("/.") + cilj.fileName() + QStringLiteral(".XXXXXX"));
+    ObrišiNapuštenePrivremene(cilj.path());
+    // Beside the target, so the final rename stays on one file system; removed on any failure,
+    // and by the next backup when the program was killed (the name carries its process).
+    QTemporaryFile privremena(cilj.path() + u'/' + PrefiksPrivremene(QCoreApplication::applicationPid()) + cilj.fileName()
+                              + QStringLiteral(".XXXXXX"));
     if (!privremena.open()) {
         ishod.greška = QStringLiteral("Nije moguće pisati u direktoriju %1: %2").arg(cilj.path(), privremena.errorString());
         return ishod;

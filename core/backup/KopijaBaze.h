@@ -17,6 +17,13 @@ struct Ishod {
 // otherwise the new copy replaces it. The copy is given up after najduljeSekundi.
 Ishod Napravi(const QString &connString, const QString &datoteka, bool zadržiStaru, int najduljeSekundi = 300);
 
+// Temporary copies carry this prefix: this machine's name and the process writing them. The
+// SQLite journal beside a temporary copy carries it too.
+QString PrefiksPrivremene(qint64 pid);
+// Removes from mapa the temporaries (and their journals) that this machine's programs left when
+// they were killed; those of a process that still runs stay. Every backup runs it first.
+void ObrišiNapuštenePrivremene(const QString &mapa);
+
 // The name an existing copy is kept under: its base name, "_", its modification time, its suffix.
 QString ImeStareKopije(const QString &datoteka);
 

@@ -1,5 +1,7 @@
 #include "core/backup/BackupBaze.h"
+#include "core/backup/KopijaBaze.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "PogonBaze.h"
 #include "PogonPostgreSQL.h"
 #include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <csignal>
+#include <optional>
+#include <unistd.h>
 
 using Poruke::Odgovor;
 
@@ -102,6 +109,81 @@ QByteArray Sadržaj(const QString &datoteka)
     QFile f(datoteka);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Files written since od into the folders that hold the password: a password file left behind.
+QStringList DatotekeSLozinkom(const QStringList &mape, const QDateTime &od, const QByteArray &lozinka)
+{
+    QStringList nađene;
+    for (const QString &mapa : mape)
+        for (const QFileInfo &fi : QDir(mapa).entryInfoList(QDir::Files | QDir::Hidden))
+            if (fi.lastModified() >= od && fi.size() < 65536 && Sadržaj(fi.filePath()).contains(lozinka))
+                nađene << fi.filePath();
+    return nađene;
+}
+
+QByteArray IzProcesa(qint64 pid, const char *što)
+{
+    return Sadržaj(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(što)));
+}
+
+// The pg_dump processes writing into mapa (a zombie has no command line and counts as gone).
+QList<qint64> PgDumpUMapi(const QString &mapa)
+{
+    QList<qint64> pidovi;
+    for (const QString &ime : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool broj = false;
+        const qint64 pid = ime.toLongLong(&broj);
+        if (broj && IzProcesa(pid, "comm").trimmed() == "pg_dump"
+            && QString::fromLocal8Bit(IzProcesa(pid, "cmdline")).contains(mapa))
+            pidovi << pid;
+    }
+    return pidovi;
+}
+
+// What a process reads as its password file: the target of PGPASSFILE in its environment.
+QString DatotekaLozinkeProcesa(qint64 pid)
+{
+    for (const QByteArray &v : IzProcesa(pid, "environ").split('\0')) {
+        if (!v.startsWith("PGPASSFILE="))
+            continue;
+        QString put = QString::fromLocal8Bit(v.mid(11));
+        // /proc/self of the process itself.
+        put.replace(QStringLiteral("/proc/self/"), QStringLiteral("/proc/%1/").arg(pid));
+        char cilj[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(put).constData(), cilj, sizeof cilj - 1);
+        return n > 0 ? QString::fromLocal8Bit(cilj, int(n)) : put;
+    }
+    return {};
+}
+
+// Holds a table of a PostgreSQL database locked, so that pg_dump waits in the middle of its copy.
+class Zaključavanje {
+public:
+    explicit Zaključavanje(const QString &conn)
+    {
+        const ParametriVeze p = ParametriVeze::Iz(conn);
+        QString greška;
+        if (PogonBaze::Za(p).Otvori(p, ime, 15, m_db, greška)) {
+            QSqlQuery q(m_db);
+            m_drži = q.exec(QStringLiteral("BEGIN")) && q.exec(QStringLiteral("LOCK TABLE KOMITENT IN ACCESS EXCLUSIVE MODE"));
+        }
+    }
+    ~Zaključavanje()
+    {
+        if (m_db.isValid()) {
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+            m_db.close();
+        }
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ime);
+    }
+    bool Drži() const { return m_drži; }
+
+private:
+    const QString ime = QStringLiteral("zakljucavanje");
+    QSqlDatabase m_db;
+    bool m_drži = false;
+};
 
 const QString UpitKomitenata = QStringLiteral("SELECT SifKomit, ImeKomit1 FROM KOMITENT ORDER BY SifKomit");
 const QString UpitFirmi = QStringLiteral("SELECT BROJPODUZECA, NazivFirme FROM CONFIG ORDER BY BROJPODUZECA");
@@ -313,7 +395,7 @@ private slots:
         const QString ime = ImeBaze(conn);
         QTemporaryDir mapa;
         const QString kopija = mapa.path() + u'/' + ime + QStringLiteral(".dat");
-        const QStringList lozinkePrije = QDir(QDir::tempPath()).entryList({QStringLiteral("orvedal-pgpass-*")}, QDir::Files | QDir::Hidden);
+        const QDateTime početak = QDateTime::currentDateTime().addSecs(-2);
         {
             SkriptiraniDijalozi dijalozi;
             SkriptiranePoruke poruke;
@@ -326,7 +408,7 @@ private slots:
         }
         QCOMPARE(DatotekeMape(mapa.path()), QStringList{ime + QStringLiteral(".dat")});
         QCOMPARE(DatumBackupa(conn, 1), Danas);
-        QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("orvedal-pgpass-*")}, QDir::Files | QDir::Hidden), lozinkePrije);
+        QCOMPARE(DatotekeSLozinkom({QDir::tempPath(), mapa.path()}, početak, ParametriVeze::Iz(conn).lozinka.toUtf8()), QStringList());
 
         QString pgRestore = QStandardPaths::findExecutable(QStringLiteral("pg_restore"));
         if (pgRestore.isEmpty())
@@ -353,6 +435,93 @@ private slots:
         QVERIFY2(vraćanje.exitCode() == 0, vraćanje.readAllStandardError().constData());
         QCOMPARE(RedoviBaze(prazna, UpitKomitenata), RedoviBaze(conn, UpitKomitenata));
         QCOMPARE(RedoviBaze(prazna, UpitFirmi), RedoviBaze(conn, UpitFirmi));
+    }
+
+    // A backup killed in the middle of its copy: pg_dump ends with it, no password file stays
+    // (pg_dump reads its password from a memory file), and what the copy left in the folder, the
+    // embedded copy's journal included, goes at the next backup.
+    void prekinutiBackup_data() { TestBaza::DodajPogone(); }
+    void prekinutiBackup()
+    {
+        QFETCH(QString, pogon);
+        NOVA_BAZA(conn);
+        const bool ugrađena = pogon == QLatin1String("sqlite");
+        const QString ime = ImeBaze(conn);
+        QTemporaryDir mapa;
+        const QString kopija = mapa.path() + u'/' + ime + QStringLiteral(".dat");
+        const QDateTime početak = QDateTime::currentDateTime().addSecs(-2);
+        std::optional<Zaključavanje> zaključavanje;
+        if (!ugrađena) {
+            zaključavanje.emplace(conn);
+            QVERIFY(zaključavanje->Drži());
+        }
+        // Whatever fails, no pg_dump of this test outlives it.
+        const auto počisti = qScopeGuard([&] {
+            for (qint64 pid : PgDumpUMapi(mapa.path()))
+                ::kill(pid_t(pid), SIGKILL);
+        });
+
+        QProcess kopiranje;
+        kopiranje.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList argumenti{conn, kopija};
+        if (ugrađena)
+            argumenti << QStringLiteral("--stani-na-dnevniku");
+        kopiranje.start(QStringLiteral(PROGRAM_PREKINUTE_KOPIJE), argumenti);
+        QVERIFY(kopiranje.waitForStarted());
+        const qint64 pid = kopiranje.processId();
+        if (ugrađena) {
+            QByteArray izlaz; // QTRY evaluates its condition once more after success
+            QTRY_VERIFY_WITH_TIMEOUT((izlaz += kopiranje.readAllStandardOutput()).contains("dnevnik"), 30000);
+            const QStringList ostaci = DatotekeMape(mapa.path());
+            QCOMPARE(ostaci.size(), 2);
+            QVERIFY2(ostaci.at(1) == ostaci.at(0) + QStringLiteral("-journal"), qPrintable(ostaci.join(u' ')));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!PgDumpUMapi(mapa.path()).isEmpty(), 30000);
+            const QString lozinka = DatotekaLozinkeProcesa(PgDumpUMapi(mapa.path()).first());
+            QVERIFY2(lozinka.startsWith(QStringLiteral("/memfd:")), qPrintable(lozinka));
+        }
+        kopiranje.kill();
+        QVERIFY(kopiranje.waitForFinished());
+
+        QTRY_VERIFY_WITH_TIMEOUT(PgDumpUMapi(mapa.path()).isEmpty(), 10000);
+        if (!ugrađena)
+            QCOMPARE(DatotekeSLozinkom({QDir::tempPath(), mapa.path()}, početak, ParametriVeze::Iz(conn).lozinka.toUtf8()),
+                     QStringList());
+        const QStringList ostaci = DatotekeMape(mapa.path());
+        QVERIFY(!ostaci.isEmpty());
+        for (const QString &ostatak : ostaci)
+            QVERIFY2(ostatak.startsWith(KopijaBaze::PrefiksPrivremene(pid)), qPrintable(ostatak));
+        zaključavanje.reset();
+
+        const KopijaBaze::Ishod ishod = KopijaBaze::Napravi(conn, kopija, false);
+        QVERIFY2(ishod.uspjeh, qPrintable(ishod.greška));
+        QCOMPARE(DatotekeMape(mapa.path()), QStringList{ime + QStringLiteral(".dat")});
+    }
+
+    // Only this machine's temporaries of programs that no longer run go; a running program's
+    // (this one, or another user's) and another machine's stay, as does everything else.
+    void napustenePrivremene()
+    {
+        QProcess kratki;
+        kratki.start(QStringLiteral("true"), QStringList());
+        QVERIFY(kratki.waitForStarted());
+        const qint64 mrtav = kratki.processId();
+        QVERIFY(kratki.waitForFinished());
+
+        QTemporaryDir mapa;
+        const QString mrtva = KopijaBaze::PrefiksPrivremene(mrtav) + QStringLiteral("b.dat.AAAAAA");
+        const QStringList ostaju{KopijaBaze::PrefiksPrivremene(QCoreApplication::applicationPid()) + QStringLiteral("b.dat.BBBBBB"),
+                                 KopijaBaze::PrefiksPrivremene(1) + QStringLiteral("b.dat.CCCCCC"),
+                                 QStringLiteral(".orvedal-kopija-drugi-stroj@%1-b.dat.DDDDDD").arg(mrtav),
+                                 QStringLiteral(".b.dat.EEEEEE"), QStringLiteral("b.dat")};
+        for (const QString &ime : ostaju + QStringList{mrtva, mrtva + QStringLiteral("-journal")}) {
+            QFile f(mapa.path() + u'/' + ime);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        KopijaBaze::ObrišiNapuštenePrivremene(mapa.path());
+        QStringList očekivane = ostaju;
+        očekivane.sort();
+        QCOMPARE(DatotekeMape(mapa.path()), očekivane);
     }
 
     void pgDumpBezLozinkeUArgumentima()
