@@ -64,6 +64,13 @@ public:
     explicit LozinkaUMemoriji(const QByteArray &redak)
     {
         m_fd = memfd_create("orvedal-pgpass", MFD_CLOEXEC);
+        // Not among 0-2, which the child's standard channels take over (a program started with
+        // one of them closed would hand out that number).
+        if (m_fd >= 0 && m_fd < 3) {
+            const int višiBroj = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 3);
+            ::close(m_fd);
+            m_fd = višiBroj;
+        }
         if (m_fd < 0) {
             m_greška = QString::fromLocal8Bit(strerror(errno));
             return;
