@@ -1,13 +1,31 @@
 #pragma once
-// The hourglass over the whole program while a long step runs; the normal pointer again when
-// the object goes (before any message that follows the step).
+// The hourglass while a command runs, the normal pointer back on every way out. Over one
+// window (its messages keep the normal pointer) or, without a window, over the whole program.
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 
 class KursorČekanja {
 public:
-    KursorČekanja() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~KursorČekanja() { QGuiApplication::restoreOverrideCursor(); }
+    explicit KursorČekanja(QWidget *prozor = nullptr) : m_prozor(prozor), m_cijeliProgram(!prozor)
+    {
+        if (m_cijeliProgram)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            m_prozor->setCursor(Qt::WaitCursor);
+    }
+    ~KursorČekanja()
+    {
+        if (m_cijeliProgram)
+            QGuiApplication::restoreOverrideCursor();
+        else if (m_prozor)
+            m_prozor->unsetCursor();
+    }
     KursorČekanja(const KursorČekanja &) = delete;
     KursorČekanja &operator=(const KursorČekanja &) = delete;
+
+private:
+    QPointer<QWidget> m_prozor;
+    bool m_cijeliProgram;
 };

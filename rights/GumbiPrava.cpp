@@ -1,4 +1,5 @@
 #include "GumbiPrava.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -32,10 +33,7 @@ GumbiPrava NapraviGumbePrava(QDialog *dijalog, std::function<void()> spremi)
     g.oznake->addWidget(g.obrišiOznačene);
     g.oznake->addStretch();
 
-    g.dno = new QHBoxLayout;
-    g.dno->addStretch();
-    g.dno->addWidget(g.spremi);
-    g.dno->addWidget(g.prekid);
+    g.dno = OkvirDijaloga::RedGumba({g.spremi, g.prekid});
 
     QObject::connect(g.označiSve, &QPushButton::clicked, dijalog, [dijalog] { OznačiSve(dijalog, true); });
     QObject::connect(g.obrišiOznačene, &QPushButton::clicked, dijalog, [dijalog] { OznačiSve(dijalog, false); });

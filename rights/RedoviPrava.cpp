@@ -105,4 +105,12 @@ bool Spremi(const QString &operater, const QString &program, const QString &prav
     return false;
 }
 
+bool ObrišiSvaPravaOperatera(const QString &operater)
+{
+    return DefVarijabli::oRadSaBazom().IzvršiSQL(DefVarijabli::ConString,
+                                                 QStringLiteral("DELETE FROM PRAVA WHERE ")
+                                                     + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER")),
+                                                 {operater.isNull() ? QStringLiteral("") : operater});
+}
+
 } // namespace RedoviPrava

@@ -52,4 +52,9 @@ qsizetype PročitajZastavice(const QString &operater, const QString &program, co
 // False when the statement failed (the warning has been shown).
 bool Spremi(const QString &operater, const QString &program, const QString &pravo, bool dozvoljeno);
 
+// Deletes every row of the operator, in every area (the other programs' of the package too).
+// An empty key goes as text, not as NULL: it removes the rows that name no operator. False
+// when the statement failed (nothing is reported: the caller words it).
+bool ObrišiSvaPravaOperatera(const QString &operater);
+
 } // namespace RedoviPrava

@@ -1,8 +1,8 @@
 #include "frmMalPostavljanjePravaPrograma.h"
 
 #include "core/pokretanje/DefVarijabli.h"
-#include "Dijalekt.h"
 #include "core/pokretanje/DefVarijabliUpiti.h"
+#include "RedoviPrava.h"
 #include "PodrucjaPrava.h"
 #include "Poruke.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
@@ -179,11 +179,7 @@ void frmMalPostavljanjePravaPrograma::BrisanjeOperatera()
         != Poruke::Odgovor::Da)
         return;
     // Every area, the other programs' of the package too: the operator keeps no right anywhere.
-    // An empty key goes as text, not as NULL: it removes the rows that name no operator.
-    if (!DefVarijabli::oRadSaBazom().IzvršiSQL(DefVarijabli::ConString,
-                                              QStringLiteral("DELETE FROM PRAVA WHERE ")
-                                                  + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER")),
-                                              {ključ.isNull() ? QStringLiteral("") : ključ}))
+    if (!RedoviPrava::ObrišiSvaPravaOperatera(ključ))
         Poruke::Prikaži(QStringLiteral("Desila se greška pri brisanju podataka o pravima!"), Poruke::Ikona::Upozorenje);
     NapuniListu();
 }

@@ -1,5 +1,6 @@
 #include "frmPOSDefDefiniranjePravaProdav.h"
 
+#include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "PravaMaloprodaja.h"
@@ -16,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The hourglass while the list fills, the normal pointer back on every way out.
-struct PješčaniSat {
-    PješčaniSat() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PješčaniSat() { QApplication::restoreOverrideCursor(); }
-};
 
 // A row of the list: texts in Croatian alphabetical order without regard to case, codes as
 // texts too (code 10 comes before code 9).
@@ -114,7 +109,7 @@ bool frmPOSDefDefiniranjePravaProdav::TipkaSpremi()
 
 void frmPOSDefDefiniranjePravaProdav::OsvjeziZapise()
 {
-    PješčaniSat sat;
+    KursorČekanja sat;
     ListView->clear();
     QList<PravaMaloprodaja::Maloprodaja> maloprodaje;
     Greška greška = PravaMaloprodaja::PročitajMaloprodaje(maloprodaje);

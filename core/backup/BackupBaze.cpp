@@ -79,7 +79,7 @@ void BackupBaze(QWidget *prozor, const QString &connString, const QString &imeBa
 
     KopijaBaze::Ishod ishod;
     {
-        KursorČekanja čekanje;
+        KursorČekanja čekanje; // the normal pointer again before any message
         ishod = KopijaBaze::Napravi(connString, datoteka, zadržiStare);
     }
     if (!ishod.uspjeh) {

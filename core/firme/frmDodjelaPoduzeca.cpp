@@ -1,8 +1,7 @@
 #include "core/firme/frmDodjelaPoduzeca.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "Twips.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,19 +22,11 @@ frmDodjelaPoduzeca::frmDodjelaPoduzeca(cPravaPoduzeća &prava, const QString &op
     cmdSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
     cmdOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
 
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    gumbi->addWidget(cmdSpremi);
-    gumbi->addWidget(cmdOdustani);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addWidget(lblOperater);
-    raspored->addWidget(lstPoduzeća);
-    raspored->addWidget(lblNapomena);
-    raspored->addLayout(gumbi);
-
-    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
-    connect(cmdOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(this);
+    auto *sadržaj = new QVBoxLayout;
+    sadržaj->addWidget(lblOperater);
+    sadržaj->addWidget(lstPoduzeća);
+    sadržaj->addWidget(lblNapomena);
+    OkvirDijaloga::Složi(*this, sadržaj, cmdSpremi, cmdOdustani, [this] { Spremi(); }, false);
 }
 
 void frmDodjelaPoduzeca::DodajPoduzeće(qint16 broj, const QString &naziv, bool označeno)

@@ -1,15 +1,13 @@
 #include "core/firme/frmPodaciOFirmi.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "Poruke.h"
 #include "Tekst.h"
 #include "core/firme/cPodaciOFirmi.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -48,19 +46,9 @@ frmPodaciOFirmi::frmPodaciOFirmi(cPodaciOFirmi &podaci, QWidget *roditelj) : QDi
     obrazac->addRow(QStringLiteral("Matični broj:"), txtMATBROJ);
     obrazac->addRow(QStringLiteral("Porezni broj:"), txtPORBROJ);
     obrazac->addRow(QStringLiteral("Telefon:"), txtTelefon);
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    gumbi->addWidget(cmdSpremi);
-    gumbi->addWidget(cmdOdustani);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addLayout(obrazac);
-    raspored->addLayout(gumbi);
-
     for (QPushButton *g : {cmdSpremi, cmdOdustani})
         g->setAutoDefault(false);
-    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
-    connect(cmdOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(this);
+    OkvirDijaloga::Složi(*this, obrazac, cmdSpremi, cmdOdustani, [this] { Spremi(); }, false);
 }
 
 void frmPodaciOFirmi::Spremi()

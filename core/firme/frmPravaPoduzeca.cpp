@@ -1,8 +1,7 @@
 #include "core/firme/frmPravaPoduzeca.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,20 +24,11 @@ frmPravaPoduzeca::frmPravaPoduzeca(cPravaPoduzeća &prava, const QString &operat
     chkIzmjena->setChecked(početna.izmjena);
     chkBrisanje->setChecked(početna.brisanje);
 
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    gumbi->addWidget(cmdSpremi);
-    gumbi->addWidget(cmdOdustani);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addWidget(lblOperater);
+    auto *sadržaj = new QVBoxLayout;
+    sadržaj->addWidget(lblOperater);
     for (QCheckBox *k : {chkPristup, chkUpisNovog, chkIzmjena, chkBrisanje})
-        raspored->addWidget(k);
-    raspored->addLayout(gumbi);
-    raspored->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
-    connect(cmdOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(this);
+        sadržaj->addWidget(k);
+    OkvirDijaloga::Složi(*this, sadržaj, cmdSpremi, cmdOdustani, [this] { Spremi(); }, true);
 }
 
 void frmPravaPoduzeca::Spremi()

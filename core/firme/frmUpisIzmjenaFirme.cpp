@@ -1,4 +1,6 @@
 #include "core/firme/frmUpisIzmjenaFirme.h"
+#include "core/firme/FirmeUBazi.h"
+#include "core/pokretanje/OpceProcedure.h"
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "KrajPrograma.h"
@@ -27,8 +29,8 @@
 namespace {
 
 const QString OznakaBezPrava = QStringLiteral(" ***Nema pravo rada!!!");
-const QString NazivNoveFirme = QStringLiteral("Nova firma - potrebno upisati podatke");
 const QString PravoPodatakaOFirmi = QStringLiteral("MIJENJANJEPODATAKAOFIRMI");
+const QString NazivNoveFirme = QStringLiteral("Nova firma - potrebno upisati podatke");
 
 } // namespace
 
@@ -127,7 +129,8 @@ bool frmUpisIzmjenaFirme::Prikaži(int VrstaPrikaza, bool ImaPravoPostPrava)
     if (!ImaPravoPostPrava)
         cmdPostaviPrava->setEnabled(false);
     // Until somebody may change firm data, every operator may grant the firms.
-    if (!ProvjeriImaLiTkoPostPrava(PravoPodatakaOFirmi))
+    // (The firm-data right counts in any program.)
+    if (!OpćeProcedure::ImaLiTkoPravo(QString(), PravoPodatakaOFirmi))
         cmdPostaviPrava->setEnabled(true);
 
     if (VrstaPrikaza == 1)
@@ -137,36 +140,18 @@ bool frmUpisIzmjenaFirme::Prikaži(int VrstaPrikaza, bool ImaPravoPostPrava)
     return true;
 }
 
-bool frmUpisIzmjenaFirme::ProvjeriImaLiTkoPostPrava(const QString &Pravo)
-{
-    Recordset rs;
-    if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString,
-                                                     QStringLiteral("SELECT DOZVOLJENO FROM PRAVA WHERE ")
-                                                         + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PRAVO"))
-                                                         + QStringLiteral(" AND DOZVOLJENO = 1") + Dijalekt::Prvih(1),
-                                                     rs, -1, 0, {Pravo})) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o pravima !"), Poruke::Ikona::Upozorenje);
-        return true;
-    }
-    return rs.RecordCount() > 0;
-}
-
 void frmUpisIzmjenaFirme::NapuniListuFirmi()
 {
     const QString traženo = Tekst::Trim(txtNazivFirme->text());
     // A firm whose name is still to be entered is listed while nothing is searched for.
-    const QString sql = QStringLiteral("SELECT BROJPODUZECA, NazivFirme FROM CONFIG WHERE ")
-                        + Dijalekt::SadržiBezVelikihSlova(QStringLiteral("COALESCE(NazivFirme, '')"))
-                        + QStringLiteral(" ORDER BY BROJPODUZECA");
-    Recordset rs;
-    if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString, sql, rs, -1, 0,
-                                                     {Dijalekt::UzorakSadrži(traženo)})) {
+    const std::optional<QList<FirmeUBazi::Firma>> firme = FirmeUBazi::Pročitaj(traženo);
+    if (!firme) {
         lstFirme->clear();
         Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o konfiguraciji!"), Poruke::Ikona::Informacija);
         return;
     }
     lstFirme->clear();
-    if (rs.RecordCount() == 0) {
+    if (firme->isEmpty()) {
         if (traženo.isEmpty())
             Poruke::Prikaži(QStringLiteral("Ne postoje firme (poduzeća) za koja se vodi knjigovodstvo ili operater nema pravo da "
                                            "radi ni sa jednim poduzećem!\nKontaktirajte administratora za postavljanje prava!"),
@@ -175,11 +160,10 @@ void frmUpisIzmjenaFirme::NapuniListuFirmi()
     }
     m_prava.ConnString = DefVarijabli::ConString;
     int odabrana = -1;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const qint16 broj = qint16(rs.Polje(QStringLiteral("BROJPODUZECA")).toInt());
-        const bool imaPravo = m_prava.MožeRaditiSaPoduzećem(DefVarijabli::ImeOperatera, broj);
-        lstFirme->addItem(TekstStavke(broj, rs.Polje(QStringLiteral("NazivFirme")).toString(), imaPravo));
-        if (broj == DefVarijabli::BrojPoduzeća)
+    for (const FirmeUBazi::Firma &firma : *firme) {
+        const bool imaPravo = m_prava.MožeRaditiSaPoduzećem(DefVarijabli::ImeOperatera, firma.broj);
+        lstFirme->addItem(TekstStavke(firma.broj, firma.naziv, imaPravo));
+        if (firma.broj == DefVarijabli::BrojPoduzeća)
             odabrana = lstFirme->count() - 1;
     }
     lstFirme->setCurrentRow(odabrana);
@@ -258,8 +242,7 @@ void frmUpisIzmjenaFirme::Nova()
     if (!broj || *broj < 1 || *broj > 32767)
         return;
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (!baza.IzvršiSQL(DefVarijabli::ConString, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA, NazivFirme) VALUES (?, ?)"),
-                        {qint16(*broj), NazivNoveFirme})) {
+    if (!FirmeUBazi::Dodaj(qint16(*broj), NazivNoveFirme)) {
         PorukaGreške(baza.BrojGreške(), baza.OpisGreške());
         return;
     }
@@ -296,7 +279,7 @@ void frmUpisIzmjenaFirme::Brisanje()
         != Poruke::Odgovor::Da)
         return;
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (!baza.IzvršiSQL(DefVarijabli::ConString, QStringLiteral("DELETE FROM CONFIG WHERE BROJPODUZECA = ?"), {broj})) {
+    if (!FirmeUBazi::Obriši(broj)) {
         // A firm that still has documents is kept by the database.
         PorukaGreške(baza.BrojGreške(), baza.Vrsta() == cRadSaBazom::VrstaGreške::UVezi
                                             ? QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!")

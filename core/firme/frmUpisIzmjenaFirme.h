@@ -41,9 +41,6 @@ public:
     // Sets the buttons by the operator's firm rights and shows the window (VrstaPrikaza 1:
     // modal, through ModalniPrikaz). False when refused: the operator has no access.
     bool Prikaži(int VrstaPrikaza, bool ImaPravoPostPrava);
-    // True when some operator holds the right (any program). A failed read is reported and
-    // answers true, so a database fault opens nothing that the right guards.
-    bool ProvjeriImaLiTkoPostPrava(const QString &Pravo);
     void NapuniListuFirmi();
     cPravaPoduzeća &PravaPoduzeća() { return m_prava; }
 

@@ -1,11 +1,10 @@
 #include "core/prijava/DijalogPrijave.h"
 
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "Poruke.h"
 #include "Tekst.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,20 +16,11 @@ void Složi(QDialog &dijalog, QFormLayout *polja, QPushButton *potvrda, QPushBut
 {
     potvrda->setAutoDefault(false);
     prekid->setAutoDefault(false);
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addStretch();
-    gumbi->addWidget(potvrda);
-    gumbi->addWidget(prekid);
-    auto *raspored = new QVBoxLayout(&dijalog);
+    auto *sadržaj = new QVBoxLayout;
     if (uputa)
-        raspored->addWidget(uputa);
-    raspored->addLayout(polja);
-    raspored->addLayout(gumbi);
-    raspored->setSizeConstraint(QLayout::SetFixedSize);
-
-    QObject::connect(potvrda, &QPushButton::clicked, &dijalog, potvrdi);
-    QObject::connect(prekid, &QPushButton::clicked, &dijalog, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(&dijalog);
+        sadržaj->addWidget(uputa);
+    sadržaj->addLayout(polja);
+    OkvirDijaloga::Složi(dijalog, sadržaj, potvrda, prekid, potvrdi, true);
 }
 
 bool NovaLozinkaPotvrđena(QLineEdit *lozinka, QLineEdit *ponovljena, const QString &porukaPrazne)

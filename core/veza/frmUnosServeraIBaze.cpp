@@ -4,9 +4,11 @@
 #include "core/pokretanje/DefVarijabliTekst.h"
 #include "core/veza/DefVarijabliVeza.h"
 #include "KrajPrograma.h"
+#include "KursorCekanja.h"
 #include "core/veza/LozinkaUlogeBaze.h"
 #include "ParametriVeze.h"
 #include "PogonBaze.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
@@ -16,11 +18,14 @@
 #include "StrukturaBaze.h"
 #include "Tekst.h"
 #include "Twips.h"
+#include "core/veza/PromjenaSaLozinke.h"
+#include "core/veza/ZapamceniServeri.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 #include "core/veza/modTBRegistry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,28 +35,14 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString Naslov = QStringLiteral("Unos imena servera i baze podataka");
 const QString NovaLinija = QStringLiteral("\r\n");
-constexpr int NajvišeParova = 201;   // remembered pairs at positions 0 to 200
 constexpr int NajmanjaŠirinaTw = 8580;
 constexpr int NajmanjaVisinaTw = 4275;
-
-using KljučeviPostavki::OpisPrijave;
-using KljučeviPostavki::PrijavljenaBaza;
-using KljučeviPostavki::PrijavljeniServer;
-
-PostavkaKorisnika PostavkaServera() { return KljučeviPostavki::SQLServer(OpćeProcedure::OznakaPrograma()); }
-PostavkaKorisnika PostavkaBaze() { return KljučeviPostavki::SQLBaza(OpćeProcedure::OznakaPrograma()); }
-
-int CijeliBroj(const QString &tekst, int zadano)
-{
-    bool ok = false;
-    const int broj = Tekst::Trim(tekst).toInt(&ok);
-    return ok ? broj : zadano;
-}
 
 // A name that would add attributes to a connection string built from it.
 bool SigurnoZaVezu(const QString &ime)
@@ -59,18 +50,6 @@ bool SigurnoZaVezu(const QString &ime)
     const QString s = Tekst::LTrim(ime);
     return !ime.contains(QLatin1Char(';')) && !s.startsWith(QLatin1Char('"')) && !s.startsWith(QLatin1Char('\''));
 }
-
-// The hourglass over the window while a command runs, back to normal on every way out.
-class KursorČekanja {
-public:
-    explicit KursorČekanja(QWidget *prozor) : m_prozor(prozor) { m_prozor->setCursor(Qt::WaitCursor); }
-    ~KursorČekanja() { m_prozor->unsetCursor(); }
-    KursorČekanja(const KursorČekanja &) = delete;
-    KursorČekanja &operator=(const KursorČekanja &) = delete;
-
-private:
-    QWidget *m_prozor;
-};
 
 } // namespace
 
@@ -133,87 +112,58 @@ frmUnosServeraIBaze::frmUnosServeraIBaze(QWidget *vlasnik)
     connect(mnuPostLoz, &QAction::triggered, this, [this] { PostaviLozinkuNaServeru(); });
     connect(mnuUnosSaLoz, &QAction::triggered, this, [this] { UnesiSaLozinku(); });
 
-    // The window sees every key before its controls do.
+    // The fields on the left over the two buttons; the list takes the rest of the window.
+    auto *server = new QHBoxLayout;
+    server->addWidget(txtImeServera, 1);
+    server->addWidget(cmdPrServ);
+    auto *gumbi = new QHBoxLayout;
+    gumbi->addWidget(cmdOk);
+    gumbi->addWidget(cmdPrekid);
+    auto *lijevo = new QVBoxLayout;
+    lijevo->addWidget(lblImeServera);
+    lijevo->addLayout(server);
+    lijevo->addWidget(Label6);
+    lijevo->addWidget(lblBazaPodataka);
+    lijevo->addWidget(txtBazaPodataka);
+    lijevo->addStretch();
+    lijevo->addLayout(gumbi);
+    auto *brisanje = new QHBoxLayout;
+    brisanje->addStretch();
+    brisanje->addWidget(cmdBriši);
+    auto *desno = new QVBoxLayout;
+    desno->addLayout(brisanje);
+    desno->addWidget(ListView, 1);
+    auto *raspored = new QHBoxLayout(this);
+    raspored->setMenuBar(izbornik);
+    raspored->addLayout(lijevo);
+    raspored->addLayout(desno, 1);
+    txtImeServera->setMinimumWidth(Twips::UPiksele(3900, this));
+    Label6->setFixedWidth(Twips::UPiksele(4400, this));
+
+    // The window sees its own keys before its controls do.
     installEventFilter(this);
     for (QWidget *kontrola : findChildren<QWidget *>())
         kontrola->installEventFilter(this);
 
     // Loading: position, the stored pair, the list, the common look.
     setMinimumSize(Twips::UPiksele(NajmanjaŠirinaTw, this), Twips::UPiksele(NajmanjaVisinaTw, this));
-    const auto položaj = KljučeviPostavki::Položaj(windowTitle());
-    move(Twips::UPiksele(CijeliBroj(položaj.lijevo.Pročitaj(), 0), this),
-         Twips::UPiksele(CijeliBroj(položaj.gore.Pročitaj(), 0), this));
-    resize(Twips::UPiksele(CijeliBroj(položaj.širina.Pročitaj(), NajmanjaŠirinaTw), this),
-           Twips::UPiksele(CijeliBroj(položaj.visina.Pročitaj(), NajmanjaVisinaTw), this));
+    OkvirDijaloga::UčitajPoložaj(*this, NajmanjaŠirinaTw, NajmanjaVisinaTw);
 
     // The first use proposes the embedded engine.
-    const bool prviPut = !PostavkaServera().Postoji();
-    DefVarijabli::ImeServera = prviPut ? QStringLiteral("(local)") : PostavkaServera().Pročitaj().toLower();
-    DefVarijabli::ImeBaze = PostavkaBaze().Pročitaj();
-    if (DefVarijabli::ImeServera == u"local")
-        DefVarijabli::ImeServera = QStringLiteral("(local)");
-    else if (DefVarijabli::ImeServera == u"(localhost)")
-        DefVarijabli::ImeServera = QStringLiteral("localhost");
+    const ZapamćeniServeri::Odabrani odabrani = ZapamćeniServeri::PročitajOdabrani();
+    DefVarijabli::ImeServera = odabrani.server;
+    DefVarijabli::ImeBaze = odabrani.baza;
     txtImeServera->setText(DefVarijabli::ImeServera);
     txtBazaPodataka->setText(DefVarijabli::ImeBaze);
     cmdOk->setEnabled(!Tekst::Trim(txtImeServera->text()).isEmpty());
     NapuniListuServera(false);
     DefVarijabli::PostaviIzgledForme(this, false, false);
-    Rasporedi();
-}
-
-void frmUnosServeraIBaze::Rasporedi()
-{
-    const auto px = [this](int twips) { return Twips::UPiksele(twips, this); };
-    const int vrh = izbornik->sizeHint().height();
-    izbornik->setGeometry(0, 0, width(), vrh);
-
-    lblImeServera->setGeometry(px(120), vrh + px(120), px(3900), px(255));
-    txtImeServera->setGeometry(px(120), vrh + px(400), px(3900), px(330));
-    cmdPrServ->setGeometry(px(4080), vrh + px(400), px(330), px(330));
-    Label6->setGeometry(px(120), vrh + px(800), px(4400), px(1000));
-    lblBazaPodataka->setGeometry(px(120), vrh + px(1850), px(3900), px(255));
-    txtBazaPodataka->setGeometry(px(120), vrh + px(2130), px(3900), px(330));
-
-    // The list takes what the window gives beyond its minimum; the buttons follow its bottom.
-    const int lijevoListe = px(4665);
-    const int vrhListe = vrh + px(480);
-    const int širinaListe = qMax(px(600), width() - px(4765));
-    const int visinaListe = qMax(px(600), height() - px(1020));
-    ListView->setGeometry(lijevoListe, vrhListe, širinaListe, visinaListe);
-    cmdBriši->setGeometry(lijevoListe + širinaListe - px(330), vrh + px(120), px(330), px(330));
-
-    const int visinaGumba = px(420);
-    const int vrhGumba = vrhListe + visinaListe - visinaGumba - px(50);
-    cmdOk->setGeometry(px(120), vrhGumba, px(1800), visinaGumba);
-    cmdPrekid->setGeometry(px(2040), vrhGumba, px(2500), visinaGumba);
-}
-
-void frmUnosServeraIBaze::resizeEvent(QResizeEvent *događaj)
-{
-    QDialog::resizeEvent(događaj);
-    const int najmanjaŠirina = Twips::UPiksele(NajmanjaŠirinaTw, this);
-    const int najmanjaVisina = Twips::UPiksele(NajmanjaVisinaTw, this);
-    if (width() < najmanjaŠirina || height() < najmanjaVisina)
-        resize(qMax(width(), najmanjaŠirina), qMax(height(), najmanjaVisina));
-    Rasporedi();
 }
 
 void frmUnosServeraIBaze::done(int rezultat)
 {
-    SpremiPoložaj();
+    OkvirDijaloga::SpremiPoložaj(*this);
     QDialog::done(rezultat);
-}
-
-void frmUnosServeraIBaze::SpremiPoložaj()
-{
-    if (isMinimized())
-        return;
-    const auto položaj = KljučeviPostavki::Položaj(windowTitle());
-    položaj.lijevo.Spremi(QString::number(Twips::UTwipse(x(), this)));
-    položaj.gore.Spremi(QString::number(Twips::UTwipse(y(), this)));
-    položaj.širina.Spremi(QString::number(Twips::UTwipse(width(), this)));
-    položaj.visina.Spremi(QString::number(Twips::UTwipse(height(), this)));
 }
 
 void frmUnosServeraIBaze::NormalizirajImeServera()
@@ -241,43 +191,26 @@ bool frmUnosServeraIBaze::ProvjeriServisnuLozinku()
 
 void frmUnosServeraIBaze::ZapamtiServer()
 {
-    int slobodno = -1;
-    for (int n = 0; n < NajvišeParova; ++n) {
-        const QString server = PrijavljeniServer(n).Pročitaj();
-        if (server.isEmpty()) {
-            slobodno = n;
-            break;
-        }
-        if (server.compare(DefVarijabli::ImeServera, Qt::CaseInsensitive) == 0
-            && PrijavljenaBaza(n).Pročitaj().compare(DefVarijabli::ImeBaze, Qt::CaseInsensitive) == 0)
-            return; // known already
-    }
-    if (slobodno < 0)
-        return; // the list is full
+    const std::optional<int> slobodno = ZapamćeniServeri::SlobodnoMjesto(DefVarijabli::ImeServera, DefVarijabli::ImeBaze);
+    if (!slobodno)
+        return; // known already, or the list is full
     const QString opis =
-        Tekst::Trim(Poruke::Unos(QStringLiteral("Opis servera/baze:"), QStringLiteral("Opis"), OpisPrijave(slobodno).Pročitaj()));
+        Tekst::Trim(Poruke::Unos(QStringLiteral("Opis servera/baze:"), QStringLiteral("Opis"), ZapamćeniServeri::Opis(*slobodno)));
     // The database keeps its letters: both engines tell "Dorvel" from "DORVEL" (a file name, a
     // database name), so an upper-cased name picked later would miss it.
-    PrijavljeniServer(slobodno).Spremi(DefVarijabli::ImeServera.toUpper());
-    PrijavljenaBaza(slobodno).Spremi(DefVarijabli::ImeBaze);
-    OpisPrijave(slobodno).Spremi(opis);
+    ZapamćeniServeri::Upiši(*slobodno, {opis, DefVarijabli::ImeServera.toUpper(), DefVarijabli::ImeBaze});
 }
 
 void frmUnosServeraIBaze::NapuniListuServera(bool fokus)
 {
     ListView->setSortingEnabled(false);
     ListView->clear();
-    for (int n = 0; n < NajvišeParova; ++n) {
-        const QString server = PrijavljeniServer(n).Pročitaj();
-        if (server.isEmpty())
-            break;
-        const QString opis = OpisPrijave(n).Pročitaj();
-        new QTreeWidgetItem(ListView, {opis.isEmpty() ? server : opis, server, PrijavljenaBaza(n).Pročitaj()});
-    }
+    for (const ZapamćeniServeri::Par &par : ZapamćeniServeri::Pročitaj())
+        new QTreeWidgetItem(ListView, {par.opis.isEmpty() ? par.server : par.opis, par.server, par.baza});
     ListView->setSortingEnabled(true);
     ListView->sortByColumn(0, Qt::AscendingOrder);
-    m_širinaTw[0] = CijeliBroj(KljučeviPostavki::ŠirinaPrvogStupcaPrijava().Pročitaj(), 2000);
-    m_širinaTw[1] = CijeliBroj(KljučeviPostavki::ŠirinaDrugogStupcaPrijava().Pročitaj(), 1440);
+    m_širinaTw[0] = ZapamćeniServeri::ŠirinaStupca(0);
+    m_širinaTw[1] = ZapamćeniServeri::ŠirinaStupca(1);
     ListView->setColumnWidth(0, Twips::UPiksele(m_širinaTw[0], this));
     ListView->setColumnWidth(1, Twips::UPiksele(m_širinaTw[1], this));
     ListView->setColumnWidth(2, Twips::UPiksele(1440, this));
@@ -355,13 +288,13 @@ void frmUnosServeraIBaze::Potvrdi()
         txtImeServera->setFocus();
         return;
     }
-    if (!PostavkaServera().Spremi(DefVarijabli::ImeServera) || !PostavkaBaze().Spremi(DefVarijabli::ImeBaze)) {
+    if (!ZapamćeniServeri::SpremiOdabrani(DefVarijabli::ImeServera, DefVarijabli::ImeBaze)) {
         Poruke::PrikažiGrešku(QStringLiteral("postavke se ne mogu spremiti u ") + PostavkeKorisnika::Mapa());
         return;
     }
     ZapamtiServer();
-    KljučeviPostavki::ŠirinaPrvogStupcaPrijava().Spremi(QString::number(ŠirinaStupcaUTwipsima(0)));
-    KljučeviPostavki::ŠirinaDrugogStupcaPrijava().Spremi(QString::number(ŠirinaStupcaUTwipsima(1)));
+    ZapamćeniServeri::SpremiŠirinuStupca(0, ŠirinaStupcaUTwipsima(0));
+    ZapamćeniServeri::SpremiŠirinuStupca(1, ŠirinaStupcaUTwipsima(1));
     accept();
 }
 
@@ -397,19 +330,14 @@ void frmUnosServeraIBaze::UkloniOdabrani()
                         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe)
         != Poruke::Odgovor::Da)
         return;
-    for (int n = 0; n < NajvišeParova; ++n) {
-        PrijavljeniServer(n).Spremi(QString());
-        PrijavljenaBaza(n).Spremi(QString());
-        OpisPrijave(n).Spremi(QString());
-    }
     delete stavka;
     // The remaining pairs, renumbered in the order the list shows them.
+    QList<ZapamćeniServeri::Par> preostali;
     for (int n = 0; n < ListView->topLevelItemCount(); ++n) {
         const QTreeWidgetItem *preostala = ListView->topLevelItem(n);
-        OpisPrijave(n).Spremi(preostala->text(0));
-        PrijavljeniServer(n).Spremi(preostala->text(1));
-        PrijavljenaBaza(n).Spremi(preostala->text(2));
+        preostali.append({preostala->text(0), preostala->text(1), preostala->text(2)});
     }
+    ZapamćeniServeri::Zamijeni(preostali);
 }
 
 void frmUnosServeraIBaze::PostaviLozinkuNaServeru()
@@ -481,25 +409,18 @@ void frmUnosServeraIBaze::UnesiSaLozinku()
                         Poruke::Ikona::Upozorenje);
         return;
     }
-    const QString stara = DajSaLozinku();
-
-    // First on the server, over one connection that stays logged in, so a failed store on this
-    // machine can put the old password back.
-    cRadSaBazom veza;
-    const QString conn = DefVarijabli::SastaviConnString(server, baza);
-    if (conn.isEmpty() || !veza.OtvoriVezu(conn) || !LozinkaUlogeBaze::Postavi(veza, QString(), nova)) {
+    QString greška;
+    switch (PromjenaSaLozinke::Promijeni(server, baza, nova, zadana ? QString() : prva, greška)) {
+    case PromjenaSaLozinke::Ishod::NeuspjehNaServeru:
         Poruke::Prikaži(QStringLiteral("Nije uspjelo postavljanje nove lozinke na SQL serveru!") + NovaLinija + QStringLiteral("Greška! ")
-                            + veza.OpisGreške(),
+                            + greška,
                         Poruke::Ikona::Upozorenje);
         return;
-    }
-    bool spremljena = modTBRegistry::SpremiSaLozinku(zadana ? QString() : prva);
-    if (zadana && !spremljena)
-        spremljena = DajSaLozinku() == nova; // nothing was stored: the default is in force already
-    if (!spremljena) {
-        LozinkaUlogeBaze::Postavi(veza, QString(), stara);
+    case PromjenaSaLozinke::Ishod::NijeSpremljena:
         Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje nove lozinke. Ponovite!"), Poruke::Ikona::Upozorenje);
         return;
+    case PromjenaSaLozinke::Ishod::Promijenjena:
+        break;
     }
     // The program's own connection string carries the password: it follows the change.
     const ParametriVeze tekuća = ParametriVeze::Iz(DefVarijabli::ConString);
@@ -574,15 +495,8 @@ bool frmUnosServeraIBaze::ObradiTipku(QObject *objekt, QKeyEvent *tipka)
         ListView->setFocus();
         return true;
     }
-    if (kod == Qt::Key_Up) {
-        focusPreviousChild();
-        return true;
-    }
+    // Enter, Up and Down in the fields are the keyboard filter's; Enter on the list is ours.
     const bool enter = kod == Qt::Key_Return || kod == Qt::Key_Enter;
-    if ((enter || kod == Qt::Key_Down) && (objekt == txtImeServera || objekt == txtBazaPodataka)) {
-        focusNextChild();
-        return true;
-    }
     if (enter && (objekt == ListView || objekt == ListView->viewport())) {
         OdaberiIzListe();
         return true;

@@ -62,12 +62,9 @@ public:
     void done(int rezultat) override;
 
 protected:
-    void resizeEvent(QResizeEvent *događaj) override;
     bool eventFilter(QObject *objekt, QEvent *događaj) override;
 
 private:
-    void Rasporedi();
-    void SpremiPoložaj();
     bool ObradiTipku(QObject *objekt, QKeyEvent *tipka);
     bool PonudiNovuUgrađenuBazu();
     int ŠirinaStupcaUTwipsima(int stupac) const;

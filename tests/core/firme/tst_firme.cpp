@@ -1,5 +1,6 @@
 // The firm window, the firm command and the copy of a chart of accounts, on both engines.
 #include "core/pokretanje/DefVarijabli.h"
+#include "core/firme/FirmeUBazi.h"
 #include "core/firme/IzmjenaFirme.h"
 #include "KrajPrograma.h"
 #include "RadSaBazom.h"
@@ -190,6 +191,33 @@ private slots:
         f.txtNazivFirme->clear();
         QCOMPARE(f.lstFirme->count(), 0);
         QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // The firm rows without the window: read by number with their names, a taken number and a
+    // firm that other rows refer to refused with the database's kind of error.
+    void firmeUBazi_data() { TestBaza::DodajPogone(); }
+    void firmeUBazi()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Firme(conn, {{1, QStringLiteral("Prva")}, {3, QStringLiteral("Čokolada")}});
+        QVERIFY(FirmeUBazi::Dodaj(2, QStringLiteral("Nova firma")));
+        auto firme = FirmeUBazi::Pročitaj(QString());
+        QVERIFY(firme);
+        QCOMPARE(firme->size(), 3);
+        QCOMPARE(firme->at(1).broj, qint16(2));
+        QCOMPARE(firme->at(2).naziv, QStringLiteral("Čokolada"));
+        firme = FirmeUBazi::Pročitaj(QStringLiteral("ČOK"));
+        QVERIFY(firme && firme->size() == 1 && firme->first().broj == 3);
+
+        cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+        QVERIFY(!FirmeUBazi::Dodaj(2, QStringLiteral("Opet")));
+        QCOMPARE(baza.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (3, 2026, 5, 1)"));
+        QVERIFY(!FirmeUBazi::Obriši(3));
+        QCOMPARE(baza.Vrsta(), cRadSaBazom::VrstaGreške::UVezi);
+        QVERIFY(FirmeUBazi::Obriši(2));
+        QCOMPARE(FirmeUBazi::Pročitaj(QString())->size(), 2);
     }
 
     // Nova proposes the highest listed number plus 1; a number that is taken comes back as the

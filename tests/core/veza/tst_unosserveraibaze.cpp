@@ -13,6 +13,8 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "Twips.h"
+#include "core/veza/PromjenaSaLozinke.h"
+#include "core/veza/ZapamceniServeri.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 #include "core/veza/frmUnosServeraIBaze.h"
 #include "core/veza/modTBRegistry.h"
@@ -221,6 +223,29 @@ private slots:
         QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QStringLiteral("10.0.0.9"));
         QCOMPARE(Par(200), (QStringList{"S200", "B", ""}));
         QVERIFY(poruke.Prikazane().isEmpty());
+    }
+
+    // The remembered pairs without the window: a known pair is found whatever its letters, the
+    // first empty position ends the list, a replacement leaves nothing behind; the stored pair
+    // reads "local" as the embedded engine.
+    void zapamceniServeri()
+    {
+        ZapamtiPar(0, QStringLiteral("SRV-A"), QStringLiteral("Baza"), QStringLiteral("Aha"));
+        ZapamtiPar(1, QStringLiteral("SRV-B"), QStringLiteral("BB"), QString());
+        ZapamtiPar(3, QStringLiteral("SRV-D"), QStringLiteral("BD"), QString()); // after a gap: not listed
+        QCOMPARE(ZapamćeniServeri::Pročitaj().size(), 2);
+        QCOMPARE(ZapamćeniServeri::Pročitaj().first().opis, QStringLiteral("Aha"));
+        QCOMPARE(ZapamćeniServeri::SlobodnoMjesto(QStringLiteral("srv-a"), QStringLiteral("BAZA")), std::nullopt);
+        QCOMPARE(ZapamćeniServeri::SlobodnoMjesto(QStringLiteral("srv-a"), QStringLiteral("druga")), std::optional<int>(2));
+        ZapamćeniServeri::Zamijeni({{QString(), QStringLiteral("SRV-B"), QStringLiteral("BB")}});
+        QCOMPARE(Par(0), (QStringList{"SRV-B", "BB", ""}));
+        QCOMPARE(Par(1), (QStringList{"", "", ""}));
+        QCOMPARE(Par(3), (QStringList{"", "", ""}));
+
+        QCOMPARE(ZapamćeniServeri::PročitajOdabrani().server, QStringLiteral("(local)"));
+        QVERIFY(ZapamćeniServeri::SpremiOdabrani(QStringLiteral("LOCAL"), QStringLiteral("Dorvel2")));
+        QCOMPARE(ZapamćeniServeri::PročitajOdabrani().server, QStringLiteral("(local)"));
+        QCOMPARE(ZapamćeniServeri::PročitajOdabrani().baza, QStringLiteral("Dorvel2"));
     }
 
     // The names of a local server and their rewrite to the address on Yes; "." stored as the
@@ -535,6 +560,18 @@ private slots:
         QVERIFY(poruke.Tekstovi().last().startsWith(QStringLiteral("Nije uspjelo postavljanje nove lozinke na SQL serveru!")));
         QVERIFY(!poruke.Tekstovi().last().contains(lozinka));
         QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("krivo"));
+
+        // The server takes a new password that this machine does not end up with (nothing stored,
+        // the installation's default another one): the server gets the old password back.
+        QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Software/Dorvel"), QStringLiteral("ZadanaLozinkaBaze"), lozinka));
+        modTBRegistry::SpremiSaLozinku(QString());
+        QString greška;
+        const QString server = QStringLiteral("%1,%2").arg(p.host).arg(p.port);
+        QCOMPARE(PromjenaSaLozinke::Promijeni(server, p.baza, QStringLiteral("Privremena-1"), QString(), greška),
+                 PromjenaSaLozinke::Ishod::NijeSpremljena);
+        cRadSaBazom stara;
+        QVERIFY2(stara.ProvjeriVezu(DefVarijabli::SastaviConnString(server, p.baza)), qPrintable(stara.OpisGreške()));
+        QVERIFY(SistemskePostavke::Obriši(QStringLiteral("Software/Dorvel"), QStringLiteral("ZadanaLozinkaBaze")));
 
         QVERIFY(modTBRegistry::SpremiSaLozinku(lozinka));
         dijalozi.Dodaj(Upiši(lozinka));

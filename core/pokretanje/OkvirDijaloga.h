@@ -1,0 +1,34 @@
+#pragma once
+// The frame every dialog of the program shares: its contents over a row of buttons at the
+// right, the confirm and cancel buttons wired the same way, the program's look and keys, and
+// a window position kept in twips in the user's settings.
+#include <QList>
+
+#include <functional>
+
+class QDialog;
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+namespace OkvirDijaloga {
+
+// The buttons in a row at the right, in the order given.
+QHBoxLayout *RedGumba(const QList<QPushButton *> &gumbi);
+
+// Lays the dialog out: sadržaj over the row of potvrda and prekid (fiksnaVeličina: the size the
+// contents need, no more), lets potvrda call potvrdi and prekid cancel, and gives the dialog
+// the program's look and keys (DefVarijabli::PostaviIzgledForme). Which button Enter presses
+// stays as each dialog sets it.
+void Složi(QDialog &dijalog, QLayout *sadržaj, QPushButton *potvrda, QPushButton *prekid, const std::function<void()> &potvrdi,
+           bool fiksnaVeličina);
+
+// The position and size the user left the window at: values "MainLeft", "MainTop", "MainWidth"
+// and "MainHeight" in twips, section "Settings", under the window's caption as the application.
+// Width and height default to the given twips; position to the top left corner.
+void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw);
+// Stores them (not while the window is minimised).
+void SpremiPoložaj(const QWidget &prozor);
+
+} // namespace OkvirDijaloga
