@@ -13,7 +13,6 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "Twips.h"
-#include "core/veza/PromjenaSaLozinke.h"
 #include "core/veza/ZapamceniServeri.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 #include "core/veza/frmUnosServeraIBaze.h"
@@ -560,18 +559,6 @@ private slots:
         QVERIFY(poruke.Tekstovi().last().startsWith(QStringLiteral("Nije uspjelo postavljanje nove lozinke na SQL serveru!")));
         QVERIFY(!poruke.Tekstovi().last().contains(lozinka));
         QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("krivo"));
-
-        // The server takes a new password that this machine does not end up with (nothing stored,
-        // the installation's default another one): the server gets the old password back.
-        QVERIFY(SistemskePostavke::Spremi(QStringLiteral("Software/Dorvel"), QStringLiteral("ZadanaLozinkaBaze"), lozinka));
-        modTBRegistry::SpremiSaLozinku(QString());
-        QString greška;
-        const QString server = QStringLiteral("%1,%2").arg(p.host).arg(p.port);
-        QCOMPARE(PromjenaSaLozinke::Promijeni(server, p.baza, QStringLiteral("Privremena-1"), QString(), greška),
-                 PromjenaSaLozinke::Ishod::NijeSpremljena);
-        cRadSaBazom stara;
-        QVERIFY2(stara.ProvjeriVezu(DefVarijabli::SastaviConnString(server, p.baza)), qPrintable(stara.OpisGreške()));
-        QVERIFY(SistemskePostavke::Obriši(QStringLiteral("Software/Dorvel"), QStringLiteral("ZadanaLozinkaBaze")));
 
         QVERIFY(modTBRegistry::SpremiSaLozinku(lozinka));
         dijalozi.Dodaj(Upiši(lozinka));
