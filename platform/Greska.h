@@ -3,8 +3,9 @@
 // it. The logic fills it and stays silent; the window shows it (Poruke::PrikažiGrešku).
 #include <QString>
 
-// The kinds the program tells apart; Nema is success.
-enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Ostalo };
+// The kinds the program tells apart; Nema is success. Zakljucano: the data were held by another
+// connection longer than the component's wait time.
+enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Zakljucano, Ostalo };
 
 struct Greška {
     long broj = 0;

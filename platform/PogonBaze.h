@@ -15,6 +15,7 @@
 #include <functional>
 
 class cRadSaBazom;
+class QSqlError;
 class QSqlQuery;
 
 class PogonBaze : public Dijalekt {
@@ -37,8 +38,14 @@ public:
 
     // Opens the connection named ime (the caller removes it afterwards). A missing database
     // is an error: only StvoriBazu makes one. On failure db is invalid and greška says why.
+    // A statement waits for data another connection holds at most vrijemeČekanja seconds; the
+    // session runs in the program's time zone.
     virtual bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
                         QString &greška) const = 0;
+
+    // What refused a statement, told from the engine's own error codes.
+    enum class Odbijanje { Ostalo, Duplikat, StraniKljuč, Zaključano };
+    virtual Odbijanje VrstaOdbijanja(const QSqlError &e) const = 0;
 
     // Columns, primary key and the columns the database assigns, of one table.
     struct OpisTablice {

@@ -1,8 +1,10 @@
 #include "PogonPostgreSQL.h"
 #include "RadSaBazom.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimeZone>
 
 namespace {
 
@@ -14,6 +16,24 @@ QString AsciiMalo(const QString &s)
         if (c >= 'A' && c <= 'Z')
             c = QChar(c.unicode() + 32);
     return r;
+}
+
+// The session works in the program's time zone, so that the current date and time of SQL are
+// the program's. A zone name the server doesn't know gives way to the zone's present offset.
+bool PostaviZonu(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+    q.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    if (q.exec())
+        return true;
+    const int sekundi = QDateTime::currentDateTime().offsetFromUtc();
+    const QString hh = QStringLiteral("%1").arg(qAbs(sekundi) / 3600, 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(qAbs(sekundi) % 3600 / 60, 2, 10, QLatin1Char('0'));
+    // POSIX form: a name in angle brackets, then how far the zone is behind UTC.
+    const QString pomak = sekundi >= 0 ? QStringLiteral("<+%1%2>-%1:%2").arg(hh, mm) : QStringLiteral("<-%1%2>+%1:%2").arg(hh, mm);
+    q.addBindValue(pomak);
+    return q.exec();
 }
 
 } // namespace
@@ -55,17 +75,34 @@ bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vri
     db.setDatabaseName(p.baza);
     db.setUserName(p.korisnik);
     db.setPassword(p.lozinka);
-    // Notices (such as "already exists, skipping") are of no use to the program.
-    QString opcije = QStringLiteral("application_name=orvedal;options=-cclient_min_messages=warning");
+    // Notices (such as "already exists, skipping") are of no use to the program. A statement
+    // waiting for rows another workplace holds gives up after the wait time, as SQLite's busy
+    // time-out does, instead of freezing the window.
+    QString opcije = QStringLiteral("application_name=orvedal;options='-cclient_min_messages=warning -clock_timeout=%1'")
+                         .arg(qint64(qMax(1, vrijemeČekanja)) * 1000);
     if (vrijemeČekanja > 0)
         opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
     db.setConnectOptions(opcije);
-    if (!db.open()) {
+    if (!db.open() || !PostaviZonu(db)) {
         greška = QStringLiteral("Nije moguće spojiti se na server \"%1\": %2").arg(p.izvor, db.lastError().databaseText().trimmed());
         db = QSqlDatabase();
         return false;
     }
     return true;
+}
+
+PogonBaze::Odbijanje PogonPostgreSQL::VrstaOdbijanja(const QSqlError &e) const
+{
+    // SQLSTATE: lock_not_available (lock_timeout ran out) and deadlock_detected both mean
+    // another connection held the rows.
+    const QString kod = e.nativeErrorCode();
+    if (kod == QLatin1String("55P03") || kod == QLatin1String("40P01"))
+        return Odbijanje::Zaključano;
+    if (kod == QLatin1String("23505"))
+        return Odbijanje::Duplikat;
+    if (kod == QLatin1String("23503"))
+        return Odbijanje::StraniKljuč;
+    return Odbijanje::Ostalo;
 }
 
 bool PogonPostgreSQL::OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const

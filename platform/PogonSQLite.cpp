@@ -71,6 +71,22 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
     return true;
 }
 
+PogonBaze::Odbijanje PogonSQLite::VrstaOdbijanja(const QSqlError &e) const
+{
+    // Qt's driver gives the primary result code, our own statements the extended one.
+    bool brojčan = false;
+    const int kod = e.nativeErrorCode().toInt(&brojčan);
+    const int osnovni = brojčan ? kod & 0xff : -1;
+    const QString opis = e.databaseText();
+    if (osnovni == SQLITE_BUSY || osnovni == SQLITE_LOCKED || opis.contains(QLatin1String("database is locked")))
+        return Odbijanje::Zaključano;
+    if (kod == SQLITE_CONSTRAINT_UNIQUE || kod == SQLITE_CONSTRAINT_PRIMARYKEY || opis.contains(QLatin1String("UNIQUE constraint failed")))
+        return Odbijanje::Duplikat;
+    if (kod == SQLITE_CONSTRAINT_FOREIGNKEY || opis.contains(QLatin1String("FOREIGN KEY constraint failed")))
+        return Odbijanje::StraniKljuč;
+    return Odbijanje::Ostalo;
+}
+
 bool PogonSQLite::OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const
 {
     QSqlQuery q;

@@ -1,5 +1,6 @@
 #include "PripremljenaNaredba.h"
 #include "SqliteFunkcije.h"
+#include "VrijednostZaBazu.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -35,7 +36,8 @@ QString Imenuj(const QString &sql)
     return r;
 }
 
-// Values stored in the same forms as Qt's own SQLite driver writes them.
+// Values stored in the same forms as through Qt's own SQLite driver; a date and time in the
+// program's one stored form.
 int Veži(sqlite3_stmt *n, int i, const QVariant &v)
 {
     if (v.isNull())
@@ -60,7 +62,7 @@ int Veži(sqlite3_stmt *n, int i, const QVariant &v)
     case QMetaType::QDate:
         return Veži(n, i, v.toDate().toString(Qt::ISODate));
     case QMetaType::QDateTime:
-        return Veži(n, i, v.toDateTime().toString(Qt::ISODateWithMs));
+        return Veži(n, i, VrijednostZaBazu::Vrijeme(v.toDateTime()));
     case QMetaType::QTime:
         return Veži(n, i, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     default: {

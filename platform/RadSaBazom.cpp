@@ -1,6 +1,7 @@
 #include "RadSaBazom.h"
 #include "PogonBaze.h"
 #include "PripremljenaNaredba.h"
+#include "VrijednostZaBazu.h"
 
 #include <QAtomicInt>
 #include <QHash>
@@ -57,12 +58,20 @@ bool Jednako(const QVariant &a, const QVariant &b)
     return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
 }
 
-// Bit columns are small integers on both engines; PostgreSQL would refuse a Boolean there.
-QVariant ZaVezanje(const QVariant &v)
+using VrijednostZaBazu::ZaVezanje;
+
+// Both strings name the same database (written alike or not).
+bool IstaBaza(const QString &a, const QString &b)
 {
-    if (v.typeId() == QMetaType::Bool)
-        return QVariant(v.toBool() ? 1 : 0);
-    return v;
+    if (a == b)
+        return true;
+    const ParametriVeze p = ParametriVeze::Iz(a);
+    const ParametriVeze q = ParametriVeze::Iz(b);
+    if (!p.ispravni || !q.ispravni || p.pogon != q.pogon)
+        return false;
+    if (p.pogon == Pogon::SQLite)
+        return p.datoteka == q.datoteka;
+    return p.host.compare(q.host, Qt::CaseInsensitive) == 0 && p.port == q.port && p.baza == q.baza;
 }
 
 bool JeBrisanje(const QString &sql)
@@ -101,24 +110,34 @@ void cRadSaBazom::PostaviGrešku(long broj, const QString &opis, VrstaGreške vr
     m_greška = {broj, opis, vrsta};
 }
 
-void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql)
+QString cRadSaBazom::PorukaZaključano()
 {
-    const QString kod = e.nativeErrorCode();
-    QString opis = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
-    // PostgreSQL reports the SQLSTATE, SQLite its (extended) result code and a text.
-    const bool duplikat = kod == QLatin1String("23505") || kod == QLatin1String("2067") || kod == QLatin1String("1555")
-        || opis.contains(QLatin1String("UNIQUE constraint failed"));
-    const bool strani = kod == QLatin1String("23503") || kod == QLatin1String("787")
-        || opis.contains(QLatin1String("FOREIGN KEY constraint failed"));
-    if (strani && JeBrisanje(sql)) {
-        PostaviGrešku(GreškaUVezi, opis, VrstaGreške::UVezi);
-    } else if (duplikat || strani) {
+    return QStringLiteral("Podaci su zaključani: drugi korisnik upravo mijenja iste podatke. "
+                          "Pokušajte ponovo za nekoliko trenutaka.");
+}
+
+void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql, const QSqlDatabase &db)
+{
+    const QString opis = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    switch (PogonBaze::Za(db).VrstaOdbijanja(e)) {
+    case PogonBaze::Odbijanje::Zaključano:
+        PostaviGrešku(GreškaZaključano, PorukaZaključano(), VrstaGreške::Zakljucano);
+        return;
+    case PogonBaze::Odbijanje::StraniKljuč:
+        if (JeBrisanje(sql)) {
+            PostaviGrešku(GreškaUVezi, opis, VrstaGreške::UVezi);
+            return;
+        }
+        [[fallthrough]];
+    case PogonBaze::Odbijanje::Duplikat:
         PostaviGrešku(GreškaDuplikat, opis, VrstaGreške::Duplikat);
-    } else {
-        bool brojčan = false;
-        const long broj = kod.toLong(&brojčan);
-        PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, VrstaGreške::Ostalo);
+        return;
+    case PogonBaze::Odbijanje::Ostalo:
+        break;
     }
+    bool brojčan = false;
+    const long broj = e.nativeErrorCode().toLong(&brojčan);
+    PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, VrstaGreške::Ostalo);
 }
 
 bool cRadSaBazom::OtvoriBazu(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db)
@@ -142,6 +161,15 @@ bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
             return false;
         }
         return true;
+    }
+    // A second connection to the database whose transaction this component holds open would
+    // wait for that transaction, that is for itself.
+    if (m_transakcija && IstaBaza(connString, m_connStringVeze)) {
+        PostaviGrešku(GreškaOpća,
+                      QStringLiteral("Naredba je odbijena: na istoj bazi podataka otvorena je transakcija ove veze, "
+                                     "pa bi naredba čekala samu sebe."),
+                      VrstaGreške::Ostalo);
+        return false;
     }
     if (connString == m_connStringRadne && QSqlDatabase::contains(m_imeRadne)) {
         db = QSqlDatabase::database(m_imeRadne, false);
@@ -188,9 +216,11 @@ bool cRadSaBazom::OtvoriVezu(const QString &connString)
     }
     m_transakcija = false;
     QSqlDatabase db;
+    m_connStringVeze.clear();
     if (!OtvoriBazu(p, m_ime, m_vrijemeČekanja, db))
         return false;
     m_pogonVeze = p.pogon;
+    m_connStringVeze = connString;
     return true;
 }
 
@@ -200,6 +230,7 @@ bool cRadSaBazom::ZatvoriVezu()
     // An open transaction ends with the connection, unconfirmed.
     m_transakcija = false;
     m_doKrajaTransakcije.clear();
+    m_connStringVeze.clear();
     UkloniVezu(m_ime);
     return true;
 }
@@ -220,7 +251,7 @@ bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantLi
         }
     }
     if (!ok) {
-        PostaviGrešku(q.lastError(), sql);
+        PostaviGrešku(q.lastError(), sql, db);
         Parkiraj(q);
     }
     return ok;
@@ -340,7 +371,7 @@ bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantLi
         redovi.push_back(std::move(red));
     }
     if (q.lastError().isValid()) {
-        PostaviGrešku(q.lastError(), sql);
+        PostaviGrešku(q.lastError(), sql, db);
         return false;
     }
     rs = Recordset();
@@ -471,7 +502,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
         if (it == pripremljeni.end()) {
             auto nova = std::make_shared<PripremljenaNaredba>(db);
             if (!nova->Pripremi(tekst())) {
-                PostaviGrešku(nova->Greška(), nova->Tekst());
+                PostaviGrešku(nova->Greška(), nova->Tekst(), db);
                 return false;
             }
             it = pripremljeni.insert(oblik, nova);
@@ -480,7 +511,7 @@ bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype
         for (QVariant &v : vrijednosti)
             v = ZaVezanje(v);
         if (!q->Izvrši(vrijednosti)) {
-            PostaviGrešku(q->Greška(), q->Tekst());
+            PostaviGrešku(q->Greška(), q->Tekst(), db);
             return false;
         }
         return true;

@@ -19,11 +19,14 @@ class QSqlError;
 
 class cRadSaBazom {
 public:
-    // The two error kinds the program tells apart (the numbers its messages have always shown).
+    // The error kinds the program tells apart (the numbers its messages have always shown).
     static constexpr long GreškaDuplikat = long(int(0x80040E2F));  // duplicate key or broken reference
     static constexpr long GreškaUVezi = long(int(0x80040E14));     // row in relation with other data
     static constexpr long GreškaRedPromijenjen = long(int(0x80040E38)); // row changed by someone else
+    static constexpr long GreškaZaključano = long(int(0x80040E31));    // data held longer than the wait time
     static constexpr long GreškaOpća = long(int(0x80004005));
+    // The text of a lock that outlasted the wait time (kind Zakljucano), on both engines.
+    static QString PorukaZaključano();
 
     using VrstaGreške = ::VrstaGreške;
 
@@ -35,6 +38,8 @@ public:
     // In the component's interface order:
     // The held connection (invalid when none is open).
     QSqlDatabase Veza() const;
+    // Seconds a connection waits for the server and for data another connection holds; taken
+    // by connections opened afterwards.
     int VrijemeČekanjaVeze() const { return m_vrijemeČekanja; }
     void PostaviVrijemeČekanjaVeze(int sekundi) { m_vrijemeČekanja = sekundi; }
     bool ZapočniTransakciju();
@@ -85,10 +90,11 @@ private:
     // Rolls back after a failed write, keeping that failure as the current error.
     void Vrati(QSqlDatabase &db);
     void Parkiraj(const QSqlQuery &q);
-    void PostaviGrešku(const QSqlError &e, const QString &sql);
+    void PostaviGrešku(const QSqlError &e, const QString &sql, const QSqlDatabase &db);
     void PostaviGrešku(long broj, const QString &opis, VrstaGreške vrsta);
 
     QString m_ime;            // connection name of the held connection
+    QString m_connStringVeze; // connection string of the held connection
     QString m_imeRadne;       // connection name of the working connection for non-empty strings
     QString m_connStringRadne;
     Pogon m_pogonVeze = Pogon::SQLite;

@@ -240,6 +240,75 @@ private slots:
         QVERIFY(!b.ProvjeriVezu(krivi));
         QVERIFY(!b.OpisGreške().contains(QLatin1String("kriva-lozinka")));
     }
+
+    // Rows another workplace holds in an open transaction: the statement gives up within the
+    // wait time with the lock's own kind and message, on every road, and works once released.
+    void zakljucano_data() { TestBaza::DodajPogone(); }
+    void zakljucano()
+    {
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE ZAG (Broj INTEGER NOT NULL PRIMARY KEY, Naziv VARCHAR(20))")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO ZAG VALUES (1, 'prvi')")));
+        cRadSaBazom drugi;
+        QVERIFY(drugi.OtvoriVezu(conn));
+        QVERIFY(drugi.ZapočniTransakciju());
+        QVERIFY(drugi.IzvršiSQL(QString(), QStringLiteral("UPDATE ZAG SET Naziv = 'drugi' WHERE Broj = 1")));
+
+        cRadSaBazom b;
+        b.PostaviVrijemeČekanjaVeze(1);
+        const auto zaključano = [&b] {
+            QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Zakljucano);
+            QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaZaključano);
+            QCOMPARE(b.OpisGreške(), QStringLiteral("Podaci su zaključani: drugi korisnik upravo mijenja iste podatke. "
+                                                    "Pokušajte ponovo za nekoliko trenutaka."));
+        };
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("UPDATE ZAG SET Naziv = 'treći' WHERE Broj = 1")));
+        zaključano();
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM ZAG"), rs));
+        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("treći"));
+        QVERIFY(!b.SpremiRecordset(conn, rs));
+        zaključano();
+        QVERIFY(rs.ImaPromjena());
+        // In a transaction of its own (SQLite refuses it at its start, PostgreSQL at the row).
+        QVERIFY(b.OtvoriVezu(conn));
+        if (b.ZapočniTransakciju()) {
+            QVERIFY(!b.IzvršiSQL(QString(), QStringLiteral("DELETE FROM ZAG WHERE Broj = 1")));
+            zaključano();
+            QVERIFY(b.PoništiTransakciju());
+        } else {
+            zaključano();
+        }
+
+        QVERIFY(drugi.PoništiTransakciju());
+        QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT Naziv FROM ZAG")).toString(), QStringLiteral("treći"));
+    }
+
+    // While the held connection's transaction is open, a statement given the same database's
+    // connection string would wait for that transaction: it is refused at once.
+    void vlastitaTransakcija_data() { TestBaza::DodajPogone(); }
+    void vlastitaTransakcija()
+    {
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE ZAG (Broj INTEGER NOT NULL PRIMARY KEY, Naziv VARCHAR(20))")));
+        cRadSaBazom b;
+        b.PostaviVrijemeČekanjaVeze(30);
+        QVERIFY(b.OtvoriVezu(conn));
+        QVERIFY(b.ZapočniTransakciju());
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG VALUES (1, 'prvi')")));
+        QString drukčijeNapisan = conn;
+        drukčijeNapisan.replace(QStringLiteral("Provider=SQLOLEDB.1;"), QStringLiteral("Provider=SQLOLEDB.1; "));
+        for (const QString &isti : {conn, drukčijeNapisan}) {
+            QVERIFY(!b.IzvršiSQL(isti, QStringLiteral("UPDATE ZAG SET Naziv = 'drugi'")));
+            QVERIFY2(b.OpisGreške().contains(QStringLiteral("čekala samu sebe")), qPrintable(b.OpisGreške()));
+        }
+        QVERIFY(b.TransakcijaOtvorena());
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("UPDATE ZAG SET Naziv = 'drugi'")));
+        QVERIFY(b.PotvrdiTransakciju());
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE ZAG SET Naziv = 'treći'")));
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT Naziv FROM ZAG")).toString(), QStringLiteral("treći"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRadSaBazom)
