@@ -43,6 +43,10 @@ public:
     virtual bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
                         QString &greška) const = 0;
 
+    // How long a statement on db waits for data another connection holds (sekundi, at least 1)
+    // before it fails as Odbijanje::Zaključano.
+    virtual bool PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) const = 0;
+
     // What refused a statement, told from the engine's own error codes.
     enum class Odbijanje { Ostalo, Duplikat, StraniKljuč, Zaključano };
     virtual Odbijanje VrstaOdbijanja(const QSqlError &e) const = 0;

@@ -75,20 +75,26 @@ bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vri
     db.setDatabaseName(p.baza);
     db.setUserName(p.korisnik);
     db.setPassword(p.lozinka);
-    // Notices (such as "already exists, skipping") are of no use to the program. A statement
-    // waiting for rows another workplace holds gives up after the wait time, as SQLite's busy
-    // time-out does, instead of freezing the window.
-    QString opcije = QStringLiteral("application_name=orvedal;options='-cclient_min_messages=warning -clock_timeout=%1'")
-                         .arg(qint64(qMax(1, vrijemeČekanja)) * 1000);
+    // Notices (such as "already exists, skipping") are of no use to the program.
+    QString opcije = QStringLiteral("application_name=orvedal;options=-cclient_min_messages=warning");
     if (vrijemeČekanja > 0)
         opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
     db.setConnectOptions(opcije);
-    if (!db.open() || !PostaviZonu(db)) {
+    if (!db.open() || !PostaviZonu(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)) {
         greška = QStringLiteral("Nije moguće spojiti se na server \"%1\": %2").arg(p.izvor, db.lastError().databaseText().trimmed());
         db = QSqlDatabase();
         return false;
     }
     return true;
+}
+
+bool PogonPostgreSQL::PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) const
+{
+    // Without it a statement waits for another workplace's open transaction without limit.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT set_config('lock_timeout', ?, false)"));
+    q.addBindValue(QString::number(qint64(qMax(1, sekundi)) * 1000));
+    return q.exec();
 }
 
 PogonBaze::Odbijanje PogonPostgreSQL::VrstaOdbijanja(const QSqlError &e) const

@@ -21,6 +21,7 @@ public:
 
     bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
                 QString &greška) const override;
+    bool PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) const override;
     Odbijanje VrstaOdbijanja(const QSqlError &e) const override;
     bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const override;
     bool PostojiBaza(const ParametriVeze &p) const override;

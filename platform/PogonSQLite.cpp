@@ -52,7 +52,7 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
         return false;
     }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, vrijemeČekanja) * 1000));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(Uri(p.datoteka, "rw"));
     if (!db.open()) {
         greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
@@ -61,7 +61,8 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
     }
     QSqlQuery q(db);
     // A file that is no database opens without complaint; the first read tells.
-    if (!SqliteFunkcije::Registriraj(db) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+    if (!SqliteFunkcije::Registriraj(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)
+        || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
         || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, q.lastError().text());
         q = QSqlQuery();
@@ -69,6 +70,12 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
         return false;
     }
     return true;
+}
+
+bool PogonSQLite::PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) const
+{
+    sqlite3 *ručka = SqliteFunkcije::Ručka(db);
+    return ručka && sqlite3_busy_timeout(ručka, qMax(1, sekundi) * 1000) == SQLITE_OK;
 }
 
 PogonBaze::Odbijanje PogonSQLite::VrstaOdbijanja(const QSqlError &e) const

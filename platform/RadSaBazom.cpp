@@ -206,6 +206,16 @@ const Dijalekt &cRadSaBazom::DijalektZa(const QString &connString) const
     return PogonZa(connString);
 }
 
+void cRadSaBazom::PostaviVrijemeČekanjaVeze(int sekundi)
+{
+    m_vrijemeČekanja = sekundi;
+    for (const QString &ime : {m_ime, m_imeRadne}) {
+        QSqlDatabase db = QSqlDatabase::database(ime, false);
+        if (db.isOpen())
+            PogonBaze::Za(db).PostaviČekanjeNaPodatke(db, sekundi);
+    }
+}
+
 bool cRadSaBazom::OtvoriVezu(const QString &connString)
 {
     OčistiGrešku();

@@ -38,10 +38,10 @@ public:
     // In the component's interface order:
     // The held connection (invalid when none is open).
     QSqlDatabase Veza() const;
-    // Seconds a connection waits for the server and for data another connection holds; taken
-    // by connections opened afterwards.
+    // Seconds a connection waits for the server and a statement for data another connection
+    // holds (open connections take a new value at once).
     int VrijemeČekanjaVeze() const { return m_vrijemeČekanja; }
-    void PostaviVrijemeČekanjaVeze(int sekundi) { m_vrijemeČekanja = sekundi; }
+    void PostaviVrijemeČekanjaVeze(int sekundi);
     bool ZapočniTransakciju();
     bool ZatvoriVezu();
     bool PotvrdiTransakciju();

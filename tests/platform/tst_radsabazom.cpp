@@ -1,4 +1,5 @@
 #include "Dijalekt.h"
+#include "PogonBaze.h"
 #include "RadSaBazom.h"
 #include "TestBaza.h"
 #include "TestPlatforme.h"
@@ -254,8 +255,16 @@ private slots:
         QVERIFY(drugi.ZapočniTransakciju());
         QVERIFY(drugi.IzvršiSQL(QString(), QStringLiteral("UPDATE ZAG SET Naziv = 'drugi' WHERE Broj = 1")));
 
+        // The wait time set after the connections opened holds for them too.
         cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("SELECT 1")));
         b.PostaviVrijemeČekanjaVeze(1);
+        const bool ugrađen = b.PogonZa(conn).JeUgrađen();
+        for (const QString &veza : {QString(), conn})
+            QCOMPARE(Broj(b, veza, ugrađen ? QStringLiteral("PRAGMA busy_timeout")
+                                           : QStringLiteral("SELECT CASE WHEN current_setting('lock_timeout') = '1s' THEN 1000 END")),
+                     1000L);
         const auto zaključano = [&b] {
             QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Zakljucano);
             QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaZaključano);
@@ -271,7 +280,6 @@ private slots:
         zaključano();
         QVERIFY(rs.ImaPromjena());
         // In a transaction of its own (SQLite refuses it at its start, PostgreSQL at the row).
-        QVERIFY(b.OtvoriVezu(conn));
         if (b.ZapočniTransakciju()) {
             QVERIFY(!b.IzvršiSQL(QString(), QStringLiteral("DELETE FROM ZAG WHERE Broj = 1")));
             zaključano();
