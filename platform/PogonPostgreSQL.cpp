@@ -66,6 +66,41 @@ QString PogonPostgreSQL::Bajtovi() const { return QStringLiteral("BYTEA"); }
 QString PogonPostgreSQL::KljučBezVelikihSlova() const { return QString(); }
 QString PogonPostgreSQL::OznakaUSkripti() const { return QStringLiteral("@pg"); }
 
+QString PogonPostgreSQL::RazlogNeuspjehaVeze(const ParametriVeze &p, const QString &tekstPogona)
+{
+    // libpq's own texts (the client's) and the server's, which the test cluster and a default
+    // installation give in English.
+    const QString t = tekstPogona.trimmed();
+    const auto ima = [&t](const char *dio) { return t.contains(QLatin1String(dio), Qt::CaseInsensitive); };
+    if (ima("could not translate host name") || ima("Name or service not known") || ima("Temporary failure in name resolution"))
+        return QStringLiteral("Računalo \"%1\" nije pronađeno. Provjerite ime ili IP adresu servera.").arg(p.host);
+    if (ima("Connection refused"))
+        return QStringLiteral("Računalo \"%1\" odbija vezu na vratima %2: ondje nije pokrenut PostgreSQL server ili ne prima "
+                              "veze s mreže. Provjerite adresu i vrata (host:port).")
+            .arg(p.host)
+            .arg(p.port);
+    if (ima("timeout expired") || ima("timed out") || ima("No route to host") || ima("Network is unreachable"))
+        return QStringLiteral("Server \"%1\" se ne javlja. Provjerite adresu servera i mrežu.").arg(p.izvor);
+    if (ima("no password supplied"))
+        return QStringLiteral("Server \"%1\" traži lozinku za prijavu \"%2\", a na ovom računalu nije spremljena.")
+            .arg(p.izvor, p.korisnik);
+    if (ima("password authentication failed"))
+        return QStringLiteral("Server \"%1\" ne prihvaća lozinku za prijavu \"%2\" (ili ta prijava na serveru ne postoji). "
+                              "Ispravnu lozinku spremite naredbom \"Unos sa lozinke\".")
+            .arg(p.izvor, p.korisnik);
+    const auto nePostoji = [&t](const char *vrsta, const QString &ime) {
+        return t.contains(QStringLiteral("%1 \"%2\" does not exist").arg(QLatin1String(vrsta), ime));
+    };
+    if (nePostoji("role", p.korisnik))
+        return QStringLiteral("Na serveru \"%1\" ne postoji prijava \"%2\".").arg(p.izvor, p.korisnik);
+    if (nePostoji("database", p.baza))
+        return QStringLiteral("Baza podataka \"%1\" ne postoji na serveru \"%2\".").arg(p.baza, p.izvor);
+    if (ima("no pg_hba.conf entry"))
+        return QStringLiteral("Server \"%1\" ne dopušta prijavu \"%2\" s ovog računala; to dopušta administrator servera.")
+            .arg(p.izvor, p.korisnik);
+    return QStringLiteral("Nije moguće spojiti se na server \"%1\": %2").arg(p.izvor, t);
+}
+
 bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
                              QString &greška) const
 {
@@ -81,7 +116,7 @@ bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vri
         opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
     db.setConnectOptions(opcije);
     if (!db.open() || !PostaviZonu(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)) {
-        greška = QStringLiteral("Nije moguće spojiti se na server \"%1\": %2").arg(p.izvor, db.lastError().databaseText().trimmed());
+        greška = RazlogNeuspjehaVeze(p, db.lastError().databaseText());
         db = QSqlDatabase();
         return false;
     }

@@ -31,6 +31,11 @@ public:
     QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const override;
     bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;
 
+    // Why a connection failed, in the user's words, from the driver's text: no such computer,
+    // refused, no answer, a wrong or missing password, no such login or database, not allowed
+    // from here; anything else keeps the driver's text after a sentence of the program's own.
+    static QString RazlogNeuspjehaVeze(const ParametriVeze &p, const QString &tekstPogona);
+
     // pg_dump's arguments: custom format into cilj, the connection given without its password
     // (which reaches pg_dump only through a password file in memory).
     static QStringList ArgumentiPgDump(const ParametriVeze &p, const QString &cilj);

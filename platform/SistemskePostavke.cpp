@@ -96,6 +96,18 @@ QString Putanja()
     return iz.isEmpty() ? QStringLiteral("/etc/orvedal/orvedal.ini") : iz;
 }
 
+bool MožeSePisati()
+{
+    QFileInfo datoteka(Putanja());
+    if (datoteka.exists())
+        return datoteka.isFile() && SmijePisati(datoteka.absoluteFilePath());
+    // A missing file (and its missing folders) is made in the nearest folder that exists.
+    QString mapa = datoteka.absolutePath();
+    while (!QFileInfo::exists(mapa) && mapa != QDir::rootPath())
+        mapa = QFileInfo(mapa).absolutePath();
+    return QFileInfo(mapa).isDir() && SmijePisati(mapa);
+}
+
 std::optional<QString> Pročitaj(const QString &grupa, const QString &ime)
 {
     const auto v = PročitajVarijantu(grupa, ime);

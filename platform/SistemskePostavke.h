@@ -13,6 +13,8 @@ namespace SistemskePostavke {
 constexpr int NajvećaDuljina = 1023;
 
 QString Putanja();
+// This user may write the file (or create it where it is missing).
+bool MožeSePisati();
 std::optional<QString> Pročitaj(const QString &grupa, const QString &ime);
 std::optional<QByteArray> PročitajBajtove(const QString &grupa, const QString &ime);
 // False when the file can't be written (no permission): the stored value stays as it was.

@@ -14,6 +14,7 @@ namespace DefVarijabli {
 namespace {
 
 ProvjeraVeze g_provjera;
+QString g_razlog;
 
 bool Provjeri(const QString &connString)
 {
@@ -77,12 +78,26 @@ bool SpojiSeNaBazu(const QString &server, const QString &baza)
         komponenta.PostaviVrijemeČekanjaVeze(spremljeno);
     }
     ConString = uspjeh ? conn : QString();
-    if (!uspjeh && !conn.isEmpty() && SaLozinka.isEmpty() && PogonBaze::Za(conn).ImaLozinkuZaPrijavu())
-        Poruke::Prikaži(QStringLiteral("Lozinka za prijavu na SQL server nije postavljena na ovom računalu.\n"
-                                       "Administrator je upisuje u postavke instalacije (%1).")
-                            .arg(SistemskePostavke::Putanja()),
+    if (uspjeh || g_provjera)
+        g_razlog.clear();
+    else if (conn.isEmpty())
+        g_razlog = QStringLiteral("Ime servera ili baze podataka sadrži znak koji u njemu nije dopušten (; ili navodnik na početku).");
+    else
+        g_razlog = komponenta.OpisGreške();
+    if (!uspjeh && !conn.isEmpty() && SaLozinka.isEmpty() && PogonBaze::Za(conn).ImaLozinkuZaPrijavu()) {
+        const QString razlog = modTBRegistry::ZaštoSeNeSprema();
+        Poruke::Prikaži(QStringLiteral("Lozinka za prijavu na SQL server nije postavljena na ovom računalu.\n")
+                            + (razlog.isEmpty() ? QStringLiteral("Spremite je u prozoru \"Unos imena servera i baze podataka\" "
+                                                                 "naredbom \"Unos sa lozinke\".")
+                                                : razlog),
                         Poruke::Ikona::Upozorenje);
+    }
     return uspjeh;
+}
+
+QString RazlogNeuspjeleVeze()
+{
+    return g_razlog;
 }
 
 void PostaviProvjeruVeze(ProvjeraVeze provjera)

@@ -16,6 +16,9 @@ QString SastaviConnString(const QString &server, const QString &baza);
 // server or database fails at once and leaves ConString as it was; a name with a ';' fails
 // without an attempt.
 bool SpojiSeNaBazu(const QString &server, const QString &baza);
+// Why the last failed SpojiSeNaBazu failed, in the user's words; "" after a success or where
+// a test answered the attempt.
+QString RazlogNeuspjeleVeze();
 
 // Tests: the connection attempt itself (by default the shared database component's
 // ProvjeriVezu); a test counts the attempts or answers them. nullptr restores the real one.

@@ -18,7 +18,6 @@
 #include "StrukturaBaze.h"
 #include "Tekst.h"
 #include "Twips.h"
-#include "core/veza/PromjenaSaLozinke.h"
 #include "core/veza/ZapamceniServeri.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 #include "core/veza/modTBRegistry.h"
@@ -51,11 +50,18 @@ bool SigurnoZaVezu(const QString &ime)
     return !ime.contains(QLatin1Char(';')) && !s.startsWith(QLatin1Char('"')) && !s.startsWith(QLatin1Char('\''));
 }
 
+// The reason of a failure on lines of its own below the message.
+QString RazlogUNovomRedu(const QString &razlog)
+{
+    return razlog.isEmpty() ? QString() : NovaLinija + NovaLinija + QStringLiteral("Razlog: ") + razlog;
+}
+
 } // namespace
 
 frmUnosServeraIBaze::frmUnosServeraIBaze(QWidget *vlasnik)
     : QDialog(vlasnik, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                           | Qt::WindowCloseButtonHint)
+                           | Qt::WindowCloseButtonHint),
+      m_prethodnaVeza{DefVarijabli::ConString, DefVarijabli::ImeServera, DefVarijabli::ImeBaze}
 {
     setWindowTitle(Naslov);
     setSizeGripEnabled(true);
@@ -162,6 +168,12 @@ frmUnosServeraIBaze::frmUnosServeraIBaze(QWidget *vlasnik)
 
 void frmUnosServeraIBaze::done(int rezultat)
 {
+    // Not confirmed: the program goes on with the connection it had, whatever was tried here.
+    if (rezultat != Accepted) {
+        DefVarijabli::ConString = m_prethodnaVeza.connString;
+        DefVarijabli::ImeServera = m_prethodnaVeza.server;
+        DefVarijabli::ImeBaze = m_prethodnaVeza.baza;
+    }
     OkvirDijaloga::SpremiPoložaj(*this);
     QDialog::done(rezultat);
 }
@@ -283,7 +295,8 @@ void frmUnosServeraIBaze::Potvrdi()
     if (!DefVarijabli::SpojiSeNaBazu(DefVarijabli::ImeServera, DefVarijabli::ImeBaze)) {
         Poruke::Prikaži(QStringLiteral("Nije moguće uspostaviti vezu sa serverom : ") + DefVarijabli::ImeServera
                             + QStringLiteral(" i bazom podataka : ") + DefVarijabli::ImeBaze + QStringLiteral(" !") + NovaLinija
-                            + QStringLiteral("Provjerite unos imena servera,da li je pokrenut SQL server i dr...."),
+                            + QStringLiteral("Provjerite unos imena servera,da li je pokrenut SQL server i dr....")
+                            + RazlogUNovomRedu(DefVarijabli::RazlogNeuspjeleVeze()),
                         Poruke::Ikona::Greška);
         txtImeServera->setFocus();
         return;
@@ -340,8 +353,20 @@ void frmUnosServeraIBaze::UkloniOdabrani()
     ZapamćeniServeri::Zamijeni(preostali);
 }
 
+// The embedded engine has no login password: said at once, before anything is asked.
+bool frmUnosServeraIBaze::ImaLozinkuZaPrijavu() const
+{
+    if (PogonBaze::ZaServer(txtImeServera->text()).ImaLozinkuZaPrijavu())
+        return true;
+    Poruke::Prikaži(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."),
+                    Poruke::Ikona::Informacija);
+    return false;
+}
+
 void frmUnosServeraIBaze::PostaviLozinkuNaServeru()
 {
+    if (!ImaLozinkuZaPrijavu())
+        return;
     const QString lozinka = Tekst::Trim(DajSaLozinku());
     if (Poruke::Prikaži(QStringLiteral("Želite li postaviti novu lozinku za sa account na SQL serveru ?") + NovaLinija
                             + QStringLiteral("Stari password mora biti prazan!"),
@@ -349,11 +374,6 @@ void frmUnosServeraIBaze::PostaviLozinkuNaServeru()
         != Poruke::Odgovor::Da)
         return;
     const QString server = txtImeServera->text();
-    if (!PogonBaze::ZaServer(server).ImaLozinkuZaPrijavu()) {
-        Poruke::Prikaži(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."),
-                        Poruke::Ikona::Informacija);
-        return;
-    }
     // The login "sa" with the empty password; the server wants a database to log in to.
     QString baza = Tekst::Trim(txtBazaPodataka->text());
     if (baza.isEmpty())
@@ -374,8 +394,16 @@ void frmUnosServeraIBaze::PostaviLozinkuNaServeru()
         Poruke::Prikaži(QStringLiteral("Nije uspjelo postavljanje lozinke za sa account!"), Poruke::Ikona::Greška);
 }
 
+// Only this machine's copy changes, whatever the server box holds; "Post.loz." changes the
+// password on the server.
 void frmUnosServeraIBaze::UnesiSaLozinku()
 {
+    if (!ImaLozinkuZaPrijavu())
+        return;
+    if (const QString razlog = modTBRegistry::ZaštoSeNeSprema(); !razlog.isEmpty()) {
+        Poruke::Prikaži(razlog, Poruke::Ikona::Upozorenje);
+        return;
+    }
     const QString prva = frmUnosLozinkeZaOvjeru::Pitaj(QStringLiteral("Unesite novu lozinku za sa account za SQL server:"), this);
     const QString druga = frmUnosLozinkeZaOvjeru::Pitaj(QStringLiteral("Ponovno unesite novu lozinku za sa account za SQL server:"), this);
     if (prva != druga) {
@@ -388,45 +416,12 @@ void frmUnosServeraIBaze::UnesiSaLozinku()
                            Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe)
                != Poruke::Odgovor::Da)
         return;
-
-    const QString server = Tekst::Trim(txtImeServera->text());
-    const QString baza = Tekst::Trim(txtBazaPodataka->text());
-    if (server.isEmpty() || baza.isEmpty()) {
-        Poruke::Prikaži(QStringLiteral("Prvo je potrebno upisati ime baze i servera!"), Poruke::Ikona::Upozorenje);
-        return;
-    }
-    if (!PogonBaze::ZaServer(server).ImaLozinkuZaPrijavu()) {
-        Poruke::Prikaži(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."),
-                        Poruke::Ikona::Informacija);
-        return;
-    }
-
-    // The new password: the typed one as the store keeps it, or the installation's default.
-    const QString nova = zadana ? Tekst::Trim(KljučeviPostavki::ZadanaLozinkaBaze().Pročitaj().value_or(QString()))
-                                : Tekst::Trim(prva);
-    if (nova.isEmpty()) {
-        Poruke::Prikaži(QStringLiteral("Osnovna lozinka nije upisana u postavke instalacije (%1).").arg(SistemskePostavke::Putanja()),
-                        Poruke::Ikona::Upozorenje);
-        return;
-    }
-    QString greška;
-    switch (PromjenaSaLozinke::Promijeni(server, baza, nova, zadana ? QString() : prva, greška)) {
-    case PromjenaSaLozinke::Ishod::NeuspjehNaServeru:
-        Poruke::Prikaži(QStringLiteral("Nije uspjelo postavljanje nove lozinke na SQL serveru!") + NovaLinija + QStringLiteral("Greška! ")
-                            + greška,
-                        Poruke::Ikona::Upozorenje);
-        return;
-    case PromjenaSaLozinke::Ishod::NijeSpremljena:
+    // Nothing stored to remove: the default is in force already.
+    const bool spremljena = modTBRegistry::SpremiSaLozinku(zadana ? QString() : prva) || (zadana && !modTBRegistry::ImaSpremljenu());
+    if (spremljena)
+        Poruke::Prikaži(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"), Poruke::Ikona::Informacija);
+    else
         Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje nove lozinke. Ponovite!"), Poruke::Ikona::Upozorenje);
-        return;
-    case PromjenaSaLozinke::Ishod::Promijenjena:
-        break;
-    }
-    // The program's own connection string carries the password: it follows the change.
-    const ParametriVeze tekuća = ParametriVeze::Iz(DefVarijabli::ConString);
-    if (!DefVarijabli::ConString.isEmpty() && tekuća.ispravni && PogonBaze::Za(tekuća).ImaLozinkuZaPrijavu())
-        DefVarijabli::ConString = DefVarijabli::SastaviConnString(tekuća.izvor, tekuća.baza);
-    Poruke::Prikaži(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"), Poruke::Ikona::Informacija);
 }
 
 void frmUnosServeraIBaze::VratiIzSingleUser()

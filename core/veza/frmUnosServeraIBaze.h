@@ -4,7 +4,9 @@
 // Shown modally (ModalniPrikaz::Izvrši), it ends one of three ways:
 //   Accepted: confirmed after a successful test: DefVarijabli::ConString holds the tested
 //             string, ImeServera/ImeBaze the pair, stored as MPSQLServera/MPSQLBaze;
-//   Rejected: closed through the frame: nothing stored;
+//   Rejected: closed through the frame: nothing stored, and ConString, ImeServera and ImeBaze
+//             are again what they were when the window opened (a failed test tried here
+//             doesn't cost the program its working connection);
 //   cmdPrekid: the program has ended (KrajPrograma), nothing returns.
 // The window does all its loading in the constructor, so a caller or test may drive it
 // without showing it.
@@ -65,9 +67,14 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *događaj) override;
 
 private:
+    bool ImaLozinkuZaPrijavu() const;
     bool ObradiTipku(QObject *objekt, QKeyEvent *tipka);
     bool PonudiNovuUgrađenuBazu();
     int ŠirinaStupcaUTwipsima(int stupac) const;
 
+    struct Veza {
+        QString connString, server, baza;
+    };
+    const Veza m_prethodnaVeza;          // the program's connection when the window opened
     int m_širinaTw[2] = {2000, 1440};   // widths of the first two columns as loaded
 };

@@ -13,5 +13,10 @@ QString PročitajSaLozinku();
 // (false when there was none). False when the file can't be written, other users could read
 // it (said in a message) or no key is configured; the stored value then stays as it was.
 bool SpremiSaLozinku(const QString &lozinka);
+// A password of this machine is stored (not the installation's default).
+bool ImaSpremljenu();
+// Why this user can't store the password ("" when he can): the settings file he may not write,
+// or the scrambler key missing, each told with the file, the section and the key.
+QString ZaštoSeNeSprema();
 
 } // namespace modTBRegistry

@@ -1,5 +1,6 @@
 #include "Dijalekt.h"
 #include "PogonBaze.h"
+#include "PogonPostgreSQL.h"
 #include "RadSaBazom.h"
 #include "TestBaza.h"
 #include "TestPlatforme.h"
@@ -316,6 +317,70 @@ private slots:
         QVERIFY(b.PotvrdiTransakciju());
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE ZAG SET Naziv = 'treći'")));
         QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT Naziv FROM ZAG")).toString(), QStringLiteral("treći"));
+    }
+
+    // A failed connection says why in the user's words, on the real engines.
+    void razlogNeuspjeleVeze_data() { TestBaza::DodajPogone(); }
+    void razlogNeuspjeleVeze()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        const ParametriVeze p = ParametriVeze::Iz(conn);
+        QString nemaBaze = conn;
+        nemaBaze.replace(QStringLiteral("Initial Catalog=") + p.baza, QStringLiteral("Initial Catalog=nema_te_baze"));
+        QVERIFY(!b.ProvjeriVezu(nemaBaze));
+        if (p.pogon == Pogon::SQLite) {
+            QCOMPARE(b.OpisGreške(), QStringLiteral("Baza podataka \"nema_te_baze\" ne postoji."));
+            return;
+        }
+        QCOMPARE(b.OpisGreške(), QStringLiteral("Baza podataka \"nema_te_baze\" ne postoji na serveru \"%1\".").arg(p.izvor));
+
+        QString krivi = conn;
+        krivi.replace(QRegularExpression(QStringLiteral("Password=(\"[^\"]*\"|[^;]*)")), QStringLiteral("Password=kriva"));
+        QVERIFY(!b.ProvjeriVezu(krivi));
+        QCOMPARE(b.OpisGreške(), QStringLiteral("Server \"%1\" ne prihvaća lozinku za prijavu \"sa\" (ili ta prijava na serveru ne "
+                                                "postoji). Ispravnu lozinku spremite naredbom \"Unos sa lozinke\".")
+                                     .arg(p.izvor));
+
+        // A port nothing listens on (one just freed), and a computer no name service knows.
+        QTcpServer zatvoreni;
+        QVERIFY(zatvoreni.listen(QHostAddress::LocalHost));
+        const quint16 vrata = zatvoreni.serverPort();
+        zatvoreni.close();
+        QVERIFY(!b.ProvjeriVezu(QStringLiteral("Data Source=127.0.0.1:%1;Initial Catalog=x;User ID=sa;Password=y").arg(vrata)));
+        QVERIFY2(b.OpisGreške().startsWith(QStringLiteral("Računalo \"127.0.0.1\" odbija vezu na vratima %1:").arg(vrata)),
+                 qPrintable(b.OpisGreške()));
+        QVERIFY(!b.ProvjeriVezu(QStringLiteral("Data Source=nema-takvog.invalid;Initial Catalog=x;User ID=sa;Password=y")));
+        QCOMPARE(b.OpisGreške(), QStringLiteral("Računalo \"nema-takvog.invalid\" nije pronađeno. Provjerite ime ili IP adresu servera."));
+    }
+
+    // The driver's texts that a test server doesn't give on demand; anything unknown keeps the
+    // driver's words behind the program's own.
+    void razlogIzTekstaPogona_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("razlog");
+        QTest::newRow("bez lozinke") << "connection to server at \"10.0.0.5\", port 5432 failed: fe_sendauth: no password supplied"
+                                     << "Server \"10.0.0.5:5432\" traži lozinku za prijavu \"sa\", a na ovom računalu nije spremljena.";
+        QTest::newRow("nema prijave") << "FATAL:  role \"sa\" does not exist"
+                                      << "Na serveru \"10.0.0.5:5432\" ne postoji prijava \"sa\".";
+        QTest::newRow("nema baze") << "FATAL:  database \"dorvel\" does not exist"
+                                         << "Baza podataka \"dorvel\" ne postoji na serveru \"10.0.0.5:5432\".";
+        QTest::newRow("pg_hba") << "FATAL:  no pg_hba.conf entry for host \"10.0.0.9\", user \"sa\", database \"dorvel\", no encryption"
+                                << "Server \"10.0.0.5:5432\" ne dopušta prijavu \"sa\" s ovog računala; to dopušta administrator servera.";
+        QTest::newRow("istek") << "timeout expired" << "Server \"10.0.0.5:5432\" se ne javlja. Provjerite adresu servera i mrežu.";
+        QTest::newRow("ime") << "could not translate host name \"10.0.0.5\" to address: Temporary failure in name resolution"
+                             << "Računalo \"10.0.0.5\" nije pronađeno. Provjerite ime ili IP adresu servera.";
+        QTest::newRow("drugo") << "  FATAL:  the database system is starting up\n"
+                               << "Nije moguće spojiti se na server \"10.0.0.5:5432\": FATAL:  the database system is starting up";
+    }
+    void razlogIzTekstaPogona()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, razlog);
+        const ParametriVeze p = ParametriVeze::Iz(QStringLiteral("Data Source=10.0.0.5:5432;Initial Catalog=dorvel;User ID=sa;Password=x"));
+        QVERIFY(p.ispravni);
+        QCOMPARE(PogonPostgreSQL::RazlogNeuspjehaVeze(p, tekst), razlog);
     }
 };
 

@@ -92,12 +92,15 @@ struct LažnaVeza {
     ~LažnaVeza() { DefVarijabli::PostaviProvjeruVeze(nullptr); }
 };
 
-QString NeuspjehVeze(const QString &server, const QString &baza)
+QString NeuspjehVeze(const QString &server, const QString &baza, const QString &razlog = QString())
 {
     return QStringLiteral("Nije moguće uspostaviti vezu sa serverom : %1 i bazom podataka : %2 !\r\n"
                           "Provjerite unos imena servera,da li je pokrenut SQL server i dr....")
-        .arg(server, baza);
+               .arg(server, baza)
+           + (razlog.isEmpty() ? QString() : QStringLiteral("\r\n\r\nRazlog: ") + razlog);
 }
+
+const QString NemaLozinkeZaPrijavu = QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja.");
 
 } // namespace
 
@@ -134,7 +137,9 @@ private slots:
         QVERIFY(d.cmdOk->isEnabled());
     }
 
-    // First use proposes the embedded engine; a stored "Nije upisan" is shown and tried as such.
+    // First use proposes the embedded engine; a stored "Nije upisan" is shown and tried as such,
+    // the failure told with its reason. Closed after the failed test, the window leaves the
+    // program the connection it had.
     void prviPutINijeUpisan()
     {
         {
@@ -144,17 +149,24 @@ private slots:
         }
         Postavi(QStringLiteral("MPSQLServera"), QStringLiteral("Nije upisan"));
         QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("x"))); // a server needs one
+        DefVarijabli::ConString = QStringLiteral("prije");
+        DefVarijabli::ImeServera = QStringLiteral("stari");
+        DefVarijabli::ImeBaze = QStringLiteral("stara");
         frmUnosServeraIBaze d;
         QCOMPARE(d.txtImeServera->text(), QStringLiteral("nije upisan"));
         QCOMPARE(d.txtBazaPodataka->text(), QStringLiteral("dorvel"));
-        DefVarijabli::ConString = QStringLiteral("prije");
         SkriptiranePoruke poruke;
-        poruke.Očekuj(NeuspjehVeze(QStringLiteral("nije upisan"), QStringLiteral("dorvel")));
+        poruke.Očekuj(NeuspjehVeze(QStringLiteral("nije upisan"), QStringLiteral("dorvel"),
+                                   QStringLiteral("Računalo \"nije upisan\" nije pronađeno. Provjerite ime ili IP adresu servera.")));
         d.Potvrdi();
         QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Greška);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(DefVarijabli::ConString.isEmpty());
         QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QStringLiteral("Nije upisan"));
+        d.reject();
+        QCOMPARE(DefVarijabli::ConString, QStringLiteral("prije"));
+        QCOMPARE(DefVarijabli::ImeServera, QStringLiteral("stari"));
+        QCOMPARE(DefVarijabli::ImeBaze, QStringLiteral("stara"));
         QVERIFY(modTBRegistry::SpremiSaLozinku(QString()));
     }
 
@@ -433,14 +445,19 @@ private slots:
         d.reject();
     }
 
-    // "Unos sa lozinke": two different entries store nothing; the embedded engine has no login
-    // password and says so.
+    // "Unos sa lozinke" stores this machine's copy only, whatever the server box holds: a stale
+    // copy is replaced without the server being asked; two different entries store nothing;
+    // both empty and Yes removes the copy (and with none stored, the default is in force
+    // already). The embedded engine says at once that it has no login password.
     void unosSaLozinke()
     {
         QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("stara")));
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
+        LažnaVeza veza(true);
         frmUnosServeraIBaze d;
+        d.txtImeServera->setText(QStringLiteral("nema-takvog-servera.invalid,1"));
+        d.txtBazaPodataka->setText(QString());
         QStringList pitanja;
         dijalozi.Dodaj(Upiši(QStringLiteral("jedna"), &pitanja));
         dijalozi.Dodaj(Upiši(QStringLiteral("Jedna"), &pitanja));
@@ -450,22 +467,55 @@ private slots:
                                        QStringLiteral("Ponovno unesite novu lozinku za sa account za SQL server:")}));
         QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
 
-        d.txtImeServera->setText(QStringLiteral("(local)"));
-        dijalozi.Dodaj(Upiši(QStringLiteral("nova")));
-        dijalozi.Dodaj(Upiši(QStringLiteral("nova")));
-        poruke.Očekuj(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."));
+        dijalozi.Dodaj(Upiši(QStringLiteral(" Nova Č ")));
+        dijalozi.Dodaj(Upiši(QStringLiteral(" Nova Č ")));
+        poruke.Očekuj(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"));
         d.UnesiSaLozinku();
-        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
+        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("Nova Č"));
 
-        // Both cancelled and No to the default: nothing.
-        dijalozi.Dodaj(Upiši(QString()));
-        dijalozi.Dodaj(Upiši(QString()));
-        poruke.Očekuj(QStringLiteral("Nije moguće postaviti praznu lozinku. Želite li postaviti osnovnu dorvel lozinku?"),
-                      Poruke::Odgovor::Ne);
+        // Both cancelled: No keeps the copy, Yes removes it, and Yes again finds nothing to remove.
+        for (const auto odgovor : {Poruke::Odgovor::Ne, Poruke::Odgovor::Da, Poruke::Odgovor::Da}) {
+            dijalozi.Dodaj(Upiši(QString()));
+            dijalozi.Dodaj(Upiši(QString()));
+            poruke.Očekuj(QStringLiteral("Nije moguće postaviti praznu lozinku. Želite li postaviti osnovnu dorvel lozinku?"), odgovor);
+            if (odgovor == Poruke::Odgovor::Da)
+                poruke.Očekuj(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"));
+            d.UnesiSaLozinku();
+            QCOMPARE(modTBRegistry::ImaSpremljenu(), odgovor == Poruke::Odgovor::Ne);
+        }
+        QCOMPARE(veza.nizovi, QStringList()); // the server was never asked
+
+        // The embedded engine: said before any password is asked.
+        d.txtImeServera->setText(QStringLiteral("(local)"));
+        poruke.Očekuj(NemaLozinkeZaPrijavu);
         d.UnesiSaLozinku();
+        poruke.Očekuj(NemaLozinkeZaPrijavu);
+        d.PostaviLozinkuNaServeru();
         QCOMPARE(poruke.Preostalo(), 0);
-        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("stara"));
-        QVERIFY(modTBRegistry::SpremiSaLozinku(QString()));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QVERIFY(!poruke.Neočekivana() && !dijalozi.Neočekivan());
+    }
+
+    // A settings file this user can't write: the message names the file, the section and key,
+    // and that an administrator writes it; no password is asked.
+    void datotekaKojuKorisnikNeMozePisati()
+    {
+        const QByteArray prije = qgetenv("ORVEDAL_SYSTEM_CONFIG");
+        // Below a plain file no folder can be made, whoever runs the test.
+        const QString nemoguća = SistemskePostavke::Putanja() + QStringLiteral("/orvedal.ini");
+        qputenv("ORVEDAL_SYSTEM_CONFIG", nemoguća.toUtf8());
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(QStringLiteral("db.example.org:5432"));
+        d.UnesiSaLozinku();
+        qputenv("ORVEDAL_SYSTEM_CONFIG", prije);
+        QCOMPARE(poruke.Tekstovi(),
+                 QStringList{QStringLiteral("Lozinka za prijavu na SQL server sprema se u datoteku postavki instalacije %1 "
+                                            "(odjeljak [Software/Dorvel], ključ SaPwd), u koju ovaj korisnik ne smije pisati. "
+                                            "Upisuje je administrator.")
+                                 .arg(nemoguća)});
+        QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
     }
 
     // The machine's copy of the database password is not written into a settings file that
@@ -497,12 +547,13 @@ private slots:
         frmUnosServeraIBaze d;
         d.txtImeServera->setText(ugrađena ? QStringLiteral("(local)") : QStringLiteral("%1,%2").arg(p.host).arg(p.port));
         d.txtBazaPodataka->setText(p.baza);
-        poruke.Očekuj(QStringLiteral("Želite li postaviti novu lozinku za sa account na SQL serveru ?\r\nStari password mora biti prazan!"),
-                      Poruke::Odgovor::Da);
-        if (ugrađena)
-            poruke.Očekuj(QStringLiteral("Ugrađena baza podataka nema lozinku za prijavu, pa se lozinka ne postavlja."));
-        else
+        if (ugrađena) {
+            poruke.Očekuj(NemaLozinkeZaPrijavu);
+        } else {
+            poruke.Očekuj(QStringLiteral("Želite li postaviti novu lozinku za sa account na SQL serveru ?\r\nStari password mora biti prazan!"),
+                          Poruke::Odgovor::Da);
             poruke.Odgovori();
+        }
         d.PostaviLozinkuNaServeru();
         QCOMPARE(poruke.Preostalo(), 0);
         if (!ugrađena)
@@ -529,9 +580,8 @@ private slots:
         QCOMPARE(LozinkaUlogeBaze::Naredba(QString()), QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD NULL"));
     }
 
-    // On the test server: "Unos sa lozinke" sets the login's password by its verifier (the one
-    // it has, so the shared test login keeps working) and stores it on this machine; a new
-    // connection logs in with it.
+    // On the test server: a stale copy on this machine fails the login with its reason; the
+    // password stored through "Unos sa lozinke" logs in, and the server kept the password it had.
     void unosSaLozinkeNaServeru()
     {
         if (!TestBaza::PostgresDostupan()) {
@@ -544,31 +594,25 @@ private slots:
         const QString conn = TestBaza::NovaBaza(QStringLiteral("postgresql"), false);
         QVERIFY(!conn.isEmpty());
         const ParametriVeze p = ParametriVeze::Iz(conn);
-        QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("krivo"))); // what the machine had before
+        const QString server = QStringLiteral("%1:%2").arg(p.host).arg(p.port);
+        QVERIFY(modTBRegistry::SpremiSaLozinku(QStringLiteral("zastarjela")));
+        cRadSaBazom provjera;
+        QVERIFY(!provjera.ProvjeriVezu(DefVarijabli::SastaviConnString(server, p.baza)));
+        QVERIFY2(provjera.OpisGreške().contains(QStringLiteral("ne prihvaća lozinku")), qPrintable(provjera.OpisGreške()));
 
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
         frmUnosServeraIBaze d;
-        d.txtImeServera->setText(QStringLiteral("%1,%2").arg(p.host).arg(p.port));
+        d.txtImeServera->setText(server);
         d.txtBazaPodataka->setText(p.baza);
-        // With the wrong stored password the server refuses, and nothing is stored.
-        dijalozi.Dodaj(Upiši(lozinka));
-        dijalozi.Dodaj(Upiši(lozinka));
-        poruke.Odgovori();
-        d.UnesiSaLozinku();
-        QVERIFY(poruke.Tekstovi().last().startsWith(QStringLiteral("Nije uspjelo postavljanje nove lozinke na SQL serveru!")));
-        QVERIFY(!poruke.Tekstovi().last().contains(lozinka));
-        QCOMPARE(modTBRegistry::PročitajSaLozinku(), QStringLiteral("krivo"));
-
-        QVERIFY(modTBRegistry::SpremiSaLozinku(lozinka));
         dijalozi.Dodaj(Upiši(lozinka));
         dijalozi.Dodaj(Upiši(lozinka));
         poruke.Očekuj(QStringLiteral("Uspješno spremljena nova lozinka za sa account!"));
         d.UnesiSaLozinku();
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(modTBRegistry::PročitajSaLozinku(), lozinka);
-        cRadSaBazom nova;
-        QVERIFY2(nova.ProvjeriVezu(DefVarijabli::SastaviConnString(d.txtImeServera->text(), p.baza)), qPrintable(nova.OpisGreške()));
+        QVERIFY2(provjera.ProvjeriVezu(DefVarijabli::SastaviConnString(server, p.baza)), qPrintable(provjera.OpisGreške()));
+        QVERIFY(provjera.ProvjeriVezu(conn)); // the password the test login had
     }
 };
 

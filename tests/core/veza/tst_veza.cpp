@@ -164,19 +164,29 @@ private slots:
         QCOMPARE(DefVarijabli::ConString, conStringPoslije);
     }
 
-    // A server that wants a password while none is configured: the user is told what is missing.
+    // A server that wants a password while none is configured: the user is told what is missing
+    // and where it goes: the key an administrator writes, or the command that stores it.
     void serverBezLozinke()
     {
         if (!TestBaza::PostgresDostupan())
             QSKIP("PostgreSQL not given (ORVEDAL_TEST_PG_HOST)");
         const QString server = qEnvironmentVariable("ORVEDAL_TEST_PG_HOST") + "," + qEnvironmentVariable("ORVEDAL_TEST_PG_PORT", "5432");
+        const QString nijePostavljena = QStringLiteral("Lozinka za prijavu na SQL server nije postavljena na ovom računalu.\n");
         SkriptiranePoruke poruke;
-        poruke.Očekuj(QStringLiteral("Lozinka za prijavu na SQL server nije postavljena na ovom računalu.\n"
-                                     "Administrator je upisuje u postavke instalacije (%1).")
-                          .arg(TestOkolina::SistemskaDatoteka()));
+        poruke.Očekuj(nijePostavljena
+                      + QStringLiteral("U datoteci postavki instalacije %1 nema ključa za kodiranje lozinke (odjeljak [Kodiranje], "
+                                       "ključ KljucLozinkeBaze). Upisuje ga administrator.")
+                            .arg(TestOkolina::SistemskaDatoteka()));
         QVERIFY(!DefVarijabli::SpojiSeNaBazu(server, "postgres"));
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
+        QVERIFY(DefVarijabli::RazlogNeuspjeleVeze().contains(QStringLiteral("nije spremljena")));
+
+        QVERIFY(SistemskePostavke::Spremi("Kodiranje", "KljucLozinkeBaze", "Ključ9zn."));
+        poruke.Očekuj(nijePostavljena
+                      + QStringLiteral("Spremite je u prozoru \"Unos imena servera i baze podataka\" naredbom \"Unos sa lozinke\"."));
+        QVERIFY(!DefVarijabli::SpojiSeNaBazu(server, "postgres"));
+        QCOMPARE(poruke.Preostalo(), 0);
     }
 
     void prepisiImenaServera_data()
