@@ -160,6 +160,50 @@ private slots:
         QVERIFY(mdi.windowTitle().endsWith(QStringLiteral(" Firma: Prva")));
         QCOMPARE(poruke.Preostalo(), 0);
     }
+
+    // A server change whose test fails, then closed through the frame: the program keeps the
+    // connection it had (its server on the status bar, its firm read), with no message about a
+    // missing connection.
+    void neuspjelaPromjenaServeraZadrzavaVezu()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY(!conn.isEmpty());
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("tajna")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva' WHERE BROJPODUZECA = 1")));
+        TestBaza::SpremiServerIBazu(QStringLiteral("(local)"), ParametriVeze::Iz(conn).baza);
+        DefVarijabli::ConString = conn;
+        DefVarijabli::ImeServera = QStringLiteral("(local)");
+        DefVarijabli::ImeBaze = ParametriVeze::Iz(conn).baza;
+        DefVarijabli::ImeOperatera = QStringLiteral("BLAGAJNA1");
+
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        for (int i = 0; i < 4; ++i)
+            poruke.Odgovori();
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &server = static_cast<frmUnosServeraIBaze &>(d);
+            server.txtImeServera->setText(QStringLiteral("127.0.0.1:1"));
+            server.txtBazaPodataka->setText(QStringLiteral("druga"));
+            server.Potvrdi();
+            server.reject();
+            return d.result();
+        });
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &prijava = static_cast<frmPrijava &>(d);
+            prijava.txtOperater->setText(QStringLiteral("BLAGAJNA1"));
+            prijava.txtLozinka->setText(QStringLiteral("tajna"));
+            prijava.Potvrdi();
+            return d.result();
+        });
+        mdi.KlikStatusa(4);
+        QVERIFY(poruke.Tekstovi().join('\n').contains(QStringLiteral("Nije moguće uspostaviti vezu sa serverom : 127.0.0.1:1")));
+        QVERIFY2(!poruke.Tekstovi().join('\n').contains(QStringLiteral("ConString")), qPrintable(poruke.Tekstovi().join('\n')));
+        QCOMPARE(DefVarijabli::ConString, conn);
+        QCOMPARE(mdi.Ploča(4)->text(), QStringLiteral("(local) "));
+        QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Prva"));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+    }
 };
 
 QTEST_MAIN(TestPokretanje)
