@@ -23,8 +23,9 @@ start)
     as_postgres "$BIN/initdb" -D "$dir/data" -E UTF8 --locale=C.UTF-8 --locale-provider=icu --icu-locale=hr-HR \
         -U postgres --auth=scram-sha-256 --pwfile="$dir/pw" >"$dir/initdb.log" 2>&1 \
         || { cat "$dir/initdb.log" >&2; exit 1; }
+    # The server's zone is far from any client's (UTC+14): a time that depends on it shows.
     as_postgres "$BIN/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
-        -o "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$dir -c fsync=off -c max_connections=200" start >/dev/null
+        -o "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$dir -c fsync=off -c max_connections=200 -c timezone=Pacific/Kiritimati" start >/dev/null
     # the password goes through stdin, never on a command line
     printf "CREATE ROLE sa LOGIN CREATEDB PASSWORD '%s';\n" "$pw" \
         | PGPASSWORD="$pw" psql -qX -h 127.0.0.1 -p "$port" -U postgres -d postgres -v ON_ERROR_STOP=1 >/dev/null
