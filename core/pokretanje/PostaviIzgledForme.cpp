@@ -13,13 +13,18 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
 // Marks a window whose keys follow the program's conventions.
 constexpr char OznakaProzora[] = "orvedalTipkovnica";
+// Set on a dialog when it is first shown: whether it chose a default button itself.
+constexpr char OznakaVlastitogZadanog[] = "orvedalVlastitiZadaniGumb";
 
 // The registered window a widget belongs to: the nearest marked ancestor within the same
 // top-level window (a message box or a popup over the window has its own keys).
@@ -51,6 +56,47 @@ void PomakniFokus(QWidget *od, QWidget *prozor, bool naprijed)
             return;
         }
     } while (w && w != od);
+}
+
+// A button that runs a command (check boxes and radio buttons are fields).
+QAbstractButton *GumbNaredbe(QWidget *w)
+{
+    auto *gumb = qobject_cast<QAbstractButton *>(w);
+    return gumb && !qobject_cast<QCheckBox *>(gumb) && !qobject_cast<QRadioButton *>(gumb) ? gumb : nullptr;
+}
+
+// No field follows this one in the window's tab order, only command buttons.
+bool JeZadnjePolje(QWidget *polje, QWidget *prozor)
+{
+    // The window heads its own focus chain, so the walk ends where the order starts again.
+    for (QWidget *w = polje->nextInFocusChain(); w && w != polje && w != prozor; w = w->nextInFocusChain())
+        if (MožeFokus(w, prozor) && !GumbNaredbe(w))
+            return false;
+    return true;
+}
+
+// Qt makes the first auto-default button the default of a dialog shown without one (often a
+// picker beside the first field), so only a default the dialog had before it was first shown
+// counts as the one Enter confirms with.
+void ZapamtiVlastitiZadani(QObject *objekt)
+{
+    auto *dijalog = qobject_cast<QDialog *>(objekt);
+    if (!dijalog || !dijalog->property(OznakaProzora).toBool() || dijalog->property(OznakaVlastitogZadanog).isValid())
+        return;
+    const auto gumbi = dijalog->findChildren<QPushButton *>();
+    dijalog->setProperty(OznakaVlastitogZadanog,
+                         std::any_of(gumbi.begin(), gumbi.end(), [](const QPushButton *g) { return g->isDefault(); }));
+}
+
+// The dialog's own default button, when it can be pressed now.
+QPushButton *ZadaniGumb(QWidget *prozor)
+{
+    if (!prozor->property(OznakaVlastitogZadanog).toBool())
+        return nullptr;
+    for (QPushButton *gumb : prozor->findChildren<QPushButton *>())
+        if (gumb->isDefault() && gumb->isVisible() && gumb->isEnabled())
+            return gumb;
+    return nullptr;
 }
 
 bool JeTekstualnoPolje(const QWidget *w)
@@ -89,6 +135,8 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *događaj) override
     {
+        if (događaj->type() == QEvent::Show)
+            ZapamtiVlastitiZadani(objekt);
         if (događaj->type() != QEvent::KeyPress || !objekt->isWidgetType())
             return false;
         // A key travels up to the parents while nobody takes it; it is judged once, where it
@@ -116,11 +164,14 @@ private:
         case Qt::Key_Enter:
             if (VišeRedaka(polje))
                 return false;
-            if (auto *gumb = qobject_cast<QAbstractButton *>(polje);
-                gumb && !qobject_cast<QCheckBox *>(gumb) && !qobject_cast<QRadioButton *>(gumb)) {
+            if (auto *gumb = GumbNaredbe(polje)) {
                 gumb->click();
                 return true;
             }
+            // In a dialog with a default button, Enter on a check box or in the last field
+            // confirms: the key goes on to the dialog, which presses that button.
+            if (ZadaniGumb(prozor) && (qobject_cast<QCheckBox *>(polje) || JeZadnjePolje(polje, prozor)))
+                return false;
             PomakniFokus(polje, prozor, true);
             return true;
         case Qt::Key_Down:

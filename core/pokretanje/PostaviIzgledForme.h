@@ -3,7 +3,9 @@
 // keys. A window calls PostaviIzgledForme while it loads; it is then registered in the window
 // registry, and its keys follow these conventions:
 //   data entry: Enter and Down next field, Up previous field, Esc cancel, Page Up or Page Down
-//               save, F2 or F3 the picker of the code field that has the focus;
+//               save, F2 or F3 the picker of the code field that has the focus; Enter on a
+//               command button presses it, and in a dialog that set a default button before
+//               it was shown, Enter on a check box or in the last field presses that button;
 //   lists:      F9 or Insert new, Enter change, Delete delete, F3 filter, Esc close.
 // A window tells the filter what save, cancel, picker, new, change, delete and filter mean for
 // it by also deriving from NaredbeTipkovnice; a window that does not keeps the field moves, and

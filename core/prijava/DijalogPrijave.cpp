@@ -16,6 +16,7 @@ void Složi(QDialog &dijalog, QFormLayout *polja, QPushButton *potvrda, QPushBut
 {
     potvrda->setAutoDefault(false);
     prekid->setAutoDefault(false);
+    potvrda->setDefault(true); // Enter in the last field confirms
     auto *sadržaj = new QVBoxLayout;
     if (uputa)
         sadržaj->addWidget(uputa);

@@ -17,7 +17,7 @@ inline constexpr Qt::WindowFlags Vrsta =
 
 // Lays the dialog out (the instruction, when there is one, above the fields; the two buttons
 // under them at the right; a fixed size), lets prekid cancel and potvrda call potvrdi, and gives
-// the dialog the program's look and keys.
+// the dialog the program's look and keys; potvrda is the default button (Enter in the last field).
 void Složi(QDialog &dijalog, QFormLayout *polja, QPushButton *potvrda, QPushButton *prekid,
            const std::function<void()> &potvrdi, QWidget *uputa = nullptr);
 

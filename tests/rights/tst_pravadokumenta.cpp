@@ -205,6 +205,35 @@ private slots:
         QCOMPARE(poruke.Preostalo(), 0);
     }
 
+    // Enter in the operator box moves on to the access box; Enter on a box saves, as "&Spremi"
+    // is the default button.
+    void enterSprema_data() { TestBaza::DodajPogone(); }
+    void enterSprema()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        for (const char *pravo : {"Brisanje", "Filtriranje", "Ispis", "Izmjena", "Pristup", "UpisNovog"})
+            DodajPravo(conn, QStringLiteral("Ana"), QStringLiteral("Mal.Prijemnice"), QString::fromLatin1(pravo), 0);
+        SkriptiranePoruke poruke;
+        frmDefPravaOpćiMal f;
+        f.PostaviCImeOperatera(QStringLiteral("Ana"));
+        f.PostaviImePrograma(QStringLiteral("Mal.Prijemnice"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtOperater->setFocus();
+        QTest::keyClick(f.txtOperater, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.chkImaPravoPristupa);
+        QVERIFY(f.isVisible());
+        QTest::keyClick(f.chkImaPravoPristupa, Qt::Key_Space);
+        f.chkIspis->setChecked(true);
+        QTest::keyClick(f.chkImaPravoPristupa, Qt::Key_Enter);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(Redovi(conn, QStringLiteral("Ana"), QStringLiteral("Mal.Prijemnice")),
+                 (QStringList{"Brisanje=0", "Filtriranje=0", "Ispis=1", "Izmjena=0", "Pristup=1", "UpisNovog=0"}));
+        QCOMPARE(poruke.Tekstovi(), QStringList());
+    }
+
     // A dialog without an area saves nothing.
     void bezImenaProgramaNistaNeSprema_data() { TestBaza::DodajPogone(); }
     void bezImenaProgramaNistaNeSprema()

@@ -216,6 +216,30 @@ private slots:
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA")), 0L);
     }
 
+    // Enter on any box saves, as "&Spremi" is the default button; Space ticks the box first.
+    void enterSprema_data() { TestBaza::DodajPogone(); }
+    void enterSprema()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        for (const char *ključ : {"POSTAVLJANJEPRAVA", "MIJENJANJEPODATAKAOFIRMI", "UNOSNAZIVASERVERA", "BACKUPPODATAKA",
+                                  "UFINMAL", "BRISGOD", "BRISSKL"})
+            DodajPravo(conn, QStringLiteral("Ana"), Orvedal, QString::fromLatin1(ključ), 0);
+        SkriptiranePoruke poruke;
+        frmDefProgPravaMal f;
+        f.PostaviCImeOperatera(QStringLiteral("Ana"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.chkBrisGodina->setFocus();
+        QTest::keyClick(f.chkBrisGodina, Qt::Key_Space);
+        QTest::keyClick(f.chkBrisGodina, Qt::Key_Return);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA WHERE DOZVOLJENO = 1 AND PRAVO = 'BRISGOD'")), 1L);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PRAVA WHERE DOZVOLJENO = 1")), 1L);
+        QCOMPARE(poruke.Tekstovi(), QStringList());
+    }
+
     void bezConnStringaNistaNeCita()
     {
         DefVarijabli::ConString.clear();

@@ -3,6 +3,7 @@
 #include "TestPrograma.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -63,6 +64,33 @@ public:
     bool TipkaFilter() override { naredbe.append("filter"); return true; }
 };
 
+// A dialog with a field, a check box, a last field, a picker button and a confirm button.
+class DijalogSaPotvrdom : public QDialog {
+public:
+    QLineEdit *prvo;
+    QCheckBox *kvačica;
+    QLineEdit *zadnje;
+    QPushButton *izbor;
+    QPushButton *potvrda;
+    QStringList pritisnuti;
+
+    // zadani: 0 none chosen (Qt then picks one when shown), 1 potvrda, 2 potvrda but disabled
+    explicit DijalogSaPotvrdom(int zadani)
+    {
+        auto *raspored = new QVBoxLayout(this);
+        raspored->addWidget(prvo = new QLineEdit(this));
+        raspored->addWidget(izbor = new QPushButton("...", this));
+        raspored->addWidget(kvačica = new QCheckBox("Oznaka", this));
+        raspored->addWidget(zadnje = new QLineEdit(this));
+        raspored->addWidget(potvrda = new QPushButton("Spremi", this));
+        for (QPushButton *g : {izbor, potvrda})
+            connect(g, &QPushButton::clicked, this, [this, g] { pritisnuti.append(g->text()); });
+        potvrda->setDefault(zadani > 0);
+        potvrda->setEnabled(zadani != 2);
+        DefVarijabli::PostaviIzgledForme(this);
+    }
+};
+
 void Aktiviraj(QWidget &w)
 {
     w.show();
@@ -112,6 +140,39 @@ private slots:
         QVERIFY(w.isVisible()); // Esc was taken by the window's own cancel
         if (polje == 3 && tipka == Qt::Key_Down)
             QCOMPARE(w.izbor->currentIndex(), 1);
+    }
+
+    // A default button chosen by the dialog takes Enter from a check box and from the last field;
+    // the other fields still move on, and a default Qt picked itself changes nothing.
+    void enterSZadanimGumbom_data()
+    {
+        QTest::addColumn<int>("zadani");
+        QTest::addColumn<int>("polje");       // 0 first field, 1 check box, 2 last field
+        QTest::addColumn<int>("fokusPoslije"); // the same, 3 picker button, 4 confirm button
+        QTest::addColumn<QStringList>("pritisnuti");
+        const QStringList spremi{"Spremi"};
+        QTest::newRow("prvo polje dalje") << 1 << 0 << 3 << QStringList();
+        QTest::newRow("kvacica potvrduje") << 1 << 1 << 1 << spremi;
+        QTest::newRow("zadnje polje potvrduje") << 1 << 2 << 2 << spremi;
+        QTest::newRow("bez zadanog kvacica dalje") << 0 << 1 << 2 << QStringList();
+        QTest::newRow("bez zadanog zadnje polje dalje") << 0 << 2 << 4 << QStringList();
+        QTest::newRow("zadani onemogucen zadnje polje dalje") << 2 << 2 << 0 << QStringList();
+    }
+    void enterSZadanimGumbom()
+    {
+        QFETCH(int, zadani);
+        QFETCH(int, polje);
+        QFETCH(int, fokusPoslije);
+        QFETCH(QStringList, pritisnuti);
+        DijalogSaPotvrdom d(zadani);
+        d.zadnje->setFocus();
+        Aktiviraj(d);
+        QWidget *polja[] = {d.prvo, d.kvačica, d.zadnje, d.izbor, d.potvrda};
+        polja[polje]->setFocus();
+        QTest::keyClick(polja[polje], Qt::Key_Return);
+        QCOMPARE(d.pritisnuti, pritisnuti);
+        if (pritisnuti.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), polja[fokusPoslije]);
     }
 
     // Keys the window does not take go on as usual: Esc closes a dialog; with Ctrl nothing is taken.

@@ -21,6 +21,7 @@
 #include "core/prijava/frmPrijava.h"
 #include "core/prijava/frmPrviOperater.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,22 @@ QStringList DatotekeSTekstom(const QString &mapa, const QString &tekst)
             nađene.append(it.filePath());
     }
     return nađene;
+}
+
+// Types each field's text by keys and presses Enter after it, the dialog shown as the user sees
+// it: Enter moves on from every field but the last, and in the last one confirms.
+void UpišiTipkama(QDialog &d, const QList<std::pair<QLineEdit *, QString>> &polja)
+{
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    for (const auto &[polje, tekst] : polja) {
+        QVERIFY(d.isVisible());
+        QCOMPARE(QApplication::focusWidget(), polje);
+        QTest::keyClicks(polje, tekst);
+        QTest::keyClick(polje, Qt::Key_Return);
+    }
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
 } // namespace
@@ -366,6 +383,32 @@ private slots:
         });
         OpćeProcedure::IzmjenaLozinke();
         QCOMPARE(DefVarijabli::ImeOperatera, QStringLiteral("Ana"));
+    }
+
+    // The first operator, the password change and the login are filled and confirmed from the
+    // keyboard alone.
+    void enterUZadnjemPoljuPotvrduje_data() { TestBaza::DodajPogone(); }
+    void enterUZadnjemPoljuPotvrduje()
+    {
+        NOVA_BAZA(conn);
+        cPrijava prijava;
+        prijava.ConnString = conn;
+        SkriptiranePoruke poruke;
+
+        frmPrviOperater prvi(prijava);
+        UpišiTipkama(prvi, {{prvi.txtIme, "Ana"}, {prvi.txtImeIPrezime, "Ana Anic"}, {prvi.txtLozinka, "stara"},
+                            {prvi.txtPonovljenaLozinka, "stara"}});
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")), 1L);
+
+        poruke.Očekuj(QStringLiteral("Lozinka je promijenjena."));
+        frmIzmjenaLozinke izmjena(prijava, QStringLiteral("Ana"));
+        UpišiTipkama(izmjena, {{izmjena.txtStaraLozinka, "stara"}, {izmjena.txtNovaLozinka, "nova"},
+                               {izmjena.txtPonovljenaLozinka, "nova"}});
+        QCOMPARE(poruke.Preostalo(), 0);
+
+        frmPrijava prijavaProzor(prijava, QString());
+        UpišiTipkama(prijavaProzor, {{prijavaProzor.txtOperater, "ana"}, {prijavaProzor.txtLozinka, "nova"}});
+        QCOMPARE(poruke.Tekstovi(), QStringList({QStringLiteral("Lozinka je promijenjena.")}));
     }
 
     // Both dialogs that take a new password refuse a blank one with their own message and a
