@@ -29,21 +29,18 @@ void cPodaciOFirmi::Isprazni()
     m_postojiRed = false;
 }
 
-bool cPodaciOFirmi::Učitaj()
+Greška cPodaciOFirmi::Učitaj()
 {
     Isprazni();
-    m_opisGreške.clear();
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset rs;
     if (!baza.OtvoriRecordset(ConnString,
                               QStringLiteral("SELECT NazivFirme, Adresa1, Adresa2, PTTBroj, MjestoRada, MATBROJ, PORBROJ, Telefon "
                                              "FROM CONFIG WHERE BROJPODUZECA = ?"),
-                              rs, -1, 0, {BrojPoduzeća})) {
-        m_opisGreške = baza.OpisGreške();
-        return false;
-    }
+                              rs, -1, 0, {BrojPoduzeća}))
+        return baza.TrenutnaGreška();
     if (rs.RecordCount() == 0)
-        return true;
+        return {};
     rs.MoveFirst();
     m_postojiRed = true;
     NazivFirme = rs.Polje(QStringLiteral("NazivFirme")).toString();
@@ -54,12 +51,11 @@ bool cPodaciOFirmi::Učitaj()
     MATBROJ = rs.Polje(QStringLiteral("MATBROJ")).toString();
     PORBROJ = rs.Polje(QStringLiteral("PORBROJ")).toString();
     Telefon = rs.Polje(QStringLiteral("Telefon")).toString();
-    return true;
+    return {};
 }
 
-bool cPodaciOFirmi::Spremi()
+Greška cPodaciOFirmi::Spremi()
 {
-    m_opisGreške.clear();
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     const QVariantList podaci{IliNull(NazivFirme), IliNull(Adresa1), IliNull(Adresa2), IliNull(PTTBroj),
                               IliNull(MjestoRada), IliNull(MATBROJ),  IliNull(PORBROJ), IliNull(Telefon)};
@@ -75,12 +71,10 @@ bool cPodaciOFirmi::Spremi()
                                 QStringLiteral("INSERT INTO CONFIG (NazivFirme, Adresa1, Adresa2, PTTBroj, MjestoRada, MATBROJ, "
                                                "PORBROJ, Telefon, BROJPODUZECA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                 podaci + QVariantList{BrojPoduzeća});
-    if (!uspjeh) {
-        m_opisGreške = baza.OpisGreške();
-        return false;
-    }
+    if (!uspjeh)
+        return baza.TrenutnaGreška();
     m_postojiRed = true;
-    return true;
+    return {};
 }
 
 bool cPodaciOFirmi::Prikaži(QWidget *vlasnik)
@@ -90,8 +84,8 @@ bool cPodaciOFirmi::Prikaži(QWidget *vlasnik)
         return false;
     }
     // The editor never opens over data that could not be read: saving them would blank the firm.
-    if (!Učitaj()) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o firmi. Ponovite!\n") + m_opisGreške,
+    if (const Greška greška = Učitaj(); greška.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima o firmi. Ponovite!\n") + greška.tekst,
                         Poruke::Ikona::Upozorenje);
         return false;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The data of one firm, its row of CONFIG, and the editor in which they are changed. The
 // caller sets ConnString and BrojPoduzeća first.
+#include "Greska.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,21 +23,19 @@ public:
     QString PORBROJ;
     QString Telefon;
 
-    // Reads the firm's row. Silent: false on failure (OpisGreške says why), the data then empty;
-    // the callers' next step reports the failure to the user.
-    bool Učitaj();
+    // Reads the firm's row. Silent: the failure is handed back, the data then empty; the
+    // callers' next step reports it to the user.
+    Greška Učitaj();
     // The firm-data editor, modal; returns when it closes, true when the data were saved. It
     // reads the row afresh first and does not open when that fails (the message is shown).
     bool Prikaži(QWidget *vlasnik = nullptr);
     // Writes the data into the firm's row, inserting the row when the firm has none.
-    bool Spremi();
+    Greška Spremi();
 
     bool PostojiRed() const { return m_postojiRed; }
-    QString OpisGreške() const { return m_opisGreške; }
 
 private:
     void Isprazni();
 
     bool m_postojiRed = false;
-    QString m_opisGreške;
 };

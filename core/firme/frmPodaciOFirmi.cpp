@@ -66,8 +66,8 @@ void frmPodaciOFirmi::Spremi()
     m_podaci.MATBROJ = Tekst::Trim(txtMATBROJ->text());
     m_podaci.PORBROJ = Tekst::Trim(txtPORBROJ->text());
     m_podaci.Telefon = Tekst::Trim(txtTelefon->text());
-    if (!m_podaci.Spremi()) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o firmi!\n") + m_podaci.OpisGreške(),
+    if (const Greška greška = m_podaci.Spremi(); greška.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o firmi!\n") + greška.tekst,
                         Poruke::Ikona::Upozorenje);
         return;
     }

@@ -205,9 +205,9 @@ bool frmUpisIzmjenaFirme::PostaviOdabranuFirmu()
     return true;
 }
 
-void frmUpisIzmjenaFirme::PorukaGreške(long broj, const QString &opis)
+void frmUpisIzmjenaFirme::PorukaGreške(const Greška &greška)
 {
-    Poruke::PrikažiGreškuSBrojem({broj, opis, VrstaGreške::Ostalo});
+    Poruke::PrikažiGreškuSBrojem(greška);
 }
 
 void frmUpisIzmjenaFirme::Postavi()
@@ -243,7 +243,7 @@ void frmUpisIzmjenaFirme::Nova()
         return;
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     if (!FirmeUBazi::Dodaj(qint16(*broj), NazivNoveFirme)) {
-        PorukaGreške(baza.BrojGreške(), baza.OpisGreške());
+        PorukaGreške(baza.TrenutnaGreška());
         return;
     }
     NapuniListuFirmi();
@@ -281,9 +281,10 @@ void frmUpisIzmjenaFirme::Brisanje()
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     if (!FirmeUBazi::Obriši(broj)) {
         // A firm that still has documents is kept by the database.
-        PorukaGreške(baza.BrojGreške(), baza.Vrsta() == cRadSaBazom::VrstaGreške::UVezi
-                                            ? QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!")
-                                            : baza.OpisGreške());
+        Greška greška = baza.TrenutnaGreška();
+        if (greška.vrsta == VrstaGreške::UVezi)
+            greška.tekst = QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!");
+        PorukaGreške(greška);
         return;
     }
     NapuniListuFirmi();

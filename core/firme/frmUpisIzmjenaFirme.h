@@ -4,6 +4,7 @@
 // firms an operator may use and copies another firm's chart of accounts. Created for one use
 // (its constructor is the load: the list is filled) and destroyed when it closes.
 #include "core/firme/cPravaPoduzeca.h"
+#include "Greska.h"
 
 #include <QDialog>
 #include <QString>
@@ -76,7 +77,7 @@ private:
     // The selected firm becomes the current one when the operator may work with it;
     // otherwise the message and false.
     bool PostaviOdabranuFirmu();
-    void PorukaGreške(long broj, const QString &opis);
+    void PorukaGreške(const Greška &greška);
     void PostaviStupce();
 
     cPravaPoduzeća m_prava;

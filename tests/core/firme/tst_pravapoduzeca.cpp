@@ -196,7 +196,7 @@ private slots:
         cPodaciOFirmi podaci;
         podaci.ConnString = conn;
         podaci.BrojPoduzeća = 1;
-        QVERIFY(podaci.Učitaj());
+        QVERIFY(podaci.Učitaj().Uspjeh());
         QVERIFY(podaci.PostojiRed());
         QCOMPARE(podaci.NazivFirme, QString());
 
@@ -256,8 +256,9 @@ private slots:
         QVERIFY(!podaci.Prikaži());
         podaci.BrojPoduzeća = 1;
         podaci.ConnString = TestBaza::NepostojećaBaza();
-        QVERIFY(!podaci.Učitaj());
-        QVERIFY(!podaci.OpisGreške().isEmpty());
+        const Greška greška = podaci.Učitaj();
+        QVERIFY(greška.Postoji());
+        QVERIFY(!greška.tekst.isEmpty());
         poruke.Odgovori();
         QVERIFY(!podaci.Prikaži());
         QVERIFY(poruke.Tekstovi().last().startsWith(QStringLiteral("Desila se greška u pristupu podacima o firmi. Ponovite!\n")));
