@@ -7,6 +7,7 @@
 #include "KrajPrograma.h"
 #include "core/pokretanje/OpceProcedure.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/SlikaLoga.h"
 #include "cMalProgPrava.h"
 #include "Poruke.h"
 #include "RegistarProzora.h"
@@ -24,8 +25,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QLinearGradient>
 #include <QToolBar>
 
 MDIMal::MDIMal(QWidget *parent)
@@ -42,7 +41,7 @@ MDIMal::MDIMal(QWidget *parent)
     picDorvel1->setObjectName(QStringLiteral("picDorvel1"));
     picDorvel1->setFixedHeight(Twips::UPiksele(1575, this));
     picDorvel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // never widens the window
-    picDorvel1->setPixmap(UgrađenaSlika(QSize(1600, picDorvel1->height()), QStringLiteral("Orvedal 27")));
+    picDorvel1->setPixmap(SlikaLoga::ZaTraku(QSize(1600, picDorvel1->height()), QStringLiteral("Orvedal 27")));
     okomito->addWidget(picDorvel1);
     auto *vodoravno = new QHBoxLayout;
     picDorvel = new QLabel(središte);
@@ -82,21 +81,6 @@ MDIMal::MDIMal(QWidget *parent)
 }
 
 MDIMal::~MDIMal() = default;
-
-QPixmap MDIMal::UgrađenaSlika(const QSize &veličina, const QString &tekst)
-{
-    QPixmap slika(veličina);
-    QPainter p(&slika);
-    QLinearGradient g(0, 0, veličina.width(), veličina.height());
-    g.setColorAt(0, QColor(22, 58, 94));
-    g.setColorAt(1, QColor(64, 128, 168));
-    p.fillRect(slika.rect(), g);
-    p.setPen(Qt::white);
-    QFont f(QStringLiteral("DejaVu Sans"), qMax(10, veličina.height() / 4), QFont::Bold);
-    p.setFont(f);
-    p.drawText(slika.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, tekst);
-    return slika;
-}
 
 QString MDIMal::NaslovnaLinija()
 {

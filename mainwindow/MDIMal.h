@@ -74,8 +74,6 @@ public:
 
     // The program's title line (panel 1).
     static QString NaslovnaLinija();
-    // A picture of our own where no picture file is given.
-    static QPixmap UgrađenaSlika(const QSize &veličina, const QString &tekst);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,4 +41,12 @@ GumbiPrava NapraviGumbePrava(QDialog *dijalog, std::function<void()> spremi)
     QObject::connect(g.spremi, &QPushButton::clicked, dijalog, std::move(spremi));
     QObject::connect(g.prekid, &QPushButton::clicked, dijalog, &QDialog::reject);
     return g;
+}
+
+QHBoxLayout *RedOperatera(QDialog *dijalog, QWidget *polje)
+{
+    auto *red = new QHBoxLayout;
+    red->addWidget(new QLabel(QStringLiteral("Operater:"), dijalog));
+    red->addWidget(polje, 1);
+    return red;
 }

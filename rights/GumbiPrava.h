@@ -8,6 +8,7 @@ class QDialog;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
+class QWidget;
 
 struct GumbiPrava {
     QPushButton *označiSve;
@@ -20,3 +21,6 @@ struct GumbiPrava {
 
 // Creates the buttons in the dialog; a click on "&Spremi" calls spremi.
 GumbiPrava NapraviGumbePrava(QDialog *dijalog, std::function<void()> spremi);
+
+// The row over every rights dialog: "Operater:" and the field naming the operator.
+QHBoxLayout *RedOperatera(QDialog *dijalog, QWidget *polje);

@@ -2,7 +2,7 @@
 
 #include "GumbiPrava.h"
 #include "Poruke.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "PravaDokumenta.h"
 #include "RedoviPrava.h"
 
@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,10 +42,6 @@ frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
     cdmSpremi = gumbi.spremi;
     cdmPrekid = gumbi.prekid;
 
-    auto *operater = new QHBoxLayout;
-    operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
-    operater->addWidget(txtOperater, 1);
-
     auto *kutije = new QVBoxLayout;
     kutije->addWidget(chkImaPravoPristupa);
     kutije->addWidget(okvir);
@@ -54,15 +49,13 @@ frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
     sredina->addLayout(kutije, 1);
     sredina->addLayout(gumbi.oznake);
 
-    auto *glavni = new QVBoxLayout(this);
-    glavni->addLayout(operater);
-    glavni->addLayout(sredina);
-    glavni->addLayout(gumbi.dno);
-    glavni->setSizeConstraint(QLayout::SetFixedSize);
+    auto *sadržaj = new QVBoxLayout;
+    sadržaj->addLayout(RedOperatera(this, txtOperater));
+    sadržaj->addLayout(sredina);
 
     chkImaPravoPristupa->installEventFilter(this);
 
-    DefVarijabli::PostaviIzgledForme(this);
+    OkvirDijaloga::Složi(*this, sadržaj, gumbi.dno, true);
 }
 
 void frmDefPravaOpćiMal::PostaviCImeOperatera(const QString &operater)

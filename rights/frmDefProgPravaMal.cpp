@@ -1,7 +1,7 @@
 #include "frmDefProgPravaMal.h"
 
 #include "GumbiPrava.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "RedoviPrava.h"
 #include "cMalProgPrava.h"
 
@@ -46,22 +46,16 @@ frmDefProgPravaMal::frmDefProgPravaMal(QWidget *vlasnik)
     cdmSpremi = gumbi.spremi;
     cdmPrekid = gumbi.prekid;
 
-    auto *operater = new QHBoxLayout;
-    operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
-    operater->addWidget(lblOperater, 1);
-
     auto *brisanje = new QHBoxLayout;
     brisanje->addWidget(Frame2, 1);
     brisanje->addLayout(gumbi.oznake);
 
-    auto *glavni = new QVBoxLayout(this);
-    glavni->addLayout(operater);
-    glavni->addWidget(Frame1);
-    glavni->addLayout(brisanje);
-    glavni->addLayout(gumbi.dno);
-    glavni->setSizeConstraint(QLayout::SetFixedSize);
+    auto *sadržaj = new QVBoxLayout;
+    sadržaj->addLayout(RedOperatera(this, lblOperater));
+    sadržaj->addWidget(Frame1);
+    sadržaj->addLayout(brisanje);
 
-    DefVarijabli::PostaviIzgledForme(this);
+    OkvirDijaloga::Složi(*this, sadržaj, gumbi.dno, true);
 }
 
 void frmDefProgPravaMal::PostaviCImeOperatera(const QString &operater)

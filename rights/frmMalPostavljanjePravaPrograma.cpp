@@ -5,7 +5,7 @@
 #include "RedoviPrava.h"
 #include "PodrucjaPrava.h"
 #include "Poruke.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "Tekst.h"
 #include "core/firme/cPravaPoduzeca.h"
 #include "frmPOSDefDefiniranjePravaProdav.h"
@@ -97,14 +97,6 @@ frmMalPostavljanjePravaPrograma::frmMalPostavljanjePravaPrograma(QWidget *vlasni
     auto *sredina = new QHBoxLayout;
     sredina->addLayout(lijevo);
     sredina->addLayout(desno);
-    auto *dno = new QHBoxLayout;
-    dno->addStretch();
-    dno->addWidget(cmdIzlaz);
-    dno->addStretch();
-    auto *glavni = new QVBoxLayout(this);
-    glavni->addLayout(sredina);
-    glavni->addLayout(dno);
-    glavni->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdPravaZaSkladišta, &QPushButton::clicked, this, [this] { PravaZaSkladišta(); });
     connect(cmdPoduzKonf, &QPushButton::clicked, this, [this] { PoduzKonf(); });
@@ -113,7 +105,7 @@ frmMalPostavljanjePravaPrograma::frmMalPostavljanjePravaPrograma(QWidget *vlasni
     connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
 
     NapuniListu();
-    DefVarijabli::PostaviIzgledForme(this);
+    OkvirDijaloga::Složi(*this, sredina, OkvirDijaloga::RedGumba({cmdIzlaz}), true);
 }
 
 QString frmMalPostavljanjePravaPrograma::KljučOperatera() const

@@ -1,16 +1,17 @@
 #include "frmPOSDefDefiniranjePravaProdav.h"
 
+#include "GumbiPrava.h"
 #include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "PravaMaloprodaja.h"
 #include "Tekst.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -73,19 +74,9 @@ frmPOSDefDefiniranjePravaProdav::frmPOSDefDefiniranjePravaProdav(QWidget *vlasni
     for (QPushButton *b : {cmdOznačiSve, cmdSpremi, cmdPrekid, cmdObrišiOznačene})
         b->setAutoDefault(false);
 
-    auto *operater = new QHBoxLayout;
-    operater->addWidget(new QLabel(QStringLiteral("Operater:"), this));
-    operater->addWidget(txtOperater, 1);
-
-    auto *dno = new QHBoxLayout;
-    for (QPushButton *b : {cmdOznačiSve, cmdSpremi, cmdPrekid, cmdObrišiOznačene})
-        dno->addWidget(b);
-
-    auto *glavni = new QVBoxLayout(this);
-    glavni->addLayout(operater);
-    glavni->addWidget(ListView, 1);
-    glavni->addLayout(dno);
-    glavni->setSizeConstraint(QLayout::SetFixedSize);
+    auto *sadržaj = new QVBoxLayout;
+    sadržaj->addLayout(RedOperatera(this, txtOperater));
+    sadržaj->addWidget(ListView, 1);
 
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this](int stupac) {
         m_stupacSortiranja = stupac;
@@ -97,7 +88,7 @@ frmPOSDefDefiniranjePravaProdav::frmPOSDefDefiniranjePravaProdav(QWidget *vlasni
     connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
     connect(cmdPrekid, &QPushButton::clicked, this, &QDialog::reject);
 
-    DefVarijabli::PostaviIzgledForme(this);
+    OkvirDijaloga::Složi(*this, sadržaj, OkvirDijaloga::RedGumba({cmdOznačiSve, cmdObrišiOznačene}, {cmdSpremi, cmdPrekid}), true);
 }
 
 // Page Up and Page Down, seen by the program's keyboard filter before any control of the window.

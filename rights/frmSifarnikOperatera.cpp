@@ -2,11 +2,10 @@
 
 #include "ModalniPrikaz.h"
 #include "core/prijava/Operateri.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "Tekst.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,17 +54,9 @@ frmŠifarnikOperatera::frmŠifarnikOperatera(QWidget *vlasnik)
     polja->addRow(QStringLiteral("Funkcija:"), txtFunkcija);
     polja->addRow(QStringLiteral("Lozinka:"), txtLozinka);
     polja->addRow(QStringLiteral("Ponovljena lozinka:"), txtPonovljenaLozinka);
-    auto *gumbi = new QHBoxLayout;
-    gumbi->addWidget(cmdNovi);
-    gumbi->addWidget(cmdSpremi);
-    gumbi->addStretch();
-    gumbi->addWidget(cmdIzaberi);
-    gumbi->addWidget(cmdIzlaz);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addWidget(grdOperateri);
-    raspored->addLayout(polja);
-    raspored->addLayout(gumbi);
-    raspored->setSizeConstraint(QLayout::SetFixedSize);
+    auto *sadržaj = new QVBoxLayout;
+    sadržaj->addWidget(grdOperateri);
+    sadržaj->addLayout(polja);
 
     connect(grdOperateri, &QTableWidget::currentCellChanged, this, [this] { PrikažiIzabranog(); });
     connect(grdOperateri, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -77,7 +68,7 @@ frmŠifarnikOperatera::frmŠifarnikOperatera(QWidget *vlasnik)
     connect(cmdIzaberi, &QPushButton::clicked, this, [this] { Izaberi(); });
     connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
 
-    DefVarijabli::PostaviIzgledForme(this);
+    OkvirDijaloga::Složi(*this, sadržaj, OkvirDijaloga::RedGumba({cmdNovi, cmdSpremi}, {cmdIzaberi, cmdIzlaz}), true);
 }
 
 void frmŠifarnikOperatera::Prikaži(QWidget *vlasnik)

@@ -1,7 +1,7 @@
 #include "core/firme/frmUnosRadneGodine.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "Poruke.h"
-#include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "Sat.h"
 #include "Tekst.h"
 
@@ -82,20 +82,11 @@ frmUnosRadneGodine::frmUnosRadneGodine(QWidget *vlasnik)
     redGodine->addWidget(oznaka);
     redGodine->addWidget(txtGodina);
     redGodine->addWidget(UpDown1);
-    auto *redGumba = new QHBoxLayout;
-    redGumba->addWidget(cmdSpremi);
-    redGumba->addWidget(cmdPrekid);
-    auto *raspored = new QVBoxLayout(this);
-    raspored->addLayout(redGodine);
-    raspored->addLayout(redGumba);
-    raspored->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(UpDown1->gore, &QToolButton::clicked, this, [this] { Gore(); });
     connect(UpDown1->dolje, &QToolButton::clicked, this, [this] { Dolje(); });
-    connect(cmdSpremi, &QPushButton::clicked, this, [this] { Postavi(); });
-    connect(cmdPrekid, &QPushButton::clicked, this, [this] { reject(); });
 
-    DefVarijabli::PostaviIzgledForme(this, false, false);
+    OkvirDijaloga::Složi(*this, redGodine, cmdSpremi, cmdPrekid, [this] { Postavi(); }, true);
     // Installed after the program's keyboard filter, so this dialog sees its keys before it.
     qApp->installEventFilter(this);
 }

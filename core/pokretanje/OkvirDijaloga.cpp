@@ -29,24 +29,36 @@ void SpremiTwipse(const QWidget &prozor, const PostavkaKorisnika &postavka, int 
 
 QHBoxLayout *RedGumba(const QList<QPushButton *> &gumbi)
 {
+    return RedGumba({}, gumbi);
+}
+
+QHBoxLayout *RedGumba(const QList<QPushButton *> &lijevo, const QList<QPushButton *> &desno)
+{
     auto *red = new QHBoxLayout;
+    for (QPushButton *gumb : lijevo)
+        red->addWidget(gumb);
     red->addStretch();
-    for (QPushButton *gumb : gumbi)
+    for (QPushButton *gumb : desno)
         red->addWidget(gumb);
     return red;
+}
+
+void Složi(QDialog &dijalog, QLayout *sadržaj, QLayout *redGumba, bool fiksnaVeličina)
+{
+    auto *raspored = new QVBoxLayout(&dijalog);
+    raspored->addLayout(sadržaj);
+    raspored->addLayout(redGumba);
+    if (fiksnaVeličina)
+        raspored->setSizeConstraint(QLayout::SetFixedSize);
+    DefVarijabli::PostaviIzgledForme(&dijalog);
 }
 
 void Složi(QDialog &dijalog, QLayout *sadržaj, QPushButton *potvrda, QPushButton *prekid, const std::function<void()> &potvrdi,
            bool fiksnaVeličina)
 {
-    auto *raspored = new QVBoxLayout(&dijalog);
-    raspored->addLayout(sadržaj);
-    raspored->addLayout(RedGumba({potvrda, prekid}));
-    if (fiksnaVeličina)
-        raspored->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(potvrda, &QPushButton::clicked, &dijalog, potvrdi);
     QObject::connect(prekid, &QPushButton::clicked, &dijalog, &QDialog::reject);
-    DefVarijabli::PostaviIzgledForme(&dijalog);
+    Složi(dijalog, sadržaj, RedGumba({potvrda, prekid}), fiksnaVeličina);
 }
 
 void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw)

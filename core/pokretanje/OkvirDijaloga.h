@@ -16,6 +16,12 @@ namespace OkvirDijaloga {
 
 // The buttons in a row at the right, in the order given.
 QHBoxLayout *RedGumba(const QList<QPushButton *> &gumbi);
+// A row with the buttons lijevo at the left and desno at the right.
+QHBoxLayout *RedGumba(const QList<QPushButton *> &lijevo, const QList<QPushButton *> &desno);
+
+// Lays the dialog out: sadržaj over the row of buttons (fiksnaVeličina: the size the contents
+// need, no more), and gives the dialog the program's look and keys.
+void Složi(QDialog &dijalog, QLayout *sadržaj, QLayout *redGumba, bool fiksnaVeličina);
 
 // Lays the dialog out: sadržaj over the row of potvrda and prekid (fiksnaVeličina: the size the
 // contents need, no more), lets potvrda call potvrdi and prekid cancel, and gives the dialog

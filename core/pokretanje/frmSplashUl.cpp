@@ -1,5 +1,6 @@
 #include "core/pokretanje/frmSplashUl.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
+#include "core/pokretanje/SlikaLoga.h"
 #include "RegistarProzora.h"
 #include "Sat.h"
 #include "Twips.h"
@@ -8,9 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QRadialGradient>
 #include <QScreen>
 
 namespace {
@@ -92,7 +90,7 @@ void frmSplashUl::Učitaj()
         }
     }
     // A missing or unreadable file leaves our own picture, without a message.
-    UvImage->setPixmap(m_putanjaSlike.isEmpty() ? UgrađenaSlika(size()) : slika);
+    UvImage->setPixmap(m_putanjaSlike.isEmpty() ? SlikaLoga::ZaUvod(size()) : slika);
 
     lblNapomena->raise();
     lblProductName->raise();
@@ -116,35 +114,4 @@ QString frmSplashUl::ImeSlike(int sekunda)
 {
     qint16 duljina = 2;
     return QStringLiteral("UvSlika_") + DefVarijabli::BrojSaNulama(sekunda, duljina) + QStringLiteral(".jpg");
-}
-
-QPixmap frmSplashUl::UgrađenaSlika(const QSize &veličina)
-{
-    QPixmap slika(veličina.isEmpty() ? QSize(910, 607) : veličina);
-    const qreal š = slika.width(), v = slika.height();
-    QPainter p(&slika);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient pozadina(0, 0, š, v);
-    pozadina.setColorAt(0, QColor(0x12, 0x2b, 0x4a));
-    pozadina.setColorAt(1, QColor(0x1d, 0x6f, 0x7a));
-    p.fillRect(slika.rect(), pozadina);
-
-    // Shelves of a shop in soft light.
-    QRadialGradient svjetlo(QPointF(š * 0.25, v * 0.3), v * 0.8);
-    svjetlo.setColorAt(0, QColor(255, 255, 255, 60));
-    svjetlo.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(slika.rect(), svjetlo);
-    p.setPen(Qt::NoPen);
-    for (int polica = 0; polica < 4; ++polica) {
-        const qreal y = v * (0.18 + polica * 0.14);
-        p.setBrush(QColor(255, 255, 255, 40));
-        p.drawRoundedRect(QRectF(š * 0.06, y + v * 0.09, š * 0.38, v * 0.012), 2, 2);
-        for (int artikl = 0; artikl < 7; ++artikl) {
-            const qreal visina = v * (0.04 + 0.012 * ((artikl * 3 + polica) % 4));
-            p.setBrush(QColor::fromHsv((190 + artikl * 23 + polica * 41) % 360, 90, 230, 110));
-            p.drawRoundedRect(QRectF(š * (0.07 + artikl * 0.052), y + v * 0.09 - visina, š * 0.04, visina), 3, 3);
-        }
-    }
-    return slika;
 }

@@ -34,8 +34,6 @@ public:
     static QStringList MapeSlika();
     // "UvSlika_" + the second in two digits + ".jpg".
     static QString ImeSlike(int sekunda);
-    // The program's own picture, drawn.
-    static QPixmap UgrađenaSlika(const QSize &veličina);
 
 private:
     void Učitaj();

@@ -4,6 +4,7 @@
 #include "core/pokretanje/DefVarijabliTekst.h"
 #include "ModalniPrikaz.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/SlikaLoga.h"
 #include "Poruke.h"
 #include "Sat.h"
 #include "Tekst.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -29,21 +29,6 @@ constexpr int ŠirinaLogaTw = 5415;
 constexpr int VisinaLogaTw = 1530;
 constexpr int KorakTw = 20;
 
-// The logo: the program's name on a plain plate.
-QPixmap NacrtajLogo(const QSize &veličina)
-{
-    QPixmap slika(veličina);
-    slika.fill(QColor(0x1f, 0x4e, 0x79));
-    QPainter p(&slika);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(qMax(10, veličina.height() / 3));
-    p.setFont(f);
-    p.drawText(slika.rect(), Qt::AlignCenter, QStringLiteral("Orvedal 27"));
-    return slika;
-}
-
 } // namespace
 
 frmUnosLozinkeZaOvjeru::frmUnosLozinkeZaOvjeru(QWidget *vlasnik)
@@ -56,7 +41,7 @@ frmUnosLozinkeZaOvjeru::frmUnosLozinkeZaOvjeru(QWidget *vlasnik)
 
     picDorvel = new QLabel(this);
     picDorvel->setGeometry(0, 0, px(ŠirinaLogaTw), px(VisinaLogaTw));
-    picDorvel->setPixmap(NacrtajLogo(picDorvel->size()));
+    picDorvel->setPixmap(SlikaLoga::ZaLozinku(picDorvel->size()));
     picDorvel->setFocusPolicy(Qt::NoFocus);
 
     txtVrijeme = new QLineEdit(picDorvel);
