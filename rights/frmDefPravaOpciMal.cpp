@@ -1,8 +1,6 @@
 #include "frmDefPravaOpciMal.h"
 
-#include "GumbiPrava.h"
 #include "Poruke.h"
-#include "core/pokretanje/OkvirDijaloga.h"
 #include "PravaDokumenta.h"
 #include "RedoviPrava.h"
 
@@ -17,11 +15,8 @@
 namespace Naziv = NaziviPravaDokumenta;
 
 frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
-    : QDialog(vlasnik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : DijalogPrava(vlasnik, QStringLiteral("Definiranje prava: "))
 {
-    setWindowTitle(QStringLiteral("Definiranje prava: "));
-
     txtOperater = new QLineEdit(this);
     txtOperater->setReadOnly(true);
 
@@ -36,26 +31,13 @@ frmDefPravaOpćiMal::frmDefPravaOpćiMal(QWidget *vlasnik)
     for (QCheckBox *c : {chkNovi, chkIzmjena, chkBrisanje, chkFilter, chkIspis})
         ostala->addWidget(c);
 
-    const GumbiPrava gumbi = NapraviGumbePrava(this, [this] { Spremi(); });
-    cmdOznačiSve = gumbi.označiSve;
-    cmdObrišiOznačene = gumbi.obrišiOznačene;
-    cdmSpremi = gumbi.spremi;
-    cdmPrekid = gumbi.prekid;
-
     auto *kutije = new QVBoxLayout;
     kutije->addWidget(chkImaPravoPristupa);
     kutije->addWidget(okvir);
-    auto *sredina = new QHBoxLayout;
-    sredina->addLayout(kutije, 1);
-    sredina->addLayout(gumbi.oznake);
-
-    auto *sadržaj = new QVBoxLayout;
-    sadržaj->addLayout(RedOperatera(this, txtOperater));
-    sadržaj->addLayout(sredina);
 
     chkImaPravoPristupa->installEventFilter(this);
 
-    OkvirDijaloga::Složi(*this, sadržaj, gumbi.dno, true);
+    Složi(txtOperater, kutije);
 }
 
 void frmDefPravaOpćiMal::PostaviCImeOperatera(const QString &operater)

@@ -1,14 +1,14 @@
 #pragma once
 // Edit dialog of an operator's rights on one document kind, shared by the eight document
 // rights classes. Leaving the access box while it is clear clears the other five.
-#include <QDialog>
+#include "DijalogPrava.h"
+
 #include <QString>
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
-class frmDefPravaOpćiMal : public QDialog {
+class frmDefPravaOpćiMal : public DijalogPrava {
 public:
     explicit frmDefPravaOpćiMal(QWidget *vlasnik = nullptr);
 
@@ -19,7 +19,7 @@ public:
 
     // "&Spremi": one UPDATE per right, each failure reported and the next one still run; then
     // the dialog closes. Without an area nothing is saved.
-    void Spremi();
+    void Spremi() override;
 
     QLineEdit *txtOperater;
     QCheckBox *chkImaPravoPristupa;
@@ -28,10 +28,6 @@ public:
     QCheckBox *chkBrisanje;
     QCheckBox *chkFilter;
     QCheckBox *chkIspis;
-    QPushButton *cmdOznačiSve;
-    QPushButton *cmdObrišiOznačene;
-    QPushButton *cdmSpremi;
-    QPushButton *cdmPrekid;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *događaj) override;

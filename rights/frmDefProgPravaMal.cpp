@@ -1,7 +1,5 @@
 #include "frmDefProgPravaMal.h"
 
-#include "GumbiPrava.h"
-#include "core/pokretanje/OkvirDijaloga.h"
 #include "RedoviPrava.h"
 #include "cMalProgPrava.h"
 
@@ -13,11 +11,8 @@
 #include <QVBoxLayout>
 
 frmDefProgPravaMal::frmDefProgPravaMal(QWidget *vlasnik)
-    : QDialog(vlasnik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : DijalogPrava(vlasnik, QStringLiteral("Definiranje prava za program Orvedal"))
 {
-    setWindowTitle(QStringLiteral("Definiranje prava za program Orvedal"));
-
     lblOperater = new QLabel(this);
     QFont podebljano = lblOperater->font();
     podebljano.setBold(true);
@@ -40,22 +35,9 @@ frmDefProgPravaMal::frmDefProgPravaMal(QWidget *vlasnik)
     okvir2->addWidget(chkBrisGodina);
     okvir2->addWidget(chkBrisSklad);
 
-    const GumbiPrava gumbi = NapraviGumbePrava(this, [this] { Spremi(); });
-    cmdOznačiSve = gumbi.označiSve;
-    cmdObrišiOznačene = gumbi.obrišiOznačene;
-    cdmSpremi = gumbi.spremi;
-    cdmPrekid = gumbi.prekid;
-
-    auto *brisanje = new QHBoxLayout;
-    brisanje->addWidget(Frame2, 1);
-    brisanje->addLayout(gumbi.oznake);
-
-    auto *sadržaj = new QVBoxLayout;
-    sadržaj->addLayout(RedOperatera(this, lblOperater));
-    sadržaj->addWidget(Frame1);
-    sadržaj->addLayout(brisanje);
-
-    OkvirDijaloga::Složi(*this, sadržaj, gumbi.dno, true);
+    auto *brisanje = new QVBoxLayout;
+    brisanje->addWidget(Frame2);
+    Složi(lblOperater, brisanje, Frame1);
 }
 
 void frmDefProgPravaMal::PostaviCImeOperatera(const QString &operater)

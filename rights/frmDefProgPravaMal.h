@@ -1,15 +1,15 @@
 #pragma once
 // Edit dialog of an operator's program rights (area "Orvedal"). cMalProgPrava::Dodijeli fills
 // the boxes and shows it; "&Spremi" writes all seven rights, "&Prekid" writes nothing.
-#include <QDialog>
+#include "DijalogPrava.h"
+
 #include <QString>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
-class frmDefProgPravaMal : public QDialog {
+class frmDefProgPravaMal : public DijalogPrava {
 public:
     explicit frmDefProgPravaMal(QWidget *vlasnik = nullptr);
 
@@ -19,7 +19,7 @@ public:
 
     // "&Spremi": one UPDATE per right, each failure reported and the next one still run; then
     // the dialog closes.
-    void Spremi();
+    void Spremi() override;
 
     QLabel *lblOperater;
     QGroupBox *Frame1;
@@ -31,10 +31,6 @@ public:
     QGroupBox *Frame2;
     QCheckBox *chkBrisGodina;
     QCheckBox *chkBrisSklad;
-    QPushButton *cmdOznačiSve;
-    QPushButton *cmdObrišiOznačene;
-    QPushButton *cdmSpremi;
-    QPushButton *cdmPrekid;
 
 private:
     QString m_operater;

@@ -1,6 +1,6 @@
 #include "frmPOSDefDefiniranjePravaProdav.h"
 
-#include "GumbiPrava.h"
+#include "DijalogPrava.h"
 #include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
