@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -144,8 +143,7 @@ void frmUnosRadneGodine::reject()
 void frmUnosRadneGodine::showEvent(QShowEvent *događaj)
 {
     QDialog::showEvent(događaj);
-    if (const QScreen *zaslon = screen())
-        move(zaslon->availableGeometry().center() - rect().center());
+    OkvirDijaloga::Centriraj(*this);
 }
 
 void frmUnosRadneGodine::ProvjeriNakonIzlaska(int provjera)

@@ -5,6 +5,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "KrajPrograma.h"
 #include "core/firme/PodaciOFirmi.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "Poruke.h"
 #include "core/firme/PrepisKontnogPlana.h"
@@ -319,11 +320,7 @@ void frmUpisIzmjenaFirme::showEvent(QShowEvent *događaj)
 {
     QDialog::showEvent(događaj);
     PostaviStupce();
-    if (QScreen *ekran = QGuiApplication::primaryScreen()) {
-        QRect okvir = frameGeometry();
-        okvir.moveCenter(ekran->availableGeometry().center());
-        move(okvir.topLeft());
-    }
+    OkvirDijaloga::Centriraj(*this);
 }
 
 void frmUpisIzmjenaFirme::resizeEvent(QResizeEvent *događaj)

@@ -5,8 +5,10 @@
 #include "Twips.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace OkvirDijaloga {
@@ -59,6 +61,16 @@ void Složi(QDialog &dijalog, QLayout *sadržaj, QPushButton *potvrda, QPushButt
     QObject::connect(potvrda, &QPushButton::clicked, &dijalog, potvrdi);
     QObject::connect(prekid, &QPushButton::clicked, &dijalog, &QDialog::reject);
     Složi(dijalog, sadržaj, RedGumba({potvrda, prekid}), fiksnaVeličina);
+}
+
+void Centriraj(QWidget &prozor)
+{
+    const QScreen *ekran = prozor.screen() ? prozor.screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    QRect okvir = prozor.frameGeometry();
+    okvir.moveCenter(ekran->availableGeometry().center());
+    prozor.move(okvir.topLeft());
 }
 
 void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw)

@@ -30,6 +30,9 @@ void Složi(QDialog &dijalog, QLayout *sadržaj, QLayout *redGumba, bool fiksnaV
 void Složi(QDialog &dijalog, QLayout *sadržaj, QPushButton *potvrda, QPushButton *prekid, const std::function<void()> &potvrdi,
            bool fiksnaVeličina);
 
+// Centres the window (its frame) on the available part of its screen.
+void Centriraj(QWidget &prozor);
+
 // The position and size the user left the window at: values "MainLeft", "MainTop", "MainWidth"
 // and "MainHeight" in twips, section "Settings", under the window's caption as the application.
 // Width and height default to the given twips; position to the top left corner.

@@ -1,5 +1,6 @@
 #include "core/pokretanje/frmSplashUl.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
+#include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/SlikaLoga.h"
 #include "RegistarProzora.h"
 #include "Sat.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -69,8 +69,7 @@ frmSplashUl::frmSplashUl(QWidget *roditelj)
     Učitaj();
     RegistarProzora::Dodaj(this);
 
-    if (const QScreen *ekran = screen())
-        move(ekran->availableGeometry().center() - rect().center());
+    OkvirDijaloga::Centriraj(*this);
 }
 
 void frmSplashUl::Učitaj()
