@@ -46,6 +46,14 @@ void MDIMal::Učitaj(frmSplashUl *splash)
                 PromjenaServera();
                 continue;
             }
+            // The structure right after the connection: a database the program must not use is
+            // left for another one.
+            if (const Greška greška = DefVarijabli::UskladiSpojenuBazu(); greška.Postoji()) {
+                OpćeProcedure::PrikažiGreškuStrukture(greška);
+                DefVarijabli::ConString.clear();
+                PromjenaServera();
+                continue;
+            }
             QString ime;
             OpćeProcedure::PrijavaOperatera(ime);
             if (DefVarijabli::ImeOperatera.isEmpty())
@@ -104,7 +112,8 @@ void MDIMal::UčitajFirmu()
 void MDIMal::PromjenaServera()
 {
     {
-        // Confirmed, closed through its frame or ended (the program ends inside): go on either way.
+        // Confirmed (the structure brought up to date there), closed through its frame or ended
+        // (the program ends inside): go on either way.
         frmUnosServeraIBaze dijalog(this);
         ModalniPrikaz::Izvrši(dijalog);
     }
@@ -120,8 +129,6 @@ void MDIMal::PromjenaServera()
     prijava.ConnString = DefVarijabli::ConString;
     if (DefVarijabli::ImeOperatera.isEmpty() || !ključ || !prijava.ProvjeriLozinku(DefVarijabli::ImeOperatera, lozinka))
         NaredbaPrijave();
-    qint16 način = -1;
-    OpćeProcedure::UskladiBazu(način);
 }
 
 void MDIMal::NaredbaPrijave()

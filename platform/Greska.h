@@ -4,8 +4,9 @@
 #include <QString>
 
 // The kinds the program tells apart; Nema is success. Zakljucano: the data were held by another
-// connection longer than the component's wait time.
-enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Zakljucano, Ostalo };
+// connection longer than the component's wait time. Struktura: a database the program must not
+// use (newer than the program, or half-made), its text the whole message.
+enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Zakljucano, Struktura, Ostalo };
 
 struct Greška {
     long broj = 0;

@@ -86,6 +86,14 @@ QString DatotekaUgrađeneBaze(const QString &mapa, const QString &baza)
     return mapa + '/' + baza + QStringLiteral(".db");
 }
 
+QString ParametriVeze::NizZaBazu(const QString &drugaBaza) const
+{
+    // Every value quoted, so that nothing in it can start another attribute.
+    const auto q = [](QString v) { return QLatin1Char('"') + v.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+    return QStringLiteral("Provider=SQLOLEDB.1;Data Source=%1;Initial Catalog=%2;User ID=%3;Password=%4")
+        .arg(q(izvor), q(drugaBaza), q(korisnik), q(lozinka));
+}
+
 Pogon ParametriVeze::PogonIzvora(const QString &izvor)
 {
     const QString s = izvor.toCaseFolded();

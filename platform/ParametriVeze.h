@@ -26,6 +26,8 @@ struct ParametriVeze {
     int port = 5432;
 
     static ParametriVeze Iz(const QString &connString);
+    // The connection string of another database on the same server, with the same login.
+    QString NizZaBazu(const QString &drugaBaza) const;
     // The engine a Data Source names (as the string holds it, blanks and all).
     static Pogon PogonIzvora(const QString &izvor);
 };

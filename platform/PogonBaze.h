@@ -33,8 +33,6 @@ public:
     virtual bool JeUgrađen() const = 0;
     // The database login ("sa") has a password, which the program keeps and may change.
     virtual bool ImaLozinkuZaPrijavu() const = 0;
-    // The program creates a new database itself (with the user's consent).
-    virtual bool StvaraBaze() const = 0;
 
     // Opens the connection named ime (the caller removes it afterwards). A missing database
     // is an error: only StvoriBazu makes one. On failure db is invalid and greška says why.
@@ -62,12 +60,14 @@ public:
     // False when a query failed; a table that doesn't exist gives no columns.
     virtual bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const = 0;
 
-    // The database of p exists (true where the engine can't tell without connecting).
+    // The database of p exists (true where the engine can't tell, e.g. the server is not reached).
     virtual bool PostojiBaza(const ParametriVeze &p) const = 0;
-    // Creates an empty database; "" on success, else why not.
-    virtual QString StvoriBazu(const ParametriVeze &p) const = 0;
-    // Removes what a database creation that failed half-way left behind.
-    virtual void UkloniBazu(const ParametriVeze &p) const = 0;
+    // Creates the database of p: an empty one is made, izgradi fills it through the connection
+    // string it is given ("" when it succeeded, else why not), and only then does the database
+    // appear under its name. A database of that name that exists already is never touched; a
+    // failed creation removes only what it made itself. "" on success, else why not.
+    using Izgradnja = std::function<QString(const QString &connString)>;
+    virtual QString StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi) const = 0;
 
     // Writes a copy of the whole database into cilj (an existing file, overwritten); given up
     // after najduljeSekundi. "" on success, else why not.

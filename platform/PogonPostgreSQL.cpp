@@ -2,6 +2,7 @@
 #include "RadSaBazom.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -171,18 +172,89 @@ bool PogonPostgreSQL::OpišiTablicu(const QString &tablica, const Upit &upit, Op
     return true;
 }
 
-bool PogonPostgreSQL::PostojiBaza(const ParametriVeze &) const
+namespace {
+
+// A connection to the server's maintenance database, for what is asked of the server itself.
+class VezaSaServerom {
+public:
+    VezaSaServerom(const PogonPostgreSQL &pogon, ParametriVeze p)
+        : m_ime(QStringLiteral("orvedal-server-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')))
+    {
+        p.baza = QStringLiteral("postgres");
+        m_otvorena = pogon.Otvori(p, m_ime, 5, m_db, m_greška);
+    }
+    ~VezaSaServerom()
+    {
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_ime);
+    }
+    bool Otvorena() const { return m_otvorena; }
+    QString Razlog() const { return m_greška; }
+    QSqlQuery Upit(const QString &sql, const QVariantList &parametri = {})
+    {
+        QSqlQuery q(m_db);
+        if (parametri.isEmpty()) {
+            q.exec(sql); // CREATE and DROP DATABASE can't be prepared
+            return q;
+        }
+        q.prepare(sql);
+        for (const QVariant &v : parametri)
+            q.addBindValue(v);
+        q.exec();
+        return q;
+    }
+
+private:
+    QString m_ime;
+    QSqlDatabase m_db;
+    QString m_greška;
+    bool m_otvorena = false;
+};
+
+} // namespace
+
+bool PogonPostgreSQL::PostojiBaza(const ParametriVeze &p) const
 {
-    return true; // only a connection tells
+    VezaSaServerom server(*this, p);
+    if (!server.Otvorena())
+        return true; // the connection attempt tells why
+    QSqlQuery q = server.Upit(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {p.baza});
+    return !q.isActive() || q.next();
 }
 
-QString PogonPostgreSQL::StvoriBazu(const ParametriVeze &) const
+QString PogonPostgreSQL::StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi) const
 {
-    return QStringLiteral("Novu bazu program stvara samo na ugrađenom pogonu.");
-}
-
-void PogonPostgreSQL::UkloniBazu(const ParametriVeze &) const
-{
+    // The server cuts a longer name short, and the connection would then miss it.
+    if (p.baza.toUtf8().size() > 63)
+        return QStringLiteral("Ime baze podataka \"%1\" je predugo za server.").arg(p.baza);
+    const QString ime = Identifikator(p.baza);
+    {
+        VezaSaServerom server(*this, p);
+        if (!server.Otvorena())
+            return server.Razlog();
+        QSqlQuery q = server.Upit(QStringLiteral("SELECT rolcreatedb OR rolsuper FROM pg_roles WHERE rolname = current_user"));
+        if (!q.next() || !q.value(0).toBool())
+            return QStringLiteral("Korisnik \"%1\" nema pravo stvaranja baza podataka na serveru \"%2\". "
+                                  "Bazu podataka \"%3\" mora stvoriti administrator servera.")
+                .arg(p.korisnik, p.izvor, p.baza);
+        // The name as typed (quoted: the server would fold it otherwise), the Croatian collation.
+        q = server.Upit(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu "
+                                       "ICU_LOCALE 'hr-HR' LOCALE 'C.UTF-8'").arg(ime));
+        if (!q.isActive()) {
+            if (q.lastError().nativeErrorCode() == QLatin1String("42P04"))
+                return QStringLiteral("Baza podataka \"%1\" već postoji.").arg(p.baza);
+            return QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, q.lastError().databaseText().trimmed());
+        }
+    }
+    // A creation cut short leaves a database without its completion mark, which the program
+    // refuses to use; one that failed is dropped here, as this call made it.
+    const QString greška = izgradi(p.NizZaBazu(p.baza));
+    if (!greška.isEmpty()) {
+        VezaSaServerom server(*this, p);
+        if (server.Otvorena())
+            server.Upit(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(ime));
+    }
+    return greška;
 }
 
 bool PogonPostgreSQL::IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const

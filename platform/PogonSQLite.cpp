@@ -10,7 +10,12 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,38 +129,57 @@ bool PogonSQLite::PostojiBaza(const ParametriVeze &p) const
     return QFileInfo(p.datoteka).isFile();
 }
 
-QString PogonSQLite::StvoriBazu(const ParametriVeze &p) const
+namespace {
+
+// The data folder is private to its user, like the backups: made 0700 where the program
+// makes it (a folder that exists is left as it is).
+bool NapraviMapu(const QString &mapa)
 {
-    if (QFileInfo::exists(p.datoteka))
-        return QStringLiteral("Baza podataka \"%1\" već postoji.").arg(p.baza);
-    if (!QDir().mkpath(p.mapa))
-        return QStringLiteral("Nije moguće stvoriti mapu %1.").arg(p.mapa);
-    const QString ime = QStringLiteral("orvedal-nova-baza");
-    QString greška;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        db.setDatabaseName(Uri(p.datoteka, "rwc"));
-        bool stvorena = db.open();
-        if (stvorena) {
-            QSqlQuery q(db);
-            stvorena = q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        }
-        if (!stvorena)
-            greška = QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(ime);
-    if (!greška.isEmpty())
-        UkloniBazu(p);
-    return greška;
+    const QFileInfo info(mapa);
+    if (info.isDir())
+        return true;
+    return QDir().mkpath(info.absolutePath())
+           && (QDir().mkdir(mapa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) || QFileInfo(mapa).isDir());
 }
 
-void PogonSQLite::UkloniBazu(const ParametriVeze &p) const
+void UkloniDatoteku(const QString &datoteka)
 {
-    QFile::remove(p.datoteka);
-    QFile::remove(p.datoteka + QStringLiteral("-wal"));
-    QFile::remove(p.datoteka + QStringLiteral("-shm"));
+    QFile::remove(datoteka);
+    QFile::remove(datoteka + QStringLiteral("-wal"));
+    QFile::remove(datoteka + QStringLiteral("-shm"));
+}
+
+} // namespace
+
+QString PogonSQLite::StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi) const
+{
+    const QString postoji = QStringLiteral("Baza podataka \"%1\" već postoji.").arg(p.baza);
+    if (QFileInfo::exists(p.datoteka))
+        return postoji;
+    if (!NapraviMapu(p.mapa))
+        return QStringLiteral("Nije moguće stvoriti mapu %1.").arg(p.mapa);
+
+    // Built whole under a name of its own ("~" never starts a name the user picks from a list),
+    // then linked in under the real name, which fails rather than replaces: two creations at
+    // once end with one database, and a crash leaves only a stray temporary file.
+    const QString privremenoIme = QStringLiteral("~nova-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    const QString privremena = DatotekaUgrađeneBaze(p.mapa, privremenoIme);
+    {
+        // An empty file is a new SQLite database; made 0600 before anything is written to it
+        // (SQLite gives its -wal and -shm files the same mode).
+        QFile f(privremena);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, f.errorString());
+    }
+    QString greška = izgradi(p.NizZaBazu(privremenoIme));
+    // Every connection is closed by now, so the last one folded the journal into the file.
+    if (greška.isEmpty() && QFileInfo(privremena + QStringLiteral("-wal")).size() > 0)
+        greška = QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": dnevnik promjena nije zatvoren.").arg(p.baza);
+    if (greška.isEmpty() && ::link(QFile::encodeName(privremena).constData(), QFile::encodeName(p.datoteka).constData()) != 0)
+        greška = errno == EEXIST ? postoji
+                                 : QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, QString::fromLocal8Bit(strerror(errno)));
+    UkloniDatoteku(privremena);
+    return greška;
 }
 
 bool PogonSQLite::IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const

@@ -17,7 +17,6 @@ public:
 
     bool JeUgrađen() const override { return true; }
     bool ImaLozinkuZaPrijavu() const override { return false; }
-    bool StvaraBaze() const override { return true; }
 
     bool Otvori(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db,
                 QString &greška) const override;
@@ -25,8 +24,7 @@ public:
     Odbijanje VrstaOdbijanja(const QSqlError &e) const override;
     bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const override;
     bool PostojiBaza(const ParametriVeze &p) const override;
-    QString StvoriBazu(const ParametriVeze &p) const override;
-    void UkloniBazu(const ParametriVeze &p) const override;
+    QString StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi) const override;
     // The online backup: a consistent picture even while other workplaces write.
     QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const override;
     bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;

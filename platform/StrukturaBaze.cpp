@@ -17,6 +17,12 @@ QList<Migracija> &Registar()
 
 const QString NovijaBaza = QStringLiteral(
     "Struktura baze podataka novija je od ovog programa. Za rad s ovom bazom potrebna je novija verzija programa.");
+const QString NedovršenaBaza = QStringLiteral(
+    "Stvaranje baze podataka \"%1\" nije dovršeno: baza nije potpuna i program je ne koristi. "
+    "Obrišite je i stvorite ponovno.");
+
+// The row of DBVERZIJA written by the last step of a creation; no subsystem has this name.
+const QString OznakaDovršetka = QStringLiteral("*Stvorena*");
 
 } // namespace
 
@@ -94,6 +100,8 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
     QHash<QString, int> uBazi;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         uBazi.insert(rs.Polje(0).toString(), rs.Polje(1).toInt());
+    const bool prazna = uBazi.isEmpty();
+    const bool dovršena = uBazi.remove(OznakaDovršetka) > 0;
 
     QHash<QString, int> uProgramu;
     for (const Migracija &m : Registar())
@@ -104,6 +112,11 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
             ishod.poruka = NovijaBaza;
             return ishod;
         }
+    if (!prazna && !dovršena) {
+        ishod.nedovršena = true;
+        ishod.poruka = NedovršenaBaza.arg(ParametriVeze::Iz(connString).baza);
+        return ishod;
+    }
 
     // Owners in the order they registered, versions ascending within each.
     QList<Migracija> redoslijed = Registar();
@@ -143,18 +156,21 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
         uBazi[m.podsustav] = m.verzija;
         ++ishod.primijenjeno;
     }
+    // The last step of a creation: from now on the database is whole.
+    if (prazna && !baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija, Opis, Primijenjeno) VALUES (?, 1, ?, ?)"),
+                                  {OznakaDovršetka, QStringLiteral("stvaranje dovršeno"), Sat::Sada().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}))
+        return greška(QStringLiteral("Usklađivanje strukture baze nije uspjelo."));
     ishod.uspjeh = true;
     return ishod;
 }
 
-bool PostojiUgrađenaBaza(const QString &connString)
+bool PostojiBaza(const QString &connString)
 {
     const ParametriVeze p = ParametriVeze::Iz(connString);
-    const PogonBaze &pogon = PogonBaze::Za(p);
-    return p.ispravni && pogon.JeUgrađen() && pogon.PostojiBaza(p);
+    return !p.ispravni || PogonBaze::Za(p).PostojiBaza(p);
 }
 
-Ishod KreirajUgrađenuBazu(const QString &connString)
+Ishod KreirajBazu(const QString &connString)
 {
     Ishod ishod;
     const ParametriVeze p = ParametriVeze::Iz(connString);
@@ -162,14 +178,15 @@ Ishod KreirajUgrađenuBazu(const QString &connString)
         ishod.poruka = p.greška;
         return ishod;
     }
-    const PogonBaze &pogon = PogonBaze::Za(p);
-    ishod.poruka = pogon.StvoriBazu(p);
-    if (!ishod.poruka.isEmpty())
-        return ishod;
-    cRadSaBazom baza;
-    ishod = Uskladi(baza, connString);
-    if (!ishod.uspjeh)
-        pogon.UkloniBazu(p);
+    int primijenjeno = 0;
+    ishod.poruka = PogonBaze::Za(p).StvoriBazu(p, [&primijenjeno](const QString &nova) {
+        cRadSaBazom baza;
+        const Ishod izgradnja = Uskladi(baza, nova);
+        primijenjeno = izgradnja.primijenjeno;
+        return izgradnja.uspjeh ? QString() : izgradnja.poruka;
+    });
+    ishod.uspjeh = ishod.poruka.isEmpty();
+    ishod.primijenjeno = ishod.uspjeh ? primijenjeno : 0;
     return ishod;
 }
 

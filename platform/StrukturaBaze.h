@@ -1,7 +1,9 @@
 #pragma once
 // The database structure: each subsystem that owns tables registers its numbered migrations;
 // Uskladi applies, in order, those a database lacks (each in its own transaction, recorded in
-// DBVERZIJA), and refuses a database whose structure is newer than the program.
+// DBVERZIJA), and refuses a database whose structure is newer than the program. An empty
+// database is given the whole structure, and only then its completion mark; a database with
+// migrations but without the mark was left half-made (its creation cut short) and is refused.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,16 +36,17 @@ struct Ishod {
     bool uspjeh = false;
     int primijenjeno = 0;   // migrations applied now
     bool novija = false;    // the database is newer than the program
+    bool nedovršena = false; // the database's creation never finished
     QString poruka;         // what went wrong, in the program's words
 };
 
 // Brings the database of the connection string up to date.
 Ishod Uskladi(cRadSaBazom &baza, const QString &connString);
 
-// Creates a new embedded database with the full structure and its starting rows. Refuses an
-// existing one; a failed creation leaves no file behind.
-Ishod KreirajUgrađenuBazu(const QString &connString);
-// True when the connection string names the embedded engine and its database file exists.
-bool PostojiUgrađenaBaza(const QString &connString);
+// Creates a new database with the full structure and its starting rows (PogonBaze::StvoriBazu).
+// Refuses an existing one; a failed creation leaves nothing behind.
+Ishod KreirajBazu(const QString &connString);
+// False only when the engine knows that the database of the connection string does not exist.
+bool PostojiBaza(const QString &connString);
 
 } // namespace StrukturaBaze

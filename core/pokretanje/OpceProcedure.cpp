@@ -52,23 +52,33 @@ qint32 ZadnjiBrojNaloga(const QString &connString)
     return rs.Polje(QStringLiteral("BROJ")).toInt();
 }
 
-void UskladiBazu(qint16 &način)
+Greška UskladiBazu(qint16 &način)
 {
     // Both modes bring the structure up to date; neither reports anything here.
     Q_UNUSED(način);
-    Uskladi();
+    const StrukturaBaze::Ishod ishod = Uskladi();
+    if (ishod.uspjeh)
+        return {};
+    return Greška{0, ishod.poruka, ishod.novija || ishod.nedovršena ? VrstaGreške::Struktura : VrstaGreške::Ostalo};
+}
+
+void PrikažiGreškuStrukture(const Greška &greška)
+{
+    if (greška.vrsta == VrstaGreške::Struktura)
+        Poruke::Prikaži(greška.tekst, Poruke::Ikona::Upozorenje);
+    else
+        Poruke::PrikažiGrešku(greška, Poruke::Ikona::Upozorenje);
 }
 
 void IzmjenaBazeIzIzbornika()
 {
-    const StrukturaBaze::Ishod ishod = Uskladi();
-    if (ishod.uspjeh)
+    qint16 način = 0;
+    const Greška greška = UskladiBazu(način);
+    if (greška.Uspjeh())
         Poruke::Prikaži(QStringLiteral("Izvršena izmjena/prilagođenje baze podataka za najnovije vezije programa!"),
                         Poruke::Ikona::Informacija);
-    else if (ishod.novija)
-        Poruke::Prikaži(ishod.poruka, Poruke::Ikona::Upozorenje);
     else
-        Poruke::PrikažiGrešku(ishod.poruka, Poruke::Ikona::Upozorenje);
+        PrikažiGreškuStrukture(greška);
 }
 
 } // namespace OpćeProcedure

@@ -1,6 +1,8 @@
 #pragma once
 // Shared look-ups and the database-structure update: does anyone hold a right, the last
 // posting-order number.
+#include "Greska.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,8 +17,11 @@ bool ImaLiTkoPravo(const QString &program, const QString &pravo);
 // The highest posting-order number of the current firm and book year, 0 when none.
 qint32 ZadnjiBrojNaloga(const QString &connString);
 // Brings the structure of the database on DefVarijabli::ConString up to date. Mode 0: asked
-// for from the menu; -1: after a change of server or database. Silent: nothing is reported.
-void UskladiBazu(qint16 &način);
+// for from the menu; -1: right after a connection. Silent: a database the program must not use
+// (VrstaGreške::Struktura) or a failed update comes back for the window to show.
+Greška UskladiBazu(qint16 &način);
+// Shows what UskladiBazu gave back: a refused database with its own text, a failure as one.
+void PrikažiGreškuStrukture(const Greška &greška);
 // The menu command "Izmjena baza podataka - usklađenje sa novim verzijama programa".
 void IzmjenaBazeIzIzbornika();
 

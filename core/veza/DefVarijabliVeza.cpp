@@ -1,6 +1,7 @@
 #include "core/veza/DefVarijabliVeza.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
+#include "core/pokretanje/OpceProcedure.h"
 #include "PogonBaze.h"
 #include "KljuceviPostavki.h"
 #include "Poruke.h"
@@ -98,6 +99,14 @@ bool SpojiSeNaBazu(const QString &server, const QString &baza)
 QString RazlogNeuspjeleVeze()
 {
     return g_razlog;
+}
+
+Greška UskladiSpojenuBazu()
+{
+    if (g_provjera)
+        return {};
+    qint16 način = -1;
+    return OpćeProcedure::UskladiBazu(način);
 }
 
 void PostaviProvjeruVeze(ProvjeraVeze provjera)

@@ -2,6 +2,8 @@
 // Finding and testing the program's database: the connection string from a server, a database
 // and the stored password, the 5-second connection test, and the start-up search through the
 // settings store and the server dialog.
+#include "Greska.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,6 +21,11 @@ bool SpojiSeNaBazu(const QString &server, const QString &baza);
 // Why the last failed SpojiSeNaBazu failed, in the user's words; "" after a success or where
 // a test answered the attempt.
 QString RazlogNeuspjeleVeze();
+
+// Right after a successful SpojiSeNaBazu: the structure update on ConString
+// (OpćeProcedure::UskladiBazu), its refusal or failure given back for the window to show. Where a
+// test answers the connection attempts there is no database behind them, so nothing to update.
+Greška UskladiSpojenuBazu();
 
 // Tests: the connection attempt itself (by default the shared database component's
 // ProvjeriVezu); a test counts the attempts or answers them. nullptr restores the real one.

@@ -2,6 +2,7 @@
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
+#include "core/pokretanje/OpceProcedure.h"
 #include "core/veza/DefVarijabliVeza.h"
 #include "KrajPrograma.h"
 #include "KursorCekanja.h"
@@ -230,25 +231,26 @@ void frmUnosServeraIBaze::NapuniListuServera(bool fokus)
         ListView->setFocus();
 }
 
-bool frmUnosServeraIBaze::PonudiNovuUgrađenuBazu()
+// A database the server (or the data folder) doesn't have: created with its full structure after
+// the user's Yes, on either engine.
+frmUnosServeraIBaze::PonudaBaze frmUnosServeraIBaze::PonudiNovuBazu()
 {
     const QString conn = DefVarijabli::SastaviConnString(DefVarijabli::ImeServera, DefVarijabli::ImeBaze);
-    const ParametriVeze p = ParametriVeze::Iz(conn);
-    if (conn.isEmpty() || !p.ispravni || !PogonBaze::Za(p).StvaraBaze() || StrukturaBaze::PostojiUgrađenaBaza(conn))
-        return true;
+    if (conn.isEmpty() || !ParametriVeze::Iz(conn).ispravni || StrukturaBaze::PostojiBaza(conn))
+        return PonudaBaze::NijePotrebna;
     if (Poruke::Prikaži(QStringLiteral("Baza podataka \"%1\" ne postoji. Želite li je stvoriti?").arg(DefVarijabli::ImeBaze),
                         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe)
         != Poruke::Odgovor::Da) {
         txtBazaPodataka->setFocus();
-        return false;
+        return PonudaBaze::Odbijena;
     }
-    const auto ishod = StrukturaBaze::KreirajUgrađenuBazu(conn);
+    const auto ishod = StrukturaBaze::KreirajBazu(conn);
     if (!ishod.uspjeh) {
         Poruke::Prikaži(ishod.poruka, Poruke::Ikona::Greška);
         txtBazaPodataka->setFocus();
-        return false;
+        return PonudaBaze::Odbijena;
     }
-    return true;
+    return PonudaBaze::Stvorena;
 }
 
 void frmUnosServeraIBaze::Potvrdi()
@@ -290,15 +292,28 @@ void frmUnosServeraIBaze::Potvrdi()
         txtBazaPodataka->setFocus();
         return;
     }
-    if (!PonudiNovuUgrađenuBazu())
-        return;
-    if (!DefVarijabli::SpojiSeNaBazu(DefVarijabli::ImeServera, DefVarijabli::ImeBaze)) {
+    const QString prethodna = DefVarijabli::ConString;
+    bool spojen = DefVarijabli::SpojiSeNaBazu(DefVarijabli::ImeServera, DefVarijabli::ImeBaze);
+    if (!spojen) {
+        const PonudaBaze ponuda = PonudiNovuBazu();
+        if (ponuda == PonudaBaze::Odbijena)
+            return;
+        spojen = ponuda == PonudaBaze::Stvorena && DefVarijabli::SpojiSeNaBazu(DefVarijabli::ImeServera, DefVarijabli::ImeBaze);
+    }
+    if (!spojen) {
         Poruke::Prikaži(QStringLiteral("Nije moguće uspostaviti vezu sa serverom : ") + DefVarijabli::ImeServera
                             + QStringLiteral(" i bazom podataka : ") + DefVarijabli::ImeBaze + QStringLiteral(" !") + NovaLinija
                             + QStringLiteral("Provjerite unos imena servera,da li je pokrenut SQL server i dr....")
                             + RazlogUNovomRedu(DefVarijabli::RazlogNeuspjeleVeze()),
                         Poruke::Ikona::Greška);
         txtImeServera->setFocus();
+        return;
+    }
+    // A database newer than the program or half-made is not taken: the previous one stays.
+    if (const Greška greška = DefVarijabli::UskladiSpojenuBazu(); greška.Postoji()) {
+        DefVarijabli::ConString = prethodna;
+        OpćeProcedure::PrikažiGreškuStrukture(greška);
+        txtBazaPodataka->setFocus();
         return;
     }
     if (!ZapamćeniServeri::SpremiOdabrani(DefVarijabli::ImeServera, DefVarijabli::ImeBaze)) {

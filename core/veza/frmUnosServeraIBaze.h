@@ -69,7 +69,8 @@ protected:
 private:
     bool ImaLozinkuZaPrijavu() const;
     bool ObradiTipku(QObject *objekt, QKeyEvent *tipka);
-    bool PonudiNovuUgrađenuBazu();
+    enum class PonudaBaze { NijePotrebna, Odbijena, Stvorena };
+    PonudaBaze PonudiNovuBazu();
     int ŠirinaStupcaUTwipsima(int stupac) const;
 
     struct Veza {

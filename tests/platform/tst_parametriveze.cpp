@@ -75,7 +75,6 @@ private slots:
         const PogonBaze &pogon = PogonBaze::ZaServer(server);
         QCOMPARE(pogon.JeUgrađen(), ugrađen);
         QCOMPARE(pogon.ImaLozinkuZaPrijavu(), !ugrađen);
-        QCOMPARE(pogon.StvaraBaze(), ugrađen);
     }
 
     // A password may hold ';', '=' and quotes when it is quoted; it never leaks into other keys.

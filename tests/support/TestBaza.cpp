@@ -95,6 +95,19 @@ void DodajPravo(const QString &conn, const QString &operater, const QString &pro
            {operater, program, pravo, dozvoljeno});
 }
 
+void PokvariStrukturu(const QString &conn, const QString &kako)
+{
+    if (kako == QLatin1String("novija"))
+        Izvrši(conn, QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 999)"));
+    else
+        Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'"));
+}
+
+QString PostgresBaza(const QString &ime)
+{
+    return PgConn(ime);
+}
+
 void SpremiServerIBazu(const QString &server, const QString &baza)
 {
     PostavkeKorisnika::Spremi(QStringLiteral("Dorvel"), QStringLiteral("Settings"), QStringLiteral("MPSQLServera"), server);
@@ -117,7 +130,7 @@ QString NovaBaza(const QString &pogon, bool sStrukturom)
     if (pogon == QLatin1String("sqlite")) {
         const QString conn = UgrađenaBaza(ime);
         if (sStrukturom) {
-            const auto ishod = StrukturaBaze::KreirajUgrađenuBazu(conn);
+            const auto ishod = StrukturaBaze::KreirajBazu(conn);
             g_greška = ishod.poruka;
             return ishod.uspjeh ? conn : QString();
         }

@@ -34,6 +34,12 @@ long Broj(const QString &conn, const QString &sql, const QVariantList &parametri
 void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo,
                 int dozvoljeno = 1);
 
+// Leaves a whole database as the program must refuse it: "novija" (a structure newer than the
+// program) or "nedovrsena" (a creation cut short before its completion mark).
+void PokvariStrukturu(const QString &conn, const QString &kako);
+// The test server's connection string for a database of the given name (PostgreSQL).
+QString PostgresBaza(const QString &ime);
+
 // What the program reads at start to find its database: the user's stored server and database.
 void SpremiServerIBazu(const QString &server, const QString &baza);
 // The password of the test database's login becomes the installation's default password of

@@ -4,7 +4,10 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QtTest>
 
 class TestStrukturaBaze : public TestPrograma {
@@ -93,21 +96,108 @@ private slots:
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KVAR1")), -1L); // no such table
         // The embedded creation with a failing migration leaves no file behind.
         const QString nova = TestBaza::UgrađenaBaza(QStringLiteral("neuspjela"));
-        const auto stvaranje = StrukturaBaze::KreirajUgrađenuBazu(nova);
+        const auto stvaranje = StrukturaBaze::KreirajBazu(nova);
         QVERIFY(!stvaranje.uspjeh);
         QVERIFY(!QFileInfo::exists(ParametriVeze::Iz(nova).datoteka));
-        QVERIFY(!StrukturaBaze::PostojiUgrađenaBaza(nova));
+        QVERIFY(!StrukturaBaze::PostojiBaza(nova));
         StrukturaBaze::Ukloni(QStringLiteral("Kvar"));
+    }
+
+    // A creation cut short between two migrations (no completion mark) is refused as half-made,
+    // and nothing is added to it.
+    void nedovrsenaBaza_data() { TestBaza::DodajPogone(); }
+    void nedovrsenaBaza()
+    {
+        NOVA_BAZA(conn);
+        cRadSaBazom b;
+        TestBaza::PokvariStrukturu(conn, QStringLiteral("nedovrsena"));
+        TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = 'Jezgra' AND Verzija = "
+                                              "(SELECT MAX(Verzija) FROM DBVERZIJA WHERE Podsustav = 'Jezgra')"));
+        const long verzija = TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA"));
+        const auto ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY(!ishod.uspjeh);
+        QVERIFY(ishod.nedovršena);
+        QCOMPARE(ishod.poruka, QStringLiteral("Stvaranje baze podataka \"%1\" nije dovršeno: baza nije potpuna i program je ne "
+                                              "koristi. Obrišite je i stvorite ponovno.").arg(ParametriVeze::Iz(conn).baza));
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA")), verzija);
+    }
+
+    // Two creations of one name at once end with one whole database and one clear refusal;
+    // nothing of either is left beside it.
+    void istodobnoStvaranje()
+    {
+        const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("istodobna"));
+        for (int krug = 0; krug < 5; ++krug) {
+            StrukturaBaze::Ishod prvi, drugi;
+            QThread *a = QThread::create([&] { prvi = StrukturaBaze::KreirajBazu(conn); });
+            QThread *b = QThread::create([&] { drugi = StrukturaBaze::KreirajBazu(conn); });
+            a->start();
+            b->start();
+            QVERIFY(a->wait(60000) && b->wait(60000));
+            delete a;
+            delete b;
+            QVERIFY2(prvi.uspjeh != drugi.uspjeh, qPrintable(prvi.poruka + QStringLiteral(" / ") + drugi.poruka));
+            QCOMPARE((prvi.uspjeh ? drugi : prvi).poruka, QStringLiteral("Baza podataka \"istodobna\" već postoji."));
+            cRadSaBazom baza;
+            const auto ishod = StrukturaBaze::Uskladi(baza, conn);
+            QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
+            QCOMPARE(ishod.primijenjeno, 0);
+            QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
+            const QFileInfo datoteka(ParametriVeze::Iz(conn).datoteka);
+            QCOMPARE(datoteka.dir().entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden), QStringList());
+            QVERIFY(QFile::remove(datoteka.filePath()));
+        }
+    }
+
+    // The data folder the program makes is its user's alone, and so are the database files.
+    void privatneDatoteke()
+    {
+        const QString conn = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local)\\PRIVATNA;Initial Catalog=dorvel;User ID=sa;Password=");
+        const ParametriVeze p = ParametriVeze::Iz(conn);
+        QVERIFY(!QFileInfo::exists(p.mapa));
+        const auto ishod = StrukturaBaze::KreirajBazu(conn);
+        QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
+        const auto samoVlasnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QCOMPARE(QFileInfo(p.mapa).permissions(), samoVlasnik | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        QCOMPARE(QFileInfo(p.datoteka).permissions(), samoVlasnik);
+        // The journal of an open connection too.
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("UPDATE CONFIG SET NazivFirme = 'x'")));
+        QCOMPARE(QFileInfo(p.datoteka + QStringLiteral("-wal")).permissions(), samoVlasnik);
+    }
+
+    // On a server the database is made with the name as typed (letters and case kept), with the
+    // full structure; a second creation is refused and leaves the first alone.
+    void stvaranjeNaPosluzitelju()
+    {
+        if (!TestBaza::PostgresDostupan())
+            QSKIP("PostgreSQL not given (ORVEDAL_TEST_PG_HOST)");
+        const QString ime = QStringLiteral("Nova Baza Čćž %1").arg(QCoreApplication::applicationPid());
+        const QString conn = TestBaza::PostgresBaza(ime);
+        QVERIFY(!StrukturaBaze::PostojiBaza(conn));
+        auto ishod = StrukturaBaze::KreirajBazu(conn);
+        QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
+        QVERIFY(ishod.primijenjeno > 0);
+        QVERIFY(StrukturaBaze::PostojiBaza(conn));
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
+        TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva'"));
+        ishod = StrukturaBaze::KreirajBazu(conn);
+        QVERIFY(!ishod.uspjeh);
+        QCOMPARE(ishod.poruka, QStringLiteral("Baza podataka \"%1\" već postoji.").arg(ime));
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG")).toString(), QStringLiteral("Prva"));
+        TestBaza::Izvrši(TestBaza::PostgresBaza(QStringLiteral("postgres")),
+                         QStringLiteral("DROP DATABASE \"%1\"").arg(ime));
     }
 
     void postojecaUgradjena()
     {
         const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("dvaput"));
-        QVERIFY(!StrukturaBaze::PostojiUgrađenaBaza(conn));
+        QVERIFY(!StrukturaBaze::PostojiBaza(conn));
         QFile f(ParametriVeze::Iz(conn).datoteka);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        const auto ishod = StrukturaBaze::KreirajUgrađenuBazu(conn);
+        const auto ishod = StrukturaBaze::KreirajBazu(conn);
         QVERIFY(!ishod.uspjeh);
         QVERIFY(ishod.poruka.contains(QStringLiteral("već postoji")));
         QVERIFY(QFileInfo::exists(ParametriVeze::Iz(conn).datoteka)); // the existing file is left alone

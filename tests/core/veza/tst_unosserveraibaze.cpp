@@ -182,7 +182,7 @@ private slots:
             d.txtBazaPodataka->setText(QStringLiteral(" Nova_Baza "));
             poruke.Očekuj(QStringLiteral("Baza podataka \"Nova_Baza\" ne postoji. Želite li je stvoriti?"), Poruke::Odgovor::Ne);
             d.Potvrdi();
-            QVERIFY(!StrukturaBaze::PostojiUgrađenaBaza(conn));
+            QVERIFY(!StrukturaBaze::PostojiBaza(conn));
             QCOMPARE(d.result(), int(QDialog::Rejected));
 
             poruke.Očekuj(QStringLiteral("Baza podataka \"Nova_Baza\" ne postoji. Želite li je stvoriti?"), Poruke::Odgovor::Da);
@@ -191,7 +191,7 @@ private slots:
             QCOMPARE(d.result(), int(QDialog::Accepted));
             QCOMPARE(poruke.Upiti(), QStringList{QStringLiteral("Opis servera/baze:")});
         }
-        QVERIFY(StrukturaBaze::PostojiUgrađenaBaza(conn));
+        QVERIFY(StrukturaBaze::PostojiBaza(conn));
         cRadSaBazom b;
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("SELECT COUNT(*) FROM OPERATERI")));
         QCOMPARE(ParametriVeze::Iz(DefVarijabli::ConString).datoteka, ParametriVeze::Iz(conn).datoteka);
