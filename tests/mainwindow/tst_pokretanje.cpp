@@ -4,6 +4,8 @@
 #include "MDIMal.h"
 #include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
+#include "RadSaBazom.h"
+#include "StrukturaBaze.h"
 #include "Sat.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
@@ -27,6 +29,15 @@ void SpremiServer(const QString &conn)
     const auto [server, baza] = TestBaza::ServerIBaza(conn);
     TestBaza::SpremiServerIBazu(server, baza);
     TestBaza::ZadanaLozinkaIz(conn);
+}
+
+void DodajPogoneIKvarove()
+{
+    QTest::addColumn<QString>("pogon");
+    QTest::addColumn<QString>("kvar");
+    for (const char *pogon : {"sqlite", "postgresql"})
+        for (const char *kvar : {"novija", "nedovrsena"})
+            QTest::addRow("%s %s", pogon, kvar) << QString::fromLatin1(pogon) << QString::fromLatin1(kvar);
 }
 
 } // namespace
@@ -120,6 +131,79 @@ private slots:
         QVERIFY(kraj);
         QVERIFY(PostavkeKorisnika::Postoji("Orvedal 27", "Settings", "NewRow6"));
         mdi.hide();
+    }
+
+    // A stored database newer than the program or half-made is refused at start with its reason,
+    // before any login: the server dialog comes next (here its cancel ends the program).
+    void odbijenaBazaPriPokretanju_data() { DodajPogoneIKvarove(); }
+    void odbijenaBazaPriPokretanju()
+    {
+        QFETCH(QString, kvar);
+        NOVA_BAZA(conn);
+        TestBaza::PokvariStrukturu(conn, kvar);
+        cRadSaBazom b;
+        const QString razlog = StrukturaBaze::Uskladi(b, conn).poruka;
+        SpremiServer(conn);
+
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        QStringList redoslijed;
+        dijalozi.Dodaj([&](QDialog &d) {
+            redoslijed << d.metaObject()->className();
+            static_cast<frmUnosServeraIBaze &>(d).Prekid();
+            return int(QDialog::Rejected);
+        });
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(razlog);
+        QVERIFY_THROWS_EXCEPTION(KrajPrograma::Iznimka, mdi.Učitaj(nullptr));
+        QCOMPARE(redoslijed, QStringList{"frmUnosServeraIBaze"});
+        QCOMPARE(poruke.Preostalo(), 0);
+        QVERIFY(DefVarijabli::ConString.isEmpty());
+        QVERIFY(!mdi.isVisible());
+    }
+
+    // The server change to such a database keeps the previous one: the dialog refuses it and,
+    // closed, leaves the working connection and its firm.
+    void promjenaNaOdbijenuBazu_data() { DodajPogoneIKvarove(); }
+    void promjenaNaOdbijenuBazu()
+    {
+        QFETCH(QString, kvar);
+        NOVA_BAZA(odbijena);
+        TestBaza::PokvariStrukturu(odbijena, kvar);
+        cRadSaBazom b;
+        const QString razlog = StrukturaBaze::Uskladi(b, odbijena).poruka;
+        TestBaza::ZadanaLozinkaIz(odbijena);
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("tajna")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva' WHERE BROJPODUZECA = 1")));
+        DefVarijabli::ConString = conn;
+        DefVarijabli::ImeOperatera = QStringLiteral("BLAGAJNA1");
+
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &server = static_cast<frmUnosServeraIBaze &>(d);
+            const auto [ime, baza] = TestBaza::ServerIBaza(odbijena);
+            server.txtImeServera->setText(ime);
+            server.txtBazaPodataka->setText(baza);
+            server.Potvrdi();
+            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        dijalozi.Dodaj([&](QDialog &d) { // no operator key kept: the login asks again
+            auto &prijava = static_cast<frmPrijava &>(d);
+            prijava.txtOperater->setText(QStringLiteral("BLAGAJNA1"));
+            prijava.txtLozinka->setText(QStringLiteral("tajna"));
+            prijava.Potvrdi();
+            return d.result();
+        });
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(razlog);
+        for (int i = 0; i < 2; ++i)
+            poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        mdi.KlikStatusa(4);
+        QCOMPARE(DefVarijabli::ConString, conn);
+        QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Prva"));
+        QCOMPARE(poruke.Preostalo(), 0);
     }
 
     // A click on the server panel runs the server change: firm 1 again, its data, the refresh,

@@ -204,7 +204,7 @@ private slots:
             // A database newer than the program is refused.
             TestBaza::Izvrši(conn, "INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 999)");
             SkriptiranePoruke poruke;
-            OpćeProcedure::UskladiBazu(način);
+            QCOMPARE(OpćeProcedure::UskladiBazu(način).vrsta, VrstaGreške::Struktura);
             QCOMPARE(poruke.Prikazane().size(), 0);
             poruke.Odgovori();
             OpćeProcedure::IzmjenaBazeIzIzbornika();
@@ -220,7 +220,7 @@ private slots:
             // A migration that fails.
             StrukturaBaze::Registriraj({"TestKvar", 1, "kvar", StrukturaBaze::Skripta("CREATE TABLE ne valja ovo;")});
             SkriptiranePoruke poruke;
-            OpćeProcedure::UskladiBazu(način);
+            QCOMPARE(OpćeProcedure::UskladiBazu(način).vrsta, VrstaGreške::Ostalo);
             QCOMPARE(poruke.Prikazane().size(), 0);
             poruke.Odgovori();
             OpćeProcedure::IzmjenaBazeIzIzbornika();

@@ -218,6 +218,66 @@ private slots:
         QCOMPARE(poruke.Preostalo(), 0);
     }
 
+    // A database missing on either engine is offered and, after Yes, created with the full
+    // structure; an empty one gets the structure at the connection, without a message.
+    void novaIPraznaBaza_data() { TestBaza::DodajPogone(); }
+    void novaIPraznaBaza()
+    {
+        NOVA_BAZA_S(prazna, false);
+        TestBaza::ZadanaLozinkaIz(prazna);
+        const auto [server, ime] = TestBaza::ServerIBaza(prazna);
+        const QString nova = ime + QStringLiteral("_Nova");
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Baza podataka \"%1\" ne postoji. Želite li je stvoriti?").arg(nova), Poruke::Odgovor::Da);
+        poruke.Unesi(QString());
+        poruke.Unesi(QString());
+        for (const QString &baza : {nova, ime}) {
+            frmUnosServeraIBaze d;
+            d.txtImeServera->setText(server);
+            d.txtBazaPodataka->setText(baza);
+            d.Potvrdi();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(ParametriVeze::Iz(DefVarijabli::ConString).baza, baza);
+            QCOMPARE(TestBaza::Broj(DefVarijabli::ConString, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
+        }
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(poruke.Prikazane().size(), 1);
+    }
+
+    // A database newer than the program or half-made is refused with its reason: nothing is
+    // stored and the previous connection stays.
+    void odbijenaBaza_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<QString>("kvar");
+        for (const char *pogon : {"sqlite", "postgresql"})
+            for (const char *kvar : {"novija", "nedovrsena"})
+                QTest::addRow("%s %s", pogon, kvar) << QString::fromLatin1(pogon) << QString::fromLatin1(kvar);
+    }
+    void odbijenaBaza()
+    {
+        QFETCH(QString, kvar);
+        NOVA_BAZA(conn);
+        TestBaza::ZadanaLozinkaIz(conn);
+        TestBaza::PokvariStrukturu(conn, kvar);
+        cRadSaBazom b;
+        const QString razlog = StrukturaBaze::Uskladi(b, conn).poruka;
+        DefVarijabli::ConString = QStringLiteral("prethodna");
+        const auto [server, baza] = TestBaza::ServerIBaza(conn);
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(razlog);
+        frmUnosServeraIBaze d;
+        d.txtImeServera->setText(server);
+        d.txtBazaPodataka->setText(baza);
+        d.Potvrdi();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(poruke.Prikazane().size(), 1);
+        QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
+        QCOMPARE(DefVarijabli::ConString, QStringLiteral("prethodna"));
+        QCOMPARE(Postavka(QStringLiteral("MPSQLServera")), QString());
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Verzija = 999")), kvar == "novija" ? 1L : 0L);
+    }
+
     // A full list of 201 pairs leaves the new pair unremembered; the connection is stored.
     void punaLista()
     {
