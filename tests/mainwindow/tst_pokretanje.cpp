@@ -31,15 +31,6 @@ void SpremiServer(const QString &conn)
     TestBaza::ZadanaLozinkaIz(conn);
 }
 
-void DodajPogoneIKvarove()
-{
-    QTest::addColumn<QString>("pogon");
-    QTest::addColumn<QString>("kvar");
-    for (const char *pogon : {"sqlite", "postgresql"})
-        for (const char *kvar : {"novija", "nedovrsena"})
-            QTest::addRow("%s %s", pogon, kvar) << QString::fromLatin1(pogon) << QString::fromLatin1(kvar);
-}
-
 } // namespace
 
 class TestPokretanje : public TestPrograma {
@@ -135,14 +126,12 @@ private slots:
 
     // A stored database newer than the program or half-made is refused at start with its reason,
     // before any login: the server dialog comes next (here its cancel ends the program).
-    void odbijenaBazaPriPokretanju_data() { DodajPogoneIKvarove(); }
+    void odbijenaBazaPriPokretanju_data() { TestBaza::DodajPogoneIKvarove(); }
     void odbijenaBazaPriPokretanju()
     {
         QFETCH(QString, kvar);
         NOVA_BAZA(conn);
-        TestBaza::PokvariStrukturu(conn, kvar);
-        cRadSaBazom b;
-        const QString razlog = StrukturaBaze::Uskladi(b, conn).poruka;
+        const QString razlog = TestBaza::PokvariStrukturu(conn, kvar);
         SpremiServer(conn);
 
         MDIMal mdi;
@@ -164,14 +153,12 @@ private slots:
 
     // The server change to such a database keeps the previous one: the dialog refuses it and,
     // closed, leaves the working connection and its firm.
-    void promjenaNaOdbijenuBazu_data() { DodajPogoneIKvarove(); }
+    void promjenaNaOdbijenuBazu_data() { TestBaza::DodajPogoneIKvarove(); }
     void promjenaNaOdbijenuBazu()
     {
         QFETCH(QString, kvar);
         NOVA_BAZA(odbijena);
-        TestBaza::PokvariStrukturu(odbijena, kvar);
-        cRadSaBazom b;
-        const QString razlog = StrukturaBaze::Uskladi(b, odbijena).poruka;
+        const QString razlog = TestBaza::PokvariStrukturu(odbijena, kvar);
         TestBaza::ZadanaLozinkaIz(odbijena);
         const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
         QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("tajna")));

@@ -95,12 +95,23 @@ void DodajPravo(const QString &conn, const QString &operater, const QString &pro
            {operater, program, pravo, dozvoljeno});
 }
 
-void PokvariStrukturu(const QString &conn, const QString &kako)
+QString PokvariStrukturu(const QString &conn, const QString &kako)
 {
     if (kako == QLatin1String("novija"))
         Izvrši(conn, QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 999)"));
     else
         Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'"));
+    cRadSaBazom b;
+    return StrukturaBaze::Uskladi(b, conn).poruka;
+}
+
+void DodajPogoneIKvarove()
+{
+    QTest::addColumn<QString>("pogon");
+    QTest::addColumn<QString>("kvar");
+    for (const char *pogon : {"sqlite", "postgresql"})
+        for (const char *kvar : {"novija", "nedovrsena"})
+            QTest::addRow("%s %s", pogon, kvar) << QString::fromLatin1(pogon) << QString::fromLatin1(kvar);
 }
 
 QString PostgresBaza(const QString &ime)

@@ -246,22 +246,13 @@ private slots:
 
     // A database newer than the program or half-made is refused with its reason: nothing is
     // stored and the previous connection stays.
-    void odbijenaBaza_data()
-    {
-        QTest::addColumn<QString>("pogon");
-        QTest::addColumn<QString>("kvar");
-        for (const char *pogon : {"sqlite", "postgresql"})
-            for (const char *kvar : {"novija", "nedovrsena"})
-                QTest::addRow("%s %s", pogon, kvar) << QString::fromLatin1(pogon) << QString::fromLatin1(kvar);
-    }
+    void odbijenaBaza_data() { TestBaza::DodajPogoneIKvarove(); }
     void odbijenaBaza()
     {
         QFETCH(QString, kvar);
         NOVA_BAZA(conn);
         TestBaza::ZadanaLozinkaIz(conn);
-        TestBaza::PokvariStrukturu(conn, kvar);
-        cRadSaBazom b;
-        const QString razlog = StrukturaBaze::Uskladi(b, conn).poruka;
+        const QString razlog = TestBaza::PokvariStrukturu(conn, kvar);
         DefVarijabli::ConString = QStringLiteral("prethodna");
         const auto [server, baza] = TestBaza::ServerIBaza(conn);
         SkriptiranePoruke poruke;
