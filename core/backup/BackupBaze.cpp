@@ -77,13 +77,13 @@ void BackupBaze(QWidget *prozor, const QString &connString, const QString &imeBa
                         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe, QString(), Poruke::Odgovor::Ne)
         != Poruke::Odgovor::Da;
 
-    KopijaBaze::Ishod ishod;
+    Greška kopija;
     {
         KursorČekanja čekanje; // the normal pointer again before any message
-        ishod = KopijaBaze::Napravi(connString, datoteka, zadržiStare);
+        kopija = KopijaBaze::Napravi(connString, datoteka, zadržiStare);
     }
-    if (!ishod.uspjeh) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + ishod.greška);
+    if (kopija.Postoji()) {
+        Poruke::PrikažiGrešku(kopija);
         Poruke::Prikaži(QStringLiteral("Nije uspješno izvršen BACKUP baze podataka. Ponovite,a u slučaju daljnjih grešaka "
                                        "kontaktirajte 'Dorvel' Sarvo !"),
                         Poruke::Ikona::Greška);

@@ -71,54 +71,44 @@ QString ImeStareKopije(const QString &datoteka)
     return ime;
 }
 
-Ishod Napravi(const QString &connString, const QString &datoteka, bool zadržiStaru, int najduljeSekundi)
+Greška Napravi(const QString &connString, const QString &datoteka, bool zadržiStaru, int najduljeSekundi)
 {
-    Ishod ishod;
     const ParametriVeze p = ParametriVeze::Iz(connString);
-    if (!p.ispravni) {
-        ishod.greška = p.greška;
-        return ishod;
-    }
+    if (!p.ispravni)
+        return Greška::Ostalo(p.greška);
+
     const QFileInfo cilj(datoteka);
-    if (!cilj.dir().exists()) {
-        ishod.greška = QStringLiteral("Direktorija %1 ne postoji.").arg(QDir::toNativeSeparators(cilj.path()));
-        return ishod;
-    }
+    if (!cilj.dir().exists())
+        return Greška::Ostalo(QStringLiteral("Direktorija %1 ne postoji.").arg(QDir::toNativeSeparators(cilj.path())));
     ObrišiNapuštenePrivremene(cilj.path());
     // Beside the target, so the final rename stays on one file system; removed on any failure,
     // and by the next backup when the program was killed (the name carries its process).
     QTemporaryFile privremena(cilj.path() + u'/' + PrefiksPrivremene(QCoreApplication::applicationPid()) + cilj.fileName()
                               + QStringLiteral(".XXXXXX"));
-    if (!privremena.open()) {
-        ishod.greška = QStringLiteral("Nije moguće pisati u direktoriju %1: %2").arg(cilj.path(), privremena.errorString());
-        return ishod;
-    }
+    if (!privremena.open())
+        return Greška::Ostalo(QStringLiteral("Nije moguće pisati u direktoriju %1: %2").arg(cilj.path(), privremena.errorString()));
+
     privremena.close();
     const QString put = privremena.fileName();
 
     QString greška = PogonBaze::Za(p).Kopiraj(connString, put, najduljeSekundi);
-    if (!greška.isEmpty()) {
-        ishod.greška = greška;
-        return ishod;
-    }
+    if (!greška.isEmpty())
+        return Greška::Ostalo(greška);
+
     QString stara;
     if (zadržiStaru && cilj.exists()) {
         stara = ImeStareKopije(datoteka);
-        if (!Preimenuj(datoteka, stara, greška)) {
-            ishod.greška = greška;
-            return ishod;
-        }
+        if (!Preimenuj(datoteka, stara, greška))
+            return Greška::Ostalo(greška);
     }
     if (!Preimenuj(put, datoteka, greška)) {
         if (!stara.isEmpty()) {
             QString zanemari;
             Preimenuj(stara, datoteka, zanemari); // the previous copy back under its name
         }
-        ishod.greška = greška;
-        return ishod;
+        return Greška::Ostalo(greška);
     }
-    ishod.uspjeh = true;
-    return ishod;
+    return Greška();
 }
 
 } // namespace KopijaBaze

@@ -3,19 +3,16 @@
 // online backup (the file is itself a database), PostgreSQL's pg_dump in its custom format.
 // The copy is written under a temporary name beside the target and renamed only when it is
 // complete, so a failed or interrupted copy never leaves a broken file under the target name.
+#include "Greska.h"
+
 #include <QString>
 
 namespace KopijaBaze {
 
-struct Ishod {
-    bool uspjeh = false;
-    QString greška; // why it failed, for the caller's message
-};
-
 // Copies the database of the connection string into datoteka. zadržiStaru: a file already
 // there stays beside the new one, renamed with its own date and time ("ime_yyyyMMdd_HHmmss.dat");
 // otherwise the new copy replaces it. The copy is given up after najduljeSekundi.
-Ishod Napravi(const QString &connString, const QString &datoteka, bool zadržiStaru, int najduljeSekundi = 300);
+Greška Napravi(const QString &connString, const QString &datoteka, bool zadržiStaru, int najduljeSekundi = 300);
 
 // Temporary copies carry this prefix: this machine's name and the process writing them. The
 // SQLite journal beside a temporary copy carries it too.

@@ -49,8 +49,8 @@ int main(int argc, char **argv)
     }
     RegistrirajStrukturuJezgre();
     RegistrirajStrukturuDokumenata();
-    const KopijaBaze::Ishod ishod = KopijaBaze::Napravi(a.at(1), a.at(2), false);
-    if (!ishod.uspjeh)
-        std::fprintf(stderr, "%s\n", qPrintable(ishod.greška));
-    return ishod.uspjeh ? 0 : 1;
+    const Greška greška = KopijaBaze::Napravi(a.at(1), a.at(2), false);
+    if (greška.Postoji())
+        std::fprintf(stderr, "%s\n", qPrintable(greška.tekst));
+    return greška.Uspjeh() ? 0 : 1;
 }

@@ -493,8 +493,8 @@ private slots:
             QVERIFY2(ostatak.startsWith(KopijaBaze::PrefiksPrivremene(pid)), qPrintable(ostatak));
         zaključavanje.reset();
 
-        const KopijaBaze::Ishod ishod = KopijaBaze::Napravi(conn, kopija, false);
-        QVERIFY2(ishod.uspjeh, qPrintable(ishod.greška));
+        const Greška greška = KopijaBaze::Napravi(conn, kopija, false);
+        QVERIFY2(greška.Uspjeh(), qPrintable(greška.tekst));
         QCOMPARE(DatotekeMape(mapa.path()), QStringList{ime + QStringLiteral(".dat")});
     }
 
