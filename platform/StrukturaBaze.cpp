@@ -112,7 +112,13 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
             ishod.poruka = NovijaBaza;
             return ishod;
         }
-    if (!prazna && !dovršena) {
+    // Without the mark, a database where every owner has its rows was made by a version before
+    // the mark existed: the update below completes it and marks it. One where an owner is missing
+    // is a creation cut short, and is refused.
+    bool sviVlasnici = true;
+    for (auto it = uProgramu.cbegin(); it != uProgramu.cend(); ++it)
+        sviVlasnici = sviVlasnici && uBazi.contains(it.key());
+    if (!prazna && !dovršena && !sviVlasnici) {
         ishod.nedovršena = true;
         ishod.poruka = NedovršenaBaza.arg(ParametriVeze::Iz(connString).baza);
         return ishod;
@@ -156,8 +162,8 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
         uBazi[m.podsustav] = m.verzija;
         ++ishod.primijenjeno;
     }
-    // The last step of a creation: from now on the database is whole.
-    if (prazna && !baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija, Opis, Primijenjeno) VALUES (?, 1, ?, ?)"),
+    // The last step of a creation (or of completing an older database): from now on it is whole.
+    if (!dovršena && !baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija, Opis, Primijenjeno) VALUES (?, 1, ?, ?)"),
                                   {OznakaDovršetka, QStringLiteral("stvaranje dovršeno"), Sat::Sada().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}))
         return greška(QStringLiteral("Usklađivanje strukture baze nije uspjelo."));
     ishod.uspjeh = true;

@@ -99,8 +99,8 @@ QString PokvariStrukturu(const QString &conn, const QString &kako)
 {
     if (kako == QLatin1String("novija"))
         Izvrši(conn, QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 999)"));
-    else
-        Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'"));
+    else // a creation cut short before the documents' tables: no mark, one owner missing
+        Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav IN ('*Stvorena*', 'Dokumenti')"));
     cRadSaBazom b;
     return StrukturaBaze::Uskladi(b, conn).poruka;
 }

@@ -35,8 +35,8 @@ void DodajPravo(const QString &conn, const QString &operater, const QString &pro
                 int dozvoljeno = 1);
 
 // Leaves a whole database as the program must refuse it: "novija" (a structure newer than the
-// program) or "nedovrsena" (a creation cut short before its completion mark). Returns the
-// refusal's text.
+// program) or "nedovrsena" (a creation cut short before its last owner, so without its completion
+// mark). Returns the refusal's text.
 QString PokvariStrukturu(const QString &conn, const QString &kako);
 // Columns "pogon" and "kvar": each engine with each kind of PokvariStrukturu.
 void DodajPogoneIKvarove();

@@ -122,6 +122,24 @@ private slots:
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA")), verzija);
     }
 
+    // A database made before the completion mark existed (every owner has its rows, no mark) is
+    // not taken for a half-made one: the update brings it up to date and marks it whole.
+    void bazaBezOznake_data() { TestBaza::DodajPogone(); }
+    void bazaBezOznake()
+    {
+        NOVA_BAZA(conn);
+        TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = '*Stvorena*' OR "
+                                              "(Podsustav = 'Jezgra' AND Verzija = 2)"));
+        TestBaza::Izvrši(conn, QStringLiteral("DROP INDEX IF EXISTS UX_OPERATERI_IME"));
+        cRadSaBazom b;
+        const auto ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
+        QCOMPARE(ishod.primijenjeno, 1);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
+        QVERIFY(StrukturaBaze::Uskladi(b, conn).uspjeh);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
+    }
+
     // Two creations of one name at once end with one whole database and one clear refusal;
     // nothing of either is left beside it.
     void istodobnoStvaranje()
