@@ -140,6 +140,15 @@ QList<qint64> PgDumpUMapi(const QString &mapa)
     return pidovi;
 }
 
+// pg_dump connections to the database of conn that wait for a table lock. Such a pg_dump has
+// found its password and is the client itself: Debian's pg_dump is a Perl wrapper that execs it
+// under the same process number, and in that exec the command line reads empty for a moment.
+long PgDumpČekaBravu(const QString &conn)
+{
+    return TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                               "AND application_name = 'orvedal' AND wait_event_type = 'Lock'"));
+}
+
 // What a process reads as its password file: the target of PGPASSFILE in its environment.
 QString DatotekaLozinkeProcesa(qint64 pid)
 {
@@ -476,8 +485,11 @@ private slots:
             QCOMPARE(ostaci.size(), 2);
             QVERIFY2(ostaci.at(1) == ostaci.at(0) + QStringLiteral("-journal"), qPrintable(ostaci.join(u' ')));
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!PgDumpUMapi(mapa.path()).isEmpty(), 30000);
-            const QString lozinka = DatotekaLozinkeProcesa(PgDumpUMapi(mapa.path()).first());
+            // Looked for only once it waits on the lock: before that it may still be the wrapper.
+            QTRY_COMPARE_WITH_TIMEOUT(PgDumpČekaBravu(conn), 1L, 30000);
+            const QList<qint64> pgDump = PgDumpUMapi(mapa.path());
+            QCOMPARE(pgDump.size(), 1);
+            const QString lozinka = DatotekaLozinkeProcesa(pgDump.first());
             QVERIFY2(lozinka.startsWith(QStringLiteral("/memfd:")), qPrintable(lozinka));
         }
         kopiranje.kill();
