@@ -74,12 +74,15 @@ std::function<QStringList(const Dijalekt &)> Skripta(const QString &tekst)
     };
 }
 
-Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
+Greška Uskladi(cRadSaBazom &baza, const QString &connString, int *primijenjeno)
 {
-    Ishod ishod;
+    int brojPrimijenjenih = 0;
+    if (!primijenjeno)
+        primijenjeno = &brojPrimijenjenih;
+    *primijenjeno = 0;
     auto greška = [&](const QString &što) {
-        ishod.poruka = što + QStringLiteral("\n") + QString::number(baza.BrojGreške()) + QLatin1Char(' ') + baza.OpisGreške();
-        return ishod;
+        return Greška::Ostalo(što + QStringLiteral("\n") + QString::number(baza.BrojGreške()) + QLatin1Char(' ') + baza.OpisGreške(),
+                              baza.BrojGreške());
     };
     if (!baza.OtvoriVezu(connString))
         return greška(QStringLiteral("Nije moguće otvoriti bazu podataka."));
@@ -107,22 +110,16 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
     for (const Migracija &m : Registar())
         uProgramu[m.podsustav] = qMax(uProgramu.value(m.podsustav), m.verzija);
     for (auto it = uBazi.cbegin(); it != uBazi.cend(); ++it)
-        if (it.value() > uProgramu.value(it.key(), 0)) {
-            ishod.novija = true;
-            ishod.poruka = NovijaBaza;
-            return ishod;
-        }
+        if (it.value() > uProgramu.value(it.key(), 0))
+            return Greška{Novija, NovijaBaza, VrstaGreške::Struktura};
     // Without the mark, a database where every owner has its rows was made by a version before
     // the mark existed: the update below completes it and marks it. One where an owner is missing
     // is a creation cut short, and is refused.
     bool sviVlasnici = true;
     for (auto it = uProgramu.cbegin(); it != uProgramu.cend(); ++it)
         sviVlasnici = sviVlasnici && uBazi.contains(it.key());
-    if (!prazna && !dovršena && !sviVlasnici) {
-        ishod.nedovršena = true;
-        ishod.poruka = NedovršenaBaza.arg(ParametriVeze::Iz(connString).baza);
-        return ishod;
-    }
+    if (!prazna && !dovršena && !sviVlasnici)
+        return Greška{Nedovrsena, NedovršenaBaza.arg(ParametriVeze::Iz(connString).baza), VrstaGreške::Struktura};
 
     // Owners in the order they registered, versions ascending within each.
     QList<Migracija> redoslijed = Registar();
@@ -153,21 +150,20 @@ Ishod Uskladi(cRadSaBazom &baza, const QString &connString)
             const long broj = baza.BrojGreške();
             const QString opis = baza.OpisGreške();
             baza.PoništiTransakciju();
-            ishod.poruka = QStringLiteral("Usklađivanje strukture baze nije uspjelo (%1, verzija %2).\n%3 %4")
-                               .arg(m.podsustav).arg(m.verzija).arg(broj).arg(opis);
-            return ishod;
+            return Greška::Ostalo(QStringLiteral("Usklađivanje strukture baze nije uspjelo (%1, verzija %2).\n%3 %4")
+                                      .arg(m.podsustav).arg(m.verzija).arg(broj).arg(opis),
+                                  broj);
         }
         if (!baza.PotvrdiTransakciju())
             return greška(QStringLiteral("Usklađivanje strukture baze nije uspjelo."));
         uBazi[m.podsustav] = m.verzija;
-        ++ishod.primijenjeno;
+        ++*primijenjeno;
     }
     // The last step of a creation (or of completing an older database): from now on it is whole.
     if (!dovršena && !baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija, Opis, Primijenjeno) VALUES (?, 1, ?, ?)"),
                                   {OznakaDovršetka, QStringLiteral("stvaranje dovršeno"), Sat::Sada().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}))
         return greška(QStringLiteral("Usklađivanje strukture baze nije uspjelo."));
-    ishod.uspjeh = true;
-    return ishod;
+    return {};
 }
 
 bool PostojiBaza(const QString &connString)
@@ -176,24 +172,24 @@ bool PostojiBaza(const QString &connString)
     return !p.ispravni || PogonBaze::Za(p).PostojiBaza(p);
 }
 
-Ishod KreirajBazu(const QString &connString)
+Greška KreirajBazu(const QString &connString, int *primijenjeno)
 {
-    Ishod ishod;
+    if (primijenjeno)
+        *primijenjeno = 0;
     const ParametriVeze p = ParametriVeze::Iz(connString);
-    if (!p.ispravni) {
-        ishod.poruka = p.greška;
-        return ishod;
-    }
-    int primijenjeno = 0;
-    ishod.poruka = PogonBaze::Za(p).StvoriBazu(p, [&primijenjeno](const QString &nova) {
+    if (!p.ispravni)
+        return Greška::Ostalo(p.greška);
+    int izgrađeno = 0;
+    const QString nijeStvorena = PogonBaze::Za(p).StvoriBazu(p, [&izgrađeno](const QString &nova) {
         cRadSaBazom baza;
-        const Ishod izgradnja = Uskladi(baza, nova);
-        primijenjeno = izgradnja.primijenjeno;
-        return izgradnja.uspjeh ? QString() : izgradnja.poruka;
+        const Greška izgradnja = Uskladi(baza, nova, &izgrađeno);
+        return izgradnja.Uspjeh() ? QString() : izgradnja.tekst;
     });
-    ishod.uspjeh = ishod.poruka.isEmpty();
-    ishod.primijenjeno = ishod.uspjeh ? primijenjeno : 0;
-    return ishod;
+    if (!nijeStvorena.isEmpty())
+        return Greška::Ostalo(nijeStvorena);
+    if (primijenjeno)
+        *primijenjeno = izgrađeno;
+    return {};
 }
 
 } // namespace StrukturaBaze

@@ -4,6 +4,8 @@
 // DBVERZIJA), and refuses a database whose structure is newer than the program. An empty
 // database is given the whole structure, and only then its completion mark; a database with
 // migrations but without the mark was left half-made (its creation cut short) and is refused.
+#include "Greska.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,20 +34,21 @@ void Ukloni(const QString &podsustav);
 // statement starting with "@sqlite" or "@pg" runs only on that engine.
 std::function<QStringList(const Dijalekt &)> Skripta(const QString &tekst);
 
-struct Ishod {
-    bool uspjeh = false;
-    int primijenjeno = 0;   // migrations applied now
-    bool novija = false;    // the database is newer than the program
-    bool nedovršena = false; // the database's creation never finished
-    QString poruka;         // what went wrong, in the program's words
+// The number of a refused database's error (VrstaGreške::Struktura), for a caller that tells
+// the two apart.
+enum Odbijena : long {
+    Novija = 1,     // the database is newer than the program
+    Nedovrsena = 2, // the database's creation never finished
 };
 
-// Brings the database of the connection string up to date.
-Ishod Uskladi(cRadSaBazom &baza, const QString &connString);
+// Brings the database of the connection string up to date; primijenjeno: the migrations applied
+// now. A newer or half-made database fails with VrstaGreške::Struktura, its text the whole message.
+Greška Uskladi(cRadSaBazom &baza, const QString &connString, int *primijenjeno = nullptr);
 
 // Creates a new database with the full structure and its starting rows (PogonBaze::StvoriBazu).
-// Refuses an existing one; a failed creation leaves nothing behind.
-Ishod KreirajBazu(const QString &connString);
+// Refuses an existing one; a failed creation leaves nothing behind. primijenjeno: as Uskladi's,
+// 0 on failure.
+Greška KreirajBazu(const QString &connString, int *primijenjeno = nullptr);
 // False only when the engine knows that the database of the connection string does not exist.
 bool PostojiBaza(const QString &connString);
 

@@ -11,7 +11,7 @@ namespace {
 // The one right of the firm data that counts in any program of the package.
 const QString PravoPodatakaOFirmi = QStringLiteral("MIJENJANJEPODATAKAOFIRMI");
 
-StrukturaBaze::Ishod Uskladi()
+Greška Uskladi()
 {
     cRadSaBazom baza;
     return StrukturaBaze::Uskladi(baza, DefVarijabli::ConString);
@@ -56,10 +56,7 @@ Greška UskladiBazu(qint16 &način)
 {
     // Both modes bring the structure up to date; neither reports anything here.
     Q_UNUSED(način);
-    const StrukturaBaze::Ishod ishod = Uskladi();
-    if (ishod.uspjeh)
-        return {};
-    return Greška{0, ishod.poruka, ishod.novija || ishod.nedovršena ? VrstaGreške::Struktura : VrstaGreške::Ostalo};
+    return Uskladi();
 }
 
 void PrikažiGreškuStrukture(const Greška &greška)

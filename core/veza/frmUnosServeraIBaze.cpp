@@ -244,9 +244,8 @@ frmUnosServeraIBaze::PonudaBaze frmUnosServeraIBaze::PonudiNovuBazu()
         txtBazaPodataka->setFocus();
         return PonudaBaze::Odbijena;
     }
-    const auto ishod = StrukturaBaze::KreirajBazu(conn);
-    if (!ishod.uspjeh) {
-        Poruke::Prikaži(ishod.poruka, Poruke::Ikona::Greška);
+    if (const Greška greška = StrukturaBaze::KreirajBazu(conn); greška.Postoji()) {
+        Poruke::Prikaži(greška.tekst, Poruke::Ikona::Greška);
         txtBazaPodataka->setFocus();
         return PonudaBaze::Odbijena;
     }

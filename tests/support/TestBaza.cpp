@@ -102,7 +102,7 @@ QString PokvariStrukturu(const QString &conn, const QString &kako)
     else // a creation cut short before the documents' tables: no mark, one owner missing
         Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav IN ('*Stvorena*', 'Dokumenti')"));
     cRadSaBazom b;
-    return StrukturaBaze::Uskladi(b, conn).poruka;
+    return StrukturaBaze::Uskladi(b, conn).tekst;
 }
 
 void DodajPogoneIKvarove()
@@ -141,9 +141,9 @@ QString NovaBaza(const QString &pogon, bool sStrukturom)
     if (pogon == QLatin1String("sqlite")) {
         const QString conn = UgrađenaBaza(ime);
         if (sStrukturom) {
-            const auto ishod = StrukturaBaze::KreirajBazu(conn);
-            g_greška = ishod.poruka;
-            return ishod.uspjeh ? conn : QString();
+            const Greška greška = StrukturaBaze::KreirajBazu(conn);
+            g_greška = greška.tekst;
+            return greška.Uspjeh() ? conn : QString();
         }
         const ParametriVeze p = ParametriVeze::Iz(conn);
         QDir().mkpath(p.mapa);
@@ -167,9 +167,9 @@ QString NovaBaza(const QString &pogon, bool sStrukturom)
     const QString conn = PgConn(ime);
     if (sStrukturom) {
         cRadSaBazom baza;
-        const auto ishod = StrukturaBaze::Uskladi(baza, conn);
-        g_greška = ishod.poruka;
-        if (!ishod.uspjeh)
+        const Greška greška = StrukturaBaze::Uskladi(baza, conn);
+        g_greška = greška.tekst;
+        if (greška.Postoji())
             return QString();
     }
     return conn;

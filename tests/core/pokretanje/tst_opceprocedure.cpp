@@ -210,9 +210,10 @@ private slots:
             OpćeProcedure::IzmjenaBazeIzIzbornika();
             QCOMPARE(poruke.Prikazane().size(), 1);
             cRadSaBazom b;
-            const auto ishod = StrukturaBaze::Uskladi(b, conn);
-            QVERIFY(ishod.novija);
-            QCOMPARE(poruke.Tekstovi().first(), ishod.poruka);
+            const Greška ishod = StrukturaBaze::Uskladi(b, conn);
+            QCOMPARE(ishod.vrsta, VrstaGreške::Struktura);
+            QCOMPARE(ishod.broj, long(StrukturaBaze::Novija));
+            QCOMPARE(poruke.Tekstovi().first(), ishod.tekst);
             QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
             TestBaza::Izvrši(conn, "DELETE FROM DBVERZIJA WHERE Verzija = 999");
         }

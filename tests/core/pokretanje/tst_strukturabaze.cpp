@@ -29,9 +29,10 @@ private slots:
 
         // A second run changes nothing.
         cRadSaBazom b;
-        const auto drugi = StrukturaBaze::Uskladi(b, conn);
-        QVERIFY2(drugi.uspjeh, qPrintable(drugi.poruka));
-        QCOMPARE(drugi.primijenjeno, 0);
+        int primijenjeno = -1;
+        const Greška drugi = StrukturaBaze::Uskladi(b, conn, &primijenjeno);
+        QVERIFY2(drugi.Uspjeh(), qPrintable(drugi.tekst));
+        QCOMPARE(primijenjeno, 0);
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
     }
 
@@ -75,10 +76,11 @@ private slots:
         NOVA_BAZA(conn);
         cRadSaBazom b;
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija) VALUES ('Jezgra', 99)")));
-        const auto ishod = StrukturaBaze::Uskladi(b, conn);
-        QVERIFY(!ishod.uspjeh);
-        QVERIFY(ishod.novija);
-        QVERIFY(ishod.poruka.contains(QLatin1String("novija")));
+        const Greška ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY(!ishod.Uspjeh());
+        QCOMPARE(ishod.vrsta, VrstaGreške::Struktura);
+        QCOMPARE(ishod.broj, long(StrukturaBaze::Novija));
+        QVERIFY(ishod.tekst.contains(QLatin1String("novija")));
     }
 
     // A migration that fails leaves nothing of itself and is not recorded; the next run tries again.
@@ -89,15 +91,15 @@ private slots:
         StrukturaBaze::Registriraj({QStringLiteral("Kvar"), 1, QStringLiteral("pokus"),
                                     StrukturaBaze::Skripta(QStringLiteral("CREATE TABLE KVAR1 (A INTEGER);\nINSERT INTO NEMA VALUES (1);"))});
         cRadSaBazom b;
-        const auto ishod = StrukturaBaze::Uskladi(b, conn);
-        QVERIFY(!ishod.uspjeh);
-        QVERIFY(!ishod.poruka.isEmpty());
+        const Greška ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY(!ishod.Uspjeh());
+        QVERIFY(!ishod.tekst.isEmpty());
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = 'Kvar'")), 0L);
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KVAR1")), -1L); // no such table
         // The embedded creation with a failing migration leaves no file behind.
         const QString nova = TestBaza::UgrađenaBaza(QStringLiteral("neuspjela"));
-        const auto stvaranje = StrukturaBaze::KreirajBazu(nova);
-        QVERIFY(!stvaranje.uspjeh);
+        const Greška stvaranje = StrukturaBaze::KreirajBazu(nova);
+        QVERIFY(!stvaranje.Uspjeh());
         QVERIFY(!QFileInfo::exists(ParametriVeze::Iz(nova).datoteka));
         QVERIFY(!StrukturaBaze::PostojiBaza(nova));
         StrukturaBaze::Ukloni(QStringLiteral("Kvar"));
@@ -114,10 +116,11 @@ private slots:
         TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = 'Jezgra' AND Verzija = "
                                               "(SELECT MAX(Verzija) FROM DBVERZIJA WHERE Podsustav = 'Jezgra')"));
         const long verzija = TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA"));
-        const auto ishod = StrukturaBaze::Uskladi(b, conn);
-        QVERIFY(!ishod.uspjeh);
-        QVERIFY(ishod.nedovršena);
-        QCOMPARE(ishod.poruka, QStringLiteral("Stvaranje baze podataka \"%1\" nije dovršeno: baza nije potpuna i program je ne "
+        const Greška ishod = StrukturaBaze::Uskladi(b, conn);
+        QVERIFY(!ishod.Uspjeh());
+        QCOMPARE(ishod.vrsta, VrstaGreške::Struktura);
+        QCOMPARE(ishod.broj, long(StrukturaBaze::Nedovrsena));
+        QCOMPARE(ishod.tekst, QStringLiteral("Stvaranje baze podataka \"%1\" nije dovršeno: baza nije potpuna i program je ne "
                                               "koristi. Obrišite je i stvorite ponovno.").arg(ParametriVeze::Iz(conn).baza));
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA")), verzija);
     }
@@ -132,11 +135,12 @@ private slots:
                                               "(Podsustav = 'Jezgra' AND Verzija = 2)"));
         TestBaza::Izvrši(conn, QStringLiteral("DROP INDEX IF EXISTS UX_OPERATERI_IME"));
         cRadSaBazom b;
-        const auto ishod = StrukturaBaze::Uskladi(b, conn);
-        QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
-        QCOMPARE(ishod.primijenjeno, 1);
+        int primijenjeno = -1;
+        const Greška ishod = StrukturaBaze::Uskladi(b, conn, &primijenjeno);
+        QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
+        QCOMPARE(primijenjeno, 1);
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
-        QVERIFY(StrukturaBaze::Uskladi(b, conn).uspjeh);
+        QVERIFY(StrukturaBaze::Uskladi(b, conn).Uspjeh());
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
     }
 
@@ -146,7 +150,7 @@ private slots:
     {
         const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("istodobna"));
         for (int krug = 0; krug < 5; ++krug) {
-            StrukturaBaze::Ishod prvi, drugi;
+            Greška prvi, drugi;
             QThread *a = QThread::create([&] { prvi = StrukturaBaze::KreirajBazu(conn); });
             QThread *b = QThread::create([&] { drugi = StrukturaBaze::KreirajBazu(conn); });
             a->start();
@@ -154,12 +158,13 @@ private slots:
             QVERIFY(a->wait(60000) && b->wait(60000));
             delete a;
             delete b;
-            QVERIFY2(prvi.uspjeh != drugi.uspjeh, qPrintable(prvi.poruka + QStringLiteral(" / ") + drugi.poruka));
-            QCOMPARE((prvi.uspjeh ? drugi : prvi).poruka, QStringLiteral("Baza podataka \"istodobna\" već postoji."));
+            QVERIFY2(prvi.Uspjeh() != drugi.Uspjeh(), qPrintable(prvi.tekst + QStringLiteral(" / ") + drugi.tekst));
+            QCOMPARE((prvi.Uspjeh() ? drugi : prvi).tekst, QStringLiteral("Baza podataka \"istodobna\" već postoji."));
             cRadSaBazom baza;
-            const auto ishod = StrukturaBaze::Uskladi(baza, conn);
-            QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
-            QCOMPARE(ishod.primijenjeno, 0);
+            int primijenjeno = -1;
+            const Greška ishod = StrukturaBaze::Uskladi(baza, conn, &primijenjeno);
+            QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
+            QCOMPARE(primijenjeno, 0);
             QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
             const QFileInfo datoteka(ParametriVeze::Iz(conn).datoteka);
             QCOMPARE(datoteka.dir().entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden), QStringList());
@@ -173,8 +178,8 @@ private slots:
         const QString conn = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local)\\PRIVATNA;Initial Catalog=dorvel;User ID=sa;Password=");
         const ParametriVeze p = ParametriVeze::Iz(conn);
         QVERIFY(!QFileInfo::exists(p.mapa));
-        const auto ishod = StrukturaBaze::KreirajBazu(conn);
-        QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
+        const Greška ishod = StrukturaBaze::KreirajBazu(conn);
+        QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
         const auto samoVlasnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
         QCOMPARE(QFileInfo(p.mapa).permissions(), samoVlasnik | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         QCOMPARE(QFileInfo(p.datoteka).permissions(), samoVlasnik);
@@ -194,15 +199,16 @@ private slots:
         const QString ime = QStringLiteral("Nova Baza Čćž %1").arg(QCoreApplication::applicationPid());
         const QString conn = TestBaza::PostgresBaza(ime);
         QVERIFY(!StrukturaBaze::PostojiBaza(conn));
-        auto ishod = StrukturaBaze::KreirajBazu(conn);
-        QVERIFY2(ishod.uspjeh, qPrintable(ishod.poruka));
-        QVERIFY(ishod.primijenjeno > 0);
+        int primijenjeno = 0;
+        Greška ishod = StrukturaBaze::KreirajBazu(conn, &primijenjeno);
+        QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
+        QVERIFY(primijenjeno > 0);
         QVERIFY(StrukturaBaze::PostojiBaza(conn));
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM CONFIG")), 1L);
         TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva'"));
         ishod = StrukturaBaze::KreirajBazu(conn);
-        QVERIFY(!ishod.uspjeh);
-        QCOMPARE(ishod.poruka, QStringLiteral("Baza podataka \"%1\" već postoji.").arg(ime));
+        QVERIFY(!ishod.Uspjeh());
+        QCOMPARE(ishod.tekst, QStringLiteral("Baza podataka \"%1\" već postoji.").arg(ime));
         QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG")).toString(), QStringLiteral("Prva"));
         TestBaza::Izvrši(TestBaza::PostgresBaza(QStringLiteral("postgres")),
                          QStringLiteral("DROP DATABASE \"%1\"").arg(ime));
@@ -215,9 +221,9 @@ private slots:
         QFile f(ParametriVeze::Iz(conn).datoteka);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        const auto ishod = StrukturaBaze::KreirajBazu(conn);
-        QVERIFY(!ishod.uspjeh);
-        QVERIFY(ishod.poruka.contains(QStringLiteral("već postoji")));
+        const Greška ishod = StrukturaBaze::KreirajBazu(conn);
+        QVERIFY(!ishod.Uspjeh());
+        QVERIFY(ishod.tekst.contains(QStringLiteral("već postoji")));
         QVERIFY(QFileInfo::exists(ParametriVeze::Iz(conn).datoteka)); // the existing file is left alone
     }
 };
