@@ -154,10 +154,53 @@ static const char *const Verzija2 = R"SQL(
 @pg CREATE UNIQUE INDEX UX_OPERATERI_IME ON OPERATERI (lower(substr(Ime, 1, 10)));
 )SQL";
 
+// The code lists the pickers and upkeep windows work over. Places are shared by every firm, as
+// the partners are; materials belong to a firm. No key refers to them: a partner's postal code or
+// a booking's description code may name a row that is gone, and the prints join them as they find.
+static const char *const Verzija3 = R"SQL(
+CREATE TABLE PTTMJESTA (
+  PTTBROJKOM VARCHAR(10) NOT NULL PRIMARY KEY,
+  MJESTOKOM  VARCHAR(25)
+);
+CREATE INDEX IX_PTTMJESTA_MJESTO ON PTTMJESTA (MJESTOKOM);
+
+-- booking descriptions; code 0 stands for none
+CREATE TABLE OPISKPR (
+  SifraOKPR SMALLINT NOT NULL PRIMARY KEY CHECK (SifraOKPR >= 0),
+  Opis      VARCHAR(60)
+);
+
+CREATE TABLE DRZAVE (
+  SifDrzave VARCHAR(3) NOT NULL PRIMARY KEY,
+  Naziv     VARCHAR(50)
+);
+
+CREATE TABLE REGIJE (
+  SifRegije INTEGER NOT NULL PRIMARY KEY,
+  Naziv     VARCHAR(50)
+);
+
+CREATE TABLE GRUPE (
+  Sifra VARCHAR(10) NOT NULL PRIMARY KEY,
+  Naziv VARCHAR(50)
+);
+
+CREATE TABLE SIFMAT (
+  BrojPoduzeca SMALLINT NOT NULL,
+  ŠifraMat     VARCHAR(20) NOT NULL,
+  NazivMat     VARCHAR(100),
+  JedMjere     VARCHAR(5),
+  PRIMARY KEY (BrojPoduzeca, ŠifraMat)
+);
+CREATE INDEX IX_SIFMAT_NAZIV ON SIFMAT (BrojPoduzeca, NazivMat);
+)SQL";
+
 void RegistrirajStrukturuJezgre()
 {
     StrukturaBaze::Registriraj({QStringLiteral("Jezgra"), 1, QStringLiteral("Firme, operateri, prava, knjige"),
                                 StrukturaBaze::Skripta(QString::fromUtf8(Verzija1))});
     StrukturaBaze::Registriraj({QStringLiteral("Jezgra"), 2, QStringLiteral("Jedinstveno ime operatera"),
                                 StrukturaBaze::Skripta(QString::fromUtf8(Verzija2))});
+    StrukturaBaze::Registriraj({QStringLiteral("Jezgra"), 3, QStringLiteral("Šifarnici: mjesta, opisi knjiženja, države, regije, grupe, materijal"),
+                                StrukturaBaze::Skripta(QString::fromUtf8(Verzija3))});
 }

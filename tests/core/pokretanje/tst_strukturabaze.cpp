@@ -12,6 +12,12 @@
 
 class TestStrukturaBaze : public TestPrograma {
     Q_OBJECT
+    // Takes a database back to before the code lists' tables.
+    static void UkloniSifarnike(const QString &conn)
+    {
+        for (const char *t : {"PTTMJESTA", "OPISKPR", "DRZAVE", "REGIJE", "GRUPE", "SIFMAT"})
+            QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("DROP TABLE ") + QLatin1String(t)));
+    }
 private slots:
     void novaBaza_data() { TestBaza::DodajPogone(); }
     void novaBaza()
@@ -20,7 +26,8 @@ private slots:
         const QStringList tablice = {"CONFIG", "PRAVA", "LINFO", "ROperL", "OPERATERI", "KOMITENT", "KONTO", "TRGKNJIGANAMALO",
                                      "NALOZI", "IFAKTURE", "KUF", "POREZI", "POREZIUSL", "PINVENTU", "PINVENTS", "PPRIJEM",
                                      "PPRIJEMS", "PNIVELAC", "PNIVESTA", "PPRIMOP", "PPRIMOPS", "PPOVROBE", "PPOVRROBS",
-                                     "PPOVDOB", "PPOVDOBS", "PVISMAN", "PVISMANS", "PKALO", "PKALOS"};
+                                     "PPOVDOB", "PPOVDOBS", "PVISMAN", "PVISMANS", "PKALO", "PKALOS", "PTTMJESTA", "OPISKPR",
+                                     "DRZAVE", "REGIJE", "GRUPE", "SIFMAT"};
         for (const QString &t : tablice)
             QVERIFY2(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM ") + t) >= 0, qPrintable(t));
         // The starting row: firm 1, its name still to be entered.
@@ -132,16 +139,48 @@ private slots:
     {
         NOVA_BAZA(conn);
         TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = '*Stvorena*' OR "
-                                              "(Podsustav = 'Jezgra' AND Verzija = 2)"));
+                                              "(Podsustav = 'Jezgra' AND Verzija >= 2)"));
         TestBaza::Izvrši(conn, QStringLiteral("DROP INDEX IF EXISTS UX_OPERATERI_IME"));
+        UkloniSifarnike(conn);
+        cRadSaBazom b;
+        int primijenjeno = -1;
+        const Greška ishod = StrukturaBaze::Uskladi(b, conn, &primijenjeno);
+        QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
+        QCOMPARE(primijenjeno, 2);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
+        QVERIFY(StrukturaBaze::Uskladi(b, conn).Uspjeh());
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
+    }
+
+    // The code lists' tables reach a database made before them, its partners kept; their keys
+    // hold: materials per firm, booking description codes not below 0.
+    void sifarniciNaStarojBazi_data() { TestBaza::DodajPogone(); }
+    void sifarniciNaStarojBazi()
+    {
+        NOVA_BAZA(conn);
+        TestBaza::Izvrši(conn, QStringLiteral("DELETE FROM DBVERZIJA WHERE Podsustav = 'Jezgra' AND Verzija = 3"));
+        UkloniSifarnike(conn);
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1, PTTBROJKOM) VALUES (7, 'Dućan', '10000')"));
         cRadSaBazom b;
         int primijenjeno = -1;
         const Greška ishod = StrukturaBaze::Uskladi(b, conn, &primijenjeno);
         QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
         QCOMPARE(primijenjeno, 1);
-        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
-        QVERIFY(StrukturaBaze::Uskladi(b, conn).Uspjeh());
-        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM DBVERZIJA WHERE Podsustav = '*Stvorena*'")), 1L);
+
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO PTTMJESTA (PTTBROJKOM, MjestoKom) VALUES ('10000', 'Zagreb')")));
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT P.MJESTOKOM FROM KOMITENT K INNER JOIN PTTMJESTA P "
+                                                           "ON P.PTTBROJKOM = K.PTTBROJKOM WHERE K.SifKomit = 7")).toString(),
+                 QStringLiteral("Zagreb"));
+        const QString materijal = QStringLiteral("INSERT INTO SIFMAT (BrojPoduzeca, ŠifraMat, NazivMat, JedMjere) VALUES (?, 'A1', 'Čavli', 'kg')");
+        QVERIFY2(b.IzvršiSQL(conn, materijal, {1}), qPrintable(b.OpisGreške()));
+        QVERIFY(b.IzvršiSQL(conn, materijal, {2}));
+        QVERIFY(!b.IzvršiSQL(conn, materijal, {1}));
+        QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::Duplikat);
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO OPISKPR (SifraOKPR, Opis) VALUES (0, 'Bez opisa')")));
+        QVERIFY(!b.IzvršiSQL(conn, QStringLiteral("INSERT INTO OPISKPR (SifraOKPR, Opis) VALUES (-1, 'x')")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO DRZAVE (SifDrzave, Naziv) VALUES ('HR', 'Hrvatska')")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO REGIJE (SifRegije, Naziv) VALUES (1, 'Slavonija')")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO GRUPE (Sifra, Naziv) VALUES ('G1', 'Željezarija')")));
     }
 
     // Two creations of one name at once end with one whole database and one clear refusal;
