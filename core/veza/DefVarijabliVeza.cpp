@@ -51,6 +51,15 @@ bool NumeričkaAdresa(const QString &server)
 
 } // namespace
 
+QString PrepišiLokalniServer(const QString &server)
+{
+    if (server.startsWith(QLatin1String("(localhost)")))
+        return QStringLiteral("localhost") + server.mid(11);
+    if (server.startsWith(QLatin1String("local")) && !server.startsWith(QLatin1String("localhost")))
+        return QStringLiteral("(local)") + server.mid(5);
+    return server;
+}
+
 QString SastaviConnString(const QString &server, const QString &baza)
 {
     SaLozinka = modTBRegistry::PročitajSaLozinku();
@@ -132,17 +141,6 @@ QString SpremljenaBaza()
     return KljučeviPostavki::SQLBaza(OznakaPrograma()).Pročitaj();
 }
 
-// "local…" (not "localhost…") names the embedded engine as "(local)…"; "(localhost)…" is
-// written "localhost…".
-QString PrepišiLokalniServer(const QString &server)
-{
-    if (server.startsWith(QLatin1String("(localhost)")))
-        return QStringLiteral("localhost") + server.mid(11);
-    if (server.startsWith(QLatin1String("local")) && !server.startsWith(QLatin1String("localhost")))
-        return QStringLiteral("(local)") + server.mid(5);
-    return server;
-}
-
 // The server dialog; whatever way it closes (a cancel ends the program there), the stored
 // settings are read again as they are.
 void ServerskiDijalog()
@@ -164,7 +162,7 @@ QString OznakaPrograma()
 
 bool UspostaviVezuSaServerom()
 {
-    DefVarijabli::ImeServera = PrepišiLokalniServer(Tekst::Trim(SpremljeniServer()).toLower());
+    DefVarijabli::ImeServera = DefVarijabli::PrepišiLokalniServer(Tekst::Trim(SpremljeniServer()).toLower());
     DefVarijabli::ImeBaze = Tekst::Trim(SpremljenaBaza());
 
     if (DefVarijabli::ImeServera.compare(NijeUpisan, Qt::CaseInsensitive) == 0 || DefVarijabli::ImeBaze == NijeUpisan)

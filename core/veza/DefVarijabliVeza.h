@@ -9,6 +9,10 @@
 
 namespace DefVarijabli {
 
+// A server name as the user typed it (trimmed, lower case), written as the program reads it:
+// "local…" (not "localhost…") names the embedded engine as "(local)…"; "(localhost)…" is
+// written "localhost…".
+QString PrepišiLokalniServer(const QString &server);
 // "Provider=SQLOLEDB.1;Data Source=<server>[;Initial Catalog=<baza>];User ID=sa;Password=<…>"
 // [";Network Library=DBMSSOCN" for a numeric address without an instance]. Refreshes
 // DefVarijabli::SaLozinka from the stored password; a password holding ';' or '"' is written

@@ -182,11 +182,7 @@ void frmUnosServeraIBaze::done(int rezultat)
 void frmUnosServeraIBaze::NormalizirajImeServera()
 {
     txtImeServera->setText(Tekst::Trim(txtImeServera->text()).toLower());
-    QString &server = DefVarijabli::ImeServera;
-    if (server.startsWith(u"local") && !server.startsWith(u"localhost"))
-        server = QStringLiteral("(local)") + server.mid(5);
-    if (server.startsWith(u"(localhost)"))
-        server = QStringLiteral("localhost") + server.mid(11);
+    DefVarijabli::ImeServera = DefVarijabli::PrepišiLokalniServer(DefVarijabli::ImeServera);
 }
 
 QString frmUnosServeraIBaze::DajSaLozinku() const
