@@ -40,6 +40,8 @@ public:
     qint16 RadnaGodina = 0;
 
     const OpisŠifarnika &Opis() const { return m_opis; }
+    // The list's fixed condition, for lists whose condition the caller chooses (shops only, …).
+    void PostaviUvjet(const QString &uvjet) { m_opis.uvjet = uvjet; }
 
     // The typed code as the list's key: blanks around it are dropped; a number must be digits
     // only and within the column's range, a text no longer than the column. Otherwise fails
