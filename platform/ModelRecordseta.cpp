@@ -25,6 +25,8 @@ QVariant Tipizirano(const QVariant &v, ModelRecordseta::Vrsta vrsta)
                                                              : v.toDate();
         return d.isValid() ? QVariant(d) : QVariant();
     }
+    case ModelRecordseta::Vrsta::DaNe:
+        return QVariant(v.toBool());
     case ModelRecordseta::Vrsta::Tekst:
         break;
     }
@@ -41,7 +43,8 @@ int Usporedi(const QVariant &a, const QVariant &b, ModelRecordseta::Vrsta vrsta,
         const Novac x = a.value<Novac>(), y = b.value<Novac>();
         return x < y ? -1 : (y < x ? 1 : 0);
     }
-    case ModelRecordseta::Vrsta::Cijeli: {
+    case ModelRecordseta::Vrsta::Cijeli:
+    case ModelRecordseta::Vrsta::DaNe: {
         const qlonglong x = a.toLongLong(), y = b.toLongLong();
         return x < y ? -1 : (y < x ? 1 : 0);
     }
@@ -140,15 +143,19 @@ int ModelRecordseta::columnCount(const QModelIndex &roditelj) const
 
 QString ModelRecordseta::Prikaz(const QVariant &v, const Stupac &stupac) const
 {
+    if (stupac.vrsta == Vrsta::DaNe)
+        return v.toBool() ? QStringLiteral("DA") : QStringLiteral("NE");
     if (v.isNull())
         return {};
     switch (stupac.vrsta) {
     case Vrsta::Novac:
         return v.value<Novac>().ULokalniTekst(stupac.decimala, m_lokal);
     case Vrsta::Cijeli:
-        return QString::number(v.toLongLong());
+        return stupac.nule > 0 ? (QString(stupac.nule, QLatin1Char('0')) + QString::number(v.toLongLong())).right(stupac.nule)
+                               : QString::number(v.toLongLong());
     case Vrsta::Datum:
         return m_lokal.toString(v.toDate(), QLocale::ShortFormat);
+    case Vrsta::DaNe:
     case Vrsta::Tekst:
         break;
     }

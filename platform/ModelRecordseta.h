@@ -16,14 +16,16 @@
 class ModelRecordseta : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Vrsta { Tekst, Cijeli, Novac, Datum };
+    // DaNe: a flag shown "DA" or "NE" (NULL too is "NE").
+    enum class Vrsta { Tekst, Cijeli, Novac, Datum, DaNe };
     struct Stupac {
         QString polje;        // field of the recordset
         QString naslov;       // caption in the header
         Vrsta vrsta = Vrsta::Tekst;
         int decimala = 2;     // money: decimals shown
+        int nule = 0;         // whole number: shown as its last n digits, zero-padded (0 = plain)
     };
-    // data() roles: the typed value (Novac, qlonglong, QDate or QString; null for NULL) and the
+    // data() roles: the typed value (Novac, qlonglong, QDate, bool or QString; null for NULL) and the
     // row's key (a QVariantList of the key fields' values, in their order).
     static constexpr int UlogaVrijednosti = Qt::UserRole;
     static constexpr int UlogaKljuča = Qt::UserRole + 1;

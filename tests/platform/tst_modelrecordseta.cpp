@@ -148,6 +148,30 @@ private slots:
         QCOMPARE(m.RedKljuča({3, 2026}), -1);
     }
 
+    // A document number shows as its last 8 digits, zero-padded, and sorts by value; a flag
+    // shows "DA" or "NE", NULL as "NE".
+    void nuleIZastavice()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"), false);
+        QVERIFY(NapraviTablicu(conn));
+        cRadSaBazom b;
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Oznaka * 10 + CASE WHEN Oznaka = 2 THEN 1234567890 ELSE 0 END AS Dok, "
+                                                       "Broj FROM LISTA ORDER BY Oznaka"), rs));
+        ModelRecordseta m;
+        QVERIFY(m.Napuni(rs, {{QStringLiteral("Dok"), QStringLiteral("Broj"), ModelRecordseta::Vrsta::Cijeli, 0, 8},
+                              {QStringLiteral("Broj"), QStringLiteral("Proknjižen"), ModelRecordseta::Vrsta::DaNe}},
+                         {QStringLiteral("Dok")}));
+        auto tekst = [&m](int r, int s) { return m.data(m.index(r, s)).toString(); };
+        QCOMPARE(tekst(0, 0), QStringLiteral("00000010"));
+        QCOMPARE(tekst(1, 0), QStringLiteral("34567910"));
+        QCOMPARE(m.Ključ(1).value(0).toLongLong(), 1234567910LL);
+        QCOMPARE(tekst(0, 1), QStringLiteral("DA"));
+        QCOMPARE(tekst(3, 1), QStringLiteral("NE"));
+        m.sort(0, Qt::DescendingOrder);
+        QCOMPARE(m.Ključ(0).value(0).toLongLong(), 1234567910LL);
+    }
+
     // Rows deleted in the recordset and not yet written back are not listed.
     void obrisaniRedovi()
     {

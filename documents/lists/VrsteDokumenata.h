@@ -1,0 +1,121 @@
+#pragma once
+// The one table of the retail document kinds. Everything that differs between the kinds lives
+// here: tables and their key columns, captions and settings keys, the rights area, help topics,
+// the list and items queries with their columns, the totals, the editors' names, print
+// templates and the booking word. Lists, the items window, numbering, filter, printing, the
+// transfer, the posting and the deletion of a year or a shop read it; no other file switches
+// on the kind.
+//
+//   const VrstaDokumenta *v = VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
+//   QString sql = "SELECT MAX(" + v->stupacBroja + ") FROM " + v->tablicaZaglavlja + " WHERE …";
+#include "ModelRecordseta.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Hidden from moc, which stops at letters outside ASCII in names.
+#ifndef Q_MOC_RUN
+// The kind codes (TipDokumenta), the same in every window, class and procedure.
+namespace TipDokumenta {
+enum : int {
+    Inventura = 1,
+    Prijemnica = 2,
+    Nivelacija = 4,
+    Primopredajnica = 6,
+    PovratKupca = 7,
+    PovratDobavljaču = 8,
+    VišakManjak = 13,
+    Otpis = 14,
+    Otpremnica = 15, // wholesale dispatch note: only read (numbering, copying items)
+};
+} // namespace TipDokumenta
+#endif
+
+// A column of a totals row: its caption and the sums it adds, each named by its field (the
+// list) or its sum (the items window: SumaIznos, SumaIznos2, SumaIznos3, SumaIznos4, SumaPP);
+// a name with a leading "-" is subtracted (the receipt's margin).
+struct StupacUkupno {
+    QString naslov;
+    QStringList polja;
+};
+
+// How the items window sums the items of a kind into the header.
+enum class ZbrajanjeStavki {
+    Vrijednost,       // quantity × retail price, tax contained in it
+    Prijemnica,       // purchase value, dependent costs, retail value, tax on the base
+    Nivelacija,       // quantity × (new − old price)
+    PovratDobavljacu, // retail value and value at the supplier's price
+    VisakManjak,      // (counted − book quantity) × price
+};
+
+struct VrstaDokumenta {
+    int tip = 0;
+    QString stavkaIzbornika;     // main-menu item ("Prijemnice-kalkulacije")
+    QString naslovListe;         // list window caption, also its settings key
+    QString naslovStavki;        // items window caption, also its settings key
+
+    // Tables and columns, spelled as the tables define them.
+    QString tablicaZaglavlja;    // "PPRIJEM"
+    QString tablicaStavki;       // "PPRIJEMS"
+    QString stupacBroja;         // number column, the same in both tables ("BrojPrijem")
+    QString stupacSkladišta;     // shop column of the header ("BrojSklad"; hand-over "SifSklad1")
+    QString stupacDatuma;        // date column of the header
+    QString stupacPartnera;      // supplier, customer or receiving shop; "" when none
+    // Header value columns the items window writes, in the order of its sums SumaIznos,
+    // SumaIznos2, SumaIznos3, SumaIznos4 (IznosPP, from SumaPP, aside).
+    QStringList stupciVrijednosti;
+    ZbrajanjeStavki zbrajanje = ZbrajanjeStavki::Vrijednost;
+
+    // The kind whose header editor serves as this kind's filter dialog (stocktakes and
+    // write-offs filter in the surplus-shortage editor).
+    int tipFiltera = 0;
+
+    QString programPrava;        // PRAVA.PROGRAM of the kind's rights
+    int pomoćListe = 0;          // help topics
+    int pomoćStavki = 0;
+
+    // Names of the editors, the print templates and the booking word of the transfer.
+    QString uređivačZaglavlja;   // "frmMalPrijemnicePregled"
+    QString uređivačStavke;      // "frmMalPrijemniceStPregled"
+    QString predložakDokumenta;  // "CRMalPrijemnica"
+    QString predložakKnjige;     // "CRMalPrijemKnjigaŠiroka"
+    QString riječKnjiženja;      // "Prijemnica"
+
+    // The header list: the SELECT … FROM part, the alias of the header table ("P", "N") that
+    // the conditions use, the ORDER BY part, the shown columns (the first three are always the
+    // number, the shop and the year) and the totals row.
+    QString izvorListe;
+    QString aliasListe;
+    QString redoslijedListe;
+    QList<ModelRecordseta::Stupac> stupciListe;
+    QList<StupacUkupno> ukupnoListe;
+
+    // The items window: the SELECT … FROM part, the alias of the item table, the shown columns
+    // (RedniBroj among them, hidden), the totals row's captions and the caption of its "Stavke
+    // iz" entry for another document of the same kind.
+    QString izvorStavki;
+    QString aliasStavki;
+    QList<ModelRecordseta::Stupac> stupciStavki;
+    QList<StupacUkupno> ukupnoStavki;
+    QString stavkeIzDrugog;
+    // Hand-over, customer and supplier returns: the items window hands the partner (receiving
+    // shop, customer, supplier) to the item editor.
+    bool partnerZaStavke = false;
+};
+
+// The eight kinds that are listed and edited, in the order of the main menu
+// (1, 2, 4, 6, 7, 8, 13, 14).
+const QList<VrstaDokumenta> &VrsteDokumenata();
+// The kind of a code; nullptr for a code that is not one of the eight (15 included).
+const VrstaDokumenta *VrstaDokumentaZaTip(int tip);
+
+// The dispatch notes of the wholesale side (kind 15), read only: their header table, number
+// and shop columns.
+struct VrstaOtpremnice {
+    QString tablicaZaglavlja = QStringLiteral("MOTPREMMALOP");
+    QString tablicaStavki = QStringLiteral("MOtpremMalopS");
+    QString stupacBroja = QStringLiteral("BROJOTPREM");
+    QString stupacSkladišta = QStringLiteral("BROJSKLAD");
+};
+const VrstaOtpremnice &Otpremnice();
