@@ -77,6 +77,7 @@ MDIMal::MDIMal(QWidget *parent)
     connect(Stavka(QStringLiteral("mnuSpremiSlikuIzBazeNaLok")), &QAction::triggered, this,
             [] { OpćeProcedure::SpremiSlikuIzBazeNaDisk(); });
     connect(Stavka(QStringLiteral("mnuIzmjBaza")), &QAction::triggered, this, [] { OpćeProcedure::IzmjenaBazeIzIzbornika(); });
+    PoveziŠifarnike();
     setWindowTitle(NaslovnaLinija() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);
 }
 
@@ -216,6 +217,8 @@ void MDIMal::KlikTrake(const QString &ključ)
         NaredbaPrijave();
     } else if (ključ == QLatin1String("Lozinka")) {
         NaredbaIzmjeneLozinke();
+    } else if (ključ == QLatin1String("Komitenti")) {
+        NaredbaKomitenti();
     }
 }
 

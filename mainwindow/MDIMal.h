@@ -61,6 +61,14 @@ public:
     void NaredbaPodaciOFirmi();
     void NaredbaIzmjeneFirme();
     void NaredbaPravaPrograma();
+    // The "Šifarnici" menu and the "Komitenti" button: the code lists for upkeep.
+    void NaredbaKomitenti();
+    void NaredbaKontniPlan();
+    void NaredbaTarifePoreza();
+    void NaredbaPoreziNaUsluge();
+    void NaredbaMjesta();
+    void NaredbaDržave();
+    void NaredbaRegije();
     // The background picture from the setting "Slika" (the built-in one when none is stored).
     void UčitajPozadinu();
     // The choice of the background picture; from a double-click on the picture after a question.
@@ -83,6 +91,7 @@ private:
     void NapraviIzbornike();
     void NapraviTrake();
     void NapraviStatus();
+    void PoveziŠifarnike();
     void UčitajFirmu();
     QAction *DodajStavku(QMenu *izbornik, const QString &ime, const QString &naslov, const QKeySequence &tipka = {});
     QMenu *DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov);

@@ -426,6 +426,27 @@ bool cRadSaBazom::OtvoriRecordsetNaVezi(const QString &sql, Recordset &rs, int, 
     return true;
 }
 
+bool cRadSaBazom::StupciTablice(const QString &connString, const QString &tablica, QStringList &stupci)
+{
+    OčistiGrešku();
+    stupci.clear();
+    QSqlDatabase db;
+    if (!Veza(connString, db))
+        return false;
+    if (!JeIdentifikator(tablica)) {
+        PostaviGrešku(GreškaOpća, QStringLiteral("Nepoznata tablica."), VrstaGreške::Ostalo);
+        return false;
+    }
+    const PogonBaze::Upit upit = [&](const QString &sql, const QVariantList &parametri, QSqlQuery &q) {
+        return Izvrši(db, sql, parametri, q);
+    };
+    PogonBaze::OpisTablice opis;
+    if (!PogonBaze::Za(db).OpišiTablicu(tablica, upit, opis))
+        return false;
+    stupci = opis.stupci;
+    return true;
+}
+
 bool cRadSaBazom::DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, Metapodaci &m)
 {
     if (!JeIdentifikator(tablica)) {

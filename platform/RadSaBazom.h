@@ -65,6 +65,8 @@ public:
     // True when a connection opens within 5 seconds. Never creates a database.
     bool ProvjeriVezu(const QString &connString);
 
+    // The stored names of a table's columns; empty when the database has no such table.
+    bool StupciTablice(const QString &connString, const QString &tablica, QStringList &stupci);
     // The current error
     const Greška &TrenutnaGreška() const { return m_greška; }
     long BrojGreške() const { return m_greška.broj; }

@@ -17,7 +17,39 @@ static OpisŠifarnika OpisKomitenata()
     return o;
 }
 
-Komitenti::Komitenti() : ŠifarnikSaŠifrom(OpisKomitenata()) {}
+static OpisUpisa UpisKomitenata()
+{
+    using V = PoljeUpisa::Vrsta;
+    OpisUpisa u;
+    u.tablica = QStringLiteral("KOMITENT");
+    u.polja = {PoljeUpisa::Od("SifKomit", "Šifra", V::Cijeli32),
+               PoljeUpisa::T("ImeKomit1", "Naziv", 50),
+               PoljeUpisa::T("ImeKomit2", "Naziv (nastavak)", 50),
+               PoljeUpisa::T("AdresaKom", "Adresa", 30),
+               PoljeUpisa::T("PTTBROJKOM", "Poštanski broj", 10),
+               PoljeUpisa::T("MATBROJ", "Matični broj", 15),
+               PoljeUpisa::T("PORBROJ", "Porezni broj", 15),
+               PoljeUpisa::T("eMail", "E-mail", 100),
+               PoljeUpisa::Od("Maloprodaja", "Maloprodajni objekt", V::DaNe),
+               PoljeUpisa::Od("Skladište", "Skladište", V::DaNe),
+               PoljeUpisa::Od("OrgJed", "Organizacijska jedinica", V::DaNe),
+               PoljeUpisa::Od("Neaktivan", "Neaktivan (1 = da)", V::Cijeli16),
+               PoljeUpisa::Od("BrojDecCijena", "Broj decimala cijena", V::Cijeli16),
+               PoljeUpisa::Od("BrojDecKoličina", "Broj decimala količina", V::Cijeli16),
+               PoljeUpisa::T("Upozorenje", "Upozorenje", 200)};
+    // The documents name a partner as their shop, supplier or customer; the books and the
+    // wholesale dispatch notes as their shop or warehouse.
+    u.veze = VezaŠifarnika::UTablicama({"PINVENTU", "PPRIJEM", "PNIVELAC", "PPOVROBE", "PPOVDOB", "PVISMAN", "PKALO"},
+                                       "BrojSklad")
+             + VezaŠifarnika::UTablicama({"PPRIJEM"}, "SifDobavlj")
+             + VezaŠifarnika::UTablicama({"PPRIMOP"}, "SifSklad1") + VezaŠifarnika::UTablicama({"PPRIMOP"}, "SifSklad2")
+             + VezaŠifarnika::UTablicama({"PPOVROBE", "PPOVDOB"}, "ŠifraKom")
+             + VezaŠifarnika::UTablicama({"TRGKNJIGANAMALO", "EVIDPOREZA"}, "BrojProd")
+             + VezaŠifarnika::UTablicama({"MOTPREMMALOP"}, "BROJSKLAD");
+    return u;
+}
+
+Komitenti::Komitenti() : ŠifarnikSaŠifrom(OpisKomitenata(), UpisKomitenata()) {}
 
 QString Komitenti::Adresa() const { return Polje(QStringLiteral("AdresaKom")).toString(); }
 QString Komitenti::Mjesto() const { return Polje(QStringLiteral("MJESTOKOM")).toString(); }

@@ -1,10 +1,14 @@
 #include "core/sifarnici/KomponentaSifarnika.h"
 
+#include "core/sifarnici/frmSifarnik.h"
+
+#include "ModalniPrikaz.h"
 #include "RadSaBazom.h"
 
 #include <utility>
 
-KomponentaŠifarnika::KomponentaŠifarnika(OpisŠifarnika opis) : m_lista(std::move(opis))
+KomponentaŠifarnika::KomponentaŠifarnika(OpisŠifarnika opis, OpisUpisa upis)
+    : m_lista(std::move(opis)), m_upis(std::move(upis))
 {
 }
 
@@ -20,10 +24,7 @@ void KomponentaŠifarnika::Očisti()
 Greška KomponentaŠifarnika::Učitaj(const QString &unos)
 {
     Očisti();
-    m_lista.ConnString = ConnString;
-    m_lista.BrojPoduzeća = BrojPoduzeća;
-    m_lista.RadnaGodina = RadnaGodina;
-    m_lista.PostaviUvjet(UvjetPretrage());
+    PostaviKontekst(UvjetPretrage());
     cRadSaBazom baza;
     bool pronađen = false;
     m_greška = m_lista.Pronađi(baza, unos, pronađen);
@@ -33,6 +34,21 @@ Greška KomponentaŠifarnika::Učitaj(const QString &unos)
         m_ime = m_lista.Naziv();
     }
     return m_greška;
+}
+
+void KomponentaŠifarnika::PostaviKontekst(const QString &uvjet)
+{
+    m_lista.ConnString = ConnString;
+    m_lista.BrojPoduzeća = BrojPoduzeća;
+    m_lista.RadnaGodina = RadnaGodina;
+    m_lista.PostaviUvjet(uvjet);
+}
+
+Greška KomponentaŠifarnika::Traži(const QString &dioNaziva, Recordset &rs)
+{
+    PostaviKontekst(UvjetListe());
+    cRadSaBazom baza;
+    return m_lista.Traži(baza, dioNaziva, rs);
 }
 
 Greška KomponentaŠifarnika::PostaviUnos(const QString &unos)
@@ -65,7 +81,7 @@ void KomponentaŠifarnika::UčitajPosebanRed()
 
 bool KomponentaŠifarnika::PrikažiListu(QWidget *vlasnik)
 {
-    Q_UNUSED(vlasnik);
-    m_prekid = true;
-    return false;
+    frmŠifarnik prozor(*this, vlasnik);
+    m_prekid = ModalniPrikaz::Izvrši(prozor) != QDialog::Accepted || !Izbor;
+    return !m_prekid;
 }

@@ -12,6 +12,7 @@
 // searches (Traži), selects a row (IzaberiRed / IzaberiŠifru) and accepts (Izaberi), or closes
 // it (Izlaz); the component then holds the chosen entry.
 #include "core/sifarnici/Sifarnik.h"
+#include "core/sifarnici/UpisSifarnika.h"
 
 #include "Greska.h"
 
@@ -54,6 +55,9 @@ public:
     bool IzišaoSaPrekidom() const { return m_prekid; }
 
     const Šifarnik &Lista() const { return m_lista; }
+    // The table, fields and references of the list's upkeep (no table: the list is only picked
+    // from).
+    const OpisUpisa &Upis() const { return m_upis; }
 
     // The list's condition as the component's options stand (shops only, …); the window's
     // search adds what holds only for the shown list.
@@ -62,13 +66,17 @@ public:
     // An entry the picker offers above the list's rows (key, name), e.g. 0 for all shops.
     virtual bool PosebanRed(QVariant &šifra, QString &naziv) const;
 
+    // The rows the list window shows: names containing the text (all for ""), as UvjetListe
+    // restricts them, in Croatian order of names.
+    Greška Traži(const QString &dioNaziva, Recordset &rs);
+
     // Loads the entry of a key the window chose (its list's own value).
     Greška UčitajŠifru(const QVariant &šifra);
     // Loads the extra entry PosebanRed offers.
     void UčitajPosebanRed();
 
 protected:
-    explicit KomponentaŠifarnika(OpisŠifarnika opis);
+    KomponentaŠifarnika(OpisŠifarnika opis, OpisUpisa upis);
 
     // The key as text looked up; the loaded row's key and name and its other columns.
     Greška Učitaj(const QString &unos);
@@ -86,7 +94,9 @@ protected:
 
 private:
     void Očisti();
+    void PostaviKontekst(const QString &uvjet);
 
+    OpisUpisa m_upis;
     bool m_pronađen = false;
     bool m_posebanRed = false;
     bool m_prekid = false;

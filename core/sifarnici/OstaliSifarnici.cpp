@@ -47,25 +47,89 @@ OpisŠifarnika Materijal()
     return o;
 }
 
+// The upkeep of a list: its table, its fields after the key and the name, and where other data
+// name its entries.
+OpisUpisa UpisSa(const OpisŠifarnika &o, const char *naslovŠifre, int duljinaNaziva, const QList<PoljeUpisa> &ostala = {},
+               const QList<VezaŠifarnika> &veze = {})
+{
+    OpisUpisa u;
+    u.tablica = o.tablica;
+    const PoljeUpisa::Vrsta vrsta = o.vrstaŠifre == VrstaŠifre::Tekst       ? PoljeUpisa::Vrsta::Tekst
+                                    : o.vrstaŠifre == VrstaŠifre::Cijeli16 ? PoljeUpisa::Vrsta::Cijeli16
+                                                                           : PoljeUpisa::Vrsta::Cijeli32;
+    u.polja = {{o.stupacŠifre, QString::fromUtf8(naslovŠifre), vrsta, o.duljinaŠifre},
+               {o.stupacNaziva, QStringLiteral("Naziv"), PoljeUpisa::Vrsta::Tekst, duljinaNaziva}};
+    u.polja += ostala;
+    u.veze = veze;
+    return u;
+}
+
+OpisUpisa UpisKonta()
+{
+    // The posting configuration names its accounts per firm, the ledger lines per firm and
+    // year, a tariff its output-tax account for every firm.
+    return UpisSa(Konta(), "Konto", 60,
+                {PoljeUpisa::Od("ANALIT", "Analitički", PoljeUpisa::Vrsta::DaNe), PoljeUpisa::T("BILANS", "Bilans", 5),
+                 PoljeUpisa::T("AOP", "AOP", 10), PoljeUpisa::T("SifKonta1", "Konto za prijenos 1", 8),
+                 PoljeUpisa::T("SifKonta2", "Konto za prijenos 2", 8)},
+                VezaŠifarnika::UTablicama({"NALOZIST"}, "SintKonto", "BrojPoduzeca", "GodinaKnj")
+                    + VezaŠifarnika::UTablicama({"NALOZIST"}, "ProtuSint", "BrojPoduzeca", "GodinaKnj")
+                    + [] {
+                          QList<VezaŠifarnika> v;
+                          for (const char *stupac : {"cRobaUMaloprodaji", "cDobavljači", "cMaloprodajnaMarža", "cZavisniTr1",
+                                                     "cZavisniTr2", "cPrihodiMaloprodaje", "cPorezNaUsluge", "cUlazniPorez"})
+                              v += VezaŠifarnika::UTablicama({"PMALCONF"}, stupac, "BrojPoduzeca");
+                          return v;
+                      }()
+                    + VezaŠifarnika::UTablicama({"POREZI"}, "KONTO"));
+}
+
+OpisŠifarnika OpisiKnjiženja()
+{
+    return Jednostavan("OPISKPR", "SifraOKPR", VrstaŠifre::Cijeli16, 0, "Opis", OpisKnjigPromjene::PorukaNeispravneŠifre);
+}
+OpisŠifarnika OpisGrupa()
+{
+    return Jednostavan("GRUPE", "Sifra", VrstaŠifre::Tekst, 10, "Naziv", Grupe::PorukaNeispravneŠifre);
+}
+OpisŠifarnika OpisMjesta()
+{
+    return Jednostavan("PTTMJESTA", "PTTBROJKOM", VrstaŠifre::Tekst, 10, "MJESTOKOM", Mjesta::PorukaNeispravneŠifre);
+}
+OpisŠifarnika OpisDržava()
+{
+    return Jednostavan("DRZAVE", "SifDrzave", VrstaŠifre::Tekst, 3, "Naziv", Države::PorukaNeispravneŠifre);
+}
+OpisŠifarnika OpisRegija()
+{
+    return Jednostavan("REGIJE", "SifRegije", VrstaŠifre::Cijeli32, 0, "Naziv", Regije::PorukaNeispravneŠifre);
+}
+
 } // namespace
 
-KontniPlan::KontniPlan() : ŠifarnikSaŠifrom(Konta()) {}
+KontniPlan::KontniPlan() : ŠifarnikSaŠifrom(Konta(), UpisKonta()) {}
 
 OpisKnjigPromjene::OpisKnjigPromjene()
-    : ŠifarnikSaŠifrom(Jednostavan("OPISKPR", "SifraOKPR", VrstaŠifre::Cijeli16, 0, "Opis", PorukaNeispravneŠifre))
+    : ŠifarnikSaŠifrom(OpisiKnjiženja(),
+                       UpisSa(OpisiKnjiženja(), "Šifra", 60, {}, VezaŠifarnika::UTablicama({"NALOZIST"}, "SifraOKPR")))
 {
 }
 
-ŠifarnikMaterijala::ŠifarnikMaterijala() : ŠifarnikSaŠifrom(Materijal()) {}
+ŠifarnikMaterijala::ŠifarnikMaterijala()
+    : ŠifarnikSaŠifrom(Materijal(), UpisSa(Materijal(), "Šifra", 100, {PoljeUpisa::T("JedMjere", "Jedinica mjere", 5)},
+                                         VezaŠifarnika::UTablicama({"MOtpremMalopS"}, "SifraMat", "BrojPoduzeca")))
+{
+}
 QString ŠifarnikMaterijala::JedMjere() const { return Polje(QStringLiteral("JedMjere")).toString(); }
 
-Grupe::Grupe() : ŠifarnikSaŠifrom(Jednostavan("GRUPE", "Sifra", VrstaŠifre::Tekst, 10, "Naziv", PorukaNeispravneŠifre)) {}
+Grupe::Grupe() : ŠifarnikSaŠifrom(OpisGrupa(), UpisSa(OpisGrupa(), "Šifra", 50)) {}
 
+// A partner names its place by the postal code.
 Mjesta::Mjesta()
-    : ŠifarnikSaŠifrom(Jednostavan("PTTMJESTA", "PTTBROJKOM", VrstaŠifre::Tekst, 10, "MJESTOKOM", PorukaNeispravneŠifre))
+    : ŠifarnikSaŠifrom(OpisMjesta(), UpisSa(OpisMjesta(), "Poštanski broj", 25, {}, VezaŠifarnika::UTablicama({"KOMITENT"}, "PTTBROJKOM")))
 {
 }
 
-Države::Države() : ŠifarnikSaŠifrom(Jednostavan("DRZAVE", "SifDrzave", VrstaŠifre::Tekst, 3, "Naziv", PorukaNeispravneŠifre)) {}
+Države::Države() : ŠifarnikSaŠifrom(OpisDržava(), UpisSa(OpisDržava(), "Šifra", 50)) {}
 
-Regije::Regije() : ŠifarnikSaŠifrom(Jednostavan("REGIJE", "SifRegije", VrstaŠifre::Cijeli32, 0, "Naziv", PorukaNeispravneŠifre)) {}
+Regije::Regije() : ŠifarnikSaŠifrom(OpisRegija(), UpisSa(OpisRegija(), "Šifra", 50)) {}

@@ -15,7 +15,22 @@ static OpisŠifarnika OpisTarifa(const QString &tablica)
     return o;
 }
 
-PoreziPoTarifama::PoreziPoTarifama(const QString &tablica) : KomponentaŠifarnika(OpisTarifa(tablica)) {}
+static OpisUpisa UpisTarifa(const QString &tablica)
+{
+    OpisUpisa u;
+    u.tablica = tablica;
+    u.polja = {PoljeUpisa::T("TBROJ", "Tarifni broj", 4), PoljeUpisa::T("NAZIV", "Naziv", 40),
+               PoljeUpisa::Od("STOPA", "Stopa (%)", PoljeUpisa::Vrsta::Stopa), PoljeUpisa::T("KONTO", "Konto", 8)};
+    // The items of every document kind, the price index and the tax records carry the tariff.
+    if (tablica == QLatin1String("POREZI"))
+        u.veze = VezaŠifarnika::UTablicama({"PINVENTS", "PPRIJEMS", "PNIVESTA", "PPRIMOPS", "PPOVRROBS", "PPOVDOBS",
+                                            "PVISMANS", "PKALOS", "PINDEXCIJENA", "EVIDPOREZA"},
+                                           "TBroj")
+                 + VezaŠifarnika::UTablicama({"MOtpremMalopS"}, "T_broj");
+    return u;
+}
+
+PoreziPoTarifama::PoreziPoTarifama(const QString &tablica) : KomponentaŠifarnika(OpisTarifa(tablica), UpisTarifa(tablica)) {}
 TarifePoreza::TarifePoreza() : PoreziPoTarifama(QStringLiteral("POREZI")) {}
 PoreziNaUsluge::PoreziNaUsluge() : PoreziPoTarifama(QStringLiteral("POREZIUSL")) {}
 
