@@ -3,6 +3,7 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "core/sifarnici/Komitenti.h"
+#include "core/sifarnici/PoljeSifre.h"
 #include "core/sifarnici/TarifePoreza.h"
 #include "core/sifarnici/UpisSifarnika.h"
 #include "core/sifarnici/frmSifarnik.h"
@@ -87,6 +88,50 @@ private slots:
         QCOMPARE(razlike, QStringList());
         QVERIFY(k.IzišaoSaPrekidom());
         QCOMPARE(k.Šifra(), 7); // closed without a pick: the shop stays
+    }
+
+    // A code field: a known code is taken; an unknown one (or an empty field) opens the picker
+    // and the focus stays unless something is picked; a filter takes the text as typed.
+    void poljeSifre()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        UpišiKomitente(conn);
+        Komitenti k;
+        k.ConnString = conn;
+        k.SamoMalop = true;
+        int otvoren = 0;
+        const auto birač = [&] {
+            ++otvoren;
+            return k.Izbor && k.Prikaži(nullptr, false, true);
+        };
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        using PoljeŠifre::Ishod;
+        QCOMPARE(PoljeŠifre::Provjeri(k, QStringLiteral("7"), false, birač), Ishod::Pronađen);
+        QCOMPARE(PoljeŠifre::Provjeri(k, QStringLiteral("999"), true, birač), Ishod::KakoJeUpisano);
+        QCOMPARE(otvoren, 0);
+
+        dijalozi.Dodaj([](QDialog &d) {
+            auto &f = dynamic_cast<frmŠifarnik &>(d);
+            f.IzaberiŠifru(12);
+            f.Izaberi();
+            return f.result();
+        });
+        QCOMPARE(PoljeŠifre::Provjeri(k, QStringLiteral("8"), false, birač), Ishod::Izabran); // a supplier is no shop
+        QCOMPARE(k.Šifra(), 12);
+        QVERIFY(!k.Izbor); // as the caller had it
+
+        const auto zatvori = [](QDialog &d) {
+            dynamic_cast<frmŠifarnik &>(d).Izlaz();
+            return int(QDialog::Rejected);
+        };
+        dijalozi.Dodaj(zatvori);
+        QCOMPARE(PoljeŠifre::Provjeri(k, QString(), false, birač), Ishod::Ostaje);
+        poruke.Očekuj(Komitenti::PorukaNeispravneŠifre);
+        dijalozi.Dodaj(zatvori);
+        QCOMPARE(PoljeŠifre::Provjeri(k, QStringLiteral("abc"), false, birač), Ishod::Ostaje);
+        QCOMPARE(otvoren, 3);
+        QCOMPARE(poruke.Preostalo(), 0);
     }
 
     // The posting's shop picker offers all shops as code 0.
