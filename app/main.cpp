@@ -5,6 +5,7 @@
 #include "QtPrijevodi.h"
 #include "StrukturaDokumenata.h"
 #include "core/pokretanje/StrukturaJezgre.h"
+#include "documents/incoming/StrukturaIndeksaCijena.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     KljučeviInstalacije::JaviNedostajuće();
     RegistrirajStrukturuJezgre();
     RegistrirajStrukturuDokumenata();
+    RegistrirajStrukturuIndeksaCijena();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

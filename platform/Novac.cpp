@@ -96,6 +96,16 @@ Novac Novac::IzDouble(double d)
     return IzJedinica(std::llround(d * Faktor));
 }
 
+std::optional<Novac> Novac::IzDoubleNaParni(double d)
+{
+    // 2^63 ten-thousandths: the first value outside the range (exact as a double).
+    constexpr double granica = 9223372036854775808.0;
+    const double j = std::nearbyint(d * double(Faktor)); // the default rounding mode: ties to even
+    if (!std::isfinite(j) || j >= granica || j < -granica)
+        return std::nullopt;
+    return IzJedinica(int64_t(j));
+}
+
 Novac Novac::Iz(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())

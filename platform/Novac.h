@@ -19,6 +19,9 @@ public:
     static Novac IzCijelog(int64_t cijeli) { return IzJedinica(cijeli * Faktor); }
     // A double snapped to the nearest ten-thousandth (half away from zero at the 5th decimal).
     static Novac IzDouble(double d);
+    // A result of a computation done in doubles: rounded to the nearest ten-thousandth, ties to
+    // even; nullopt when it is no finite number or lies outside the range of the type.
+    static std::optional<Novac> IzDoubleNaParni(double d);
     // A database or recordset value: NULL or empty = 0; numbers snapped; text parsed with ".".
     static Novac Iz(const QVariant &v);
     // Text with "." as decimal point ("-12.3456", "12", ".5"); nullopt when it is no number or

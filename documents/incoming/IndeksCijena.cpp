@@ -1,0 +1,49 @@
+#include "documents/incoming/IndeksCijena.h"
+#include "documents/incoming/frmMalIzborIndexa.h"
+#include "core/pokretanje/DefVarijabli.h"
+
+#include "ModalniPrikaz.h"
+
+void cIndexCijena::IzaberiNaziv(const QString &početniNaziv)
+{
+    Naziv.clear();
+    JedMjere.clear();
+    TBroj.clear();
+    Cijena = {};
+    frmMalIzborIndexa izbor;
+    izbor.Prikaži(početniNaziv);
+    if (izbor.IzašaoSaPrekidom)
+        return;
+    const RedArtikla red = izbor.IzabraniRed();
+    // A message row has no tariff; an empty list no row.
+    if (red.poruka || red.tBroj.trimmed().isEmpty())
+        return;
+    Naziv = red.naziv;
+    JedMjere = red.jedMjere;
+    TBroj = red.tBroj;
+    Cijena = Novac::IzLokalnogTeksta(red.cijena, 2).value_or(Novac{});
+}
+
+Greška cIndexCijena::AžurirajNovi(const QString &naziv, const QString &jedMjere, const QString &tBroj, Novac cijena)
+{
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset rs;
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString,
+                              QStringLiteral("SELECT * FROM PINDEXCIJENA WHERE BrojPoduzeca = ? AND ")
+                                  + Dijalekt::JednakBezVelikihSlova(QStringLiteral("Naziv")),
+                              rs, -1, 0, {DefVarijabli::BrojPoduzeća, naziv}))
+        return baza.TrenutnaGreška();
+    if (rs.RecordCount() == 0)
+        rs.AddNew();
+    else
+        rs.MoveFirst();
+    rs.PostaviPolje(QStringLiteral("Naziv"), naziv);
+    rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
+    rs.PostaviPolje(QStringLiteral("JedMjere"), jedMjere);
+    rs.PostaviPolje(QStringLiteral("TBroj"), tBroj);
+    rs.PostaviPolje(QStringLiteral("Cijena"), cijena.UVarijantu());
+    rs.Update();
+    if (!baza.SpremiRecordset(DefVarijabli::ConString, rs))
+        return baza.TrenutnaGreška();
+    return {};
+}
