@@ -47,8 +47,9 @@ public:
     // A code field's text looked up; what can't be one of the list's codes gets its message
     // (and leaves nothing loaded).
     Greška PostaviUnos(const QString &unos);
-    // Whether the last look-up or pick loaded an entry.
+    // Whether the last look-up or pick loaded an entry, and its key in the list's own type.
     bool Pronađen() const { return m_pronađen; }
+    QVariant UčitanaŠifra() const { return Ključ(); }
     // The failure of the last look-up (none when it merely found nothing).
     const Greška &ZadnjaGreška() const { return m_greška; }
     // Whether the list window was closed without a pick.

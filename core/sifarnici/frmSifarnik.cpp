@@ -107,6 +107,9 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
         connect(cmdIzaberi, &QPushButton::clicked, this, [this] { Izaberi(); });
     connect(cmdIzlaz, &QPushButton::clicked, this, [this] { Izlaz(); });
     Traži(QString());
+    // A picker opens on the entry its field holds.
+    if (lista.Pronađen())
+        IzaberiŠifru(lista.UčitanaŠifra());
 }
 
 frmŠifarnik::~frmŠifarnik() = default;

@@ -2,7 +2,15 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
+#include "RadSaBazom.h"
+#include "core/sifarnici/Drzave.h"
+#include "core/sifarnici/Grupe.h"
 #include "core/sifarnici/Komitenti.h"
+#include "core/sifarnici/KontniPlan.h"
+#include "core/sifarnici/Mjesta.h"
+#include "core/sifarnici/OpisKnjigPromjene.h"
+#include "core/sifarnici/Regije.h"
+#include "core/sifarnici/SifarnikMaterijala.h"
 #include "core/sifarnici/PoljeSifre.h"
 #include "core/sifarnici/TarifePoreza.h"
 #include "core/sifarnici/UpisSifarnika.h"
@@ -48,10 +56,13 @@ private slots:
         k.Izbor = true;
         k.SamoSkl = false;
         k.SamoMalop = true;
+        QVERIFY(k.PostaviŠifru(12).Uspjeh());
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([](QDialog &d) {
             auto &f = dynamic_cast<frmŠifarnik &>(d);
             if (Nazivi(f) != QStringList{QStringLiteral("Čokolada 50% popusta"), QStringLiteral("Dućan Centar")})
+                return int(QDialog::Rejected);
+            if (f.OdabranaŠifra().toInt() != 12) // opens on the field's shop
                 return int(QDialog::Rejected);
             f.Traži(QStringLiteral("centar"));
             if (f.BrojRedova() != 1 || f.cmdNovi || f.cmdObriši || !f.cmdIzaberi || f.cmdSvi)
@@ -292,6 +303,55 @@ private slots:
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KOMITENT WHERE SifKomit = 21")), 0L);
         QVERIFY(k.PostaviŠifru(20).Uspjeh());
         QCOMPARE(k.Naziv(), QString()); // no longer a shop
+    }
+
+    // Every table and column the upkeep writes, and every column it checks before a delete, is
+    // in the program's database: a misspelt reference would let an entry in use be deleted.
+    // (A table no subsystem makes yet names nothing.)
+    void opisiUpisaOdgovarajuBazi_data() { TestBaza::DodajPogone(); }
+    void opisiUpisaOdgovarajuBazi()
+    {
+        NOVA_BAZA(conn);
+        Komitenti komitenti;
+        TarifePoreza tarife;
+        PoreziNaUsluge usluge;
+        KontniPlan konta;
+        OpisKnjigPromjene opisi;
+        ŠifarnikMaterijala materijal;
+        Grupe grupe;
+        Mjesta mjesta;
+        Države države;
+        Regije regije;
+        cRadSaBazom baza;
+        QStringList nedostaje;
+        // Both engines fold only ASCII letters of an unquoted name.
+        const auto ascii = [](QString s) {
+            for (QChar &c : s)
+                if (c >= u'A' && c <= u'Z')
+                    c = QChar(c.unicode() + 32);
+            return s;
+        };
+        const auto provjeri = [&](const QString &tablica, const QStringList &stupci, bool mora) {
+            QStringList postoje;
+            QVERIFY2(baza.StupciTablice(conn, tablica, postoje), qPrintable(baza.OpisGreške()));
+            if (postoje.isEmpty() && !mora)
+                return;
+            for (QString &p : postoje)
+                p = ascii(p);
+            for (const QString &s : stupci)
+                if (!s.isEmpty() && !postoje.contains(ascii(s)))
+                    nedostaje << tablica + QLatin1Char('.') + s;
+        };
+        for (const KomponentaŠifarnika *k : std::initializer_list<const KomponentaŠifarnika *>{
+                 &komitenti, &tarife, &usluge, &konta, &opisi, &materijal, &grupe, &mjesta, &države, &regije}) {
+            QStringList polja{k->Lista().Opis().stupacPoduzeća, k->Lista().Opis().stupacGodine};
+            for (const PoljeUpisa &p : k->Upis().polja)
+                polja << p.stupac;
+            provjeri(k->Upis().tablica, polja, true);
+            for (const VezaŠifarnika &v : k->Upis().veze)
+                provjeri(v.tablica, {v.stupac, v.stupacPoduzeća, v.stupacGodine}, false);
+        }
+        QVERIFY2(nedostaje.isEmpty(), qPrintable(nedostaje.join(QStringLiteral(", "))));
     }
 
     // A tariff's rate is typed in the user's way and reads back as the same money value.
