@@ -10,7 +10,6 @@
 #include "Poruke.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -63,7 +62,6 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
     grdZapisi->verticalHeader()->hide();
     grdZapisi->horizontalHeader()->setStretchLastSection(true);
     grdZapisi->setMinimumSize(620, 320);
-    grdZapisi->installEventFilter(this);
 
     QList<QPushButton *> lijevo;
     QList<QPushButton *> desno;
@@ -94,6 +92,7 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
     OkvirDijaloga::Složi(*this, sadržaj, OkvirDijaloga::RedGumba(lijevo, desno), false);
 
     connect(txtTraži, &QLineEdit::textEdited, this, [this](const QString &t) { Traži(t); });
+    connect(txtTraži, &QLineEdit::returnPressed, grdZapisi, [this] { grdZapisi->setFocus(); });
     connect(grdZapisi, &QTableView::doubleClicked, this, [this] { m_lista.Izbor ? Izaberi() : void(Izmijeni()); });
     if (cmdNovi)
         connect(cmdNovi, &QPushButton::clicked, this, [this] { Novi(); });
@@ -252,25 +251,18 @@ bool frmŠifarnik::Obriši()
     return true;
 }
 
-bool frmŠifarnik::eventFilter(QObject *objekt, QEvent *događaj)
+bool frmŠifarnik::TipkaIzmjena()
 {
-    // The list's keys: Enter picks (or changes), Insert or F9 adds, Delete deletes.
-    if (objekt == grdZapisi && događaj->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(događaj)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            m_lista.Izbor ? Izaberi() : void(Izmijeni());
-            return true;
-        case Qt::Key_Insert:
-        case Qt::Key_F9:
-            Novi();
-            return true;
-        case Qt::Key_Delete:
-            Obriši();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(objekt, događaj);
+    if (m_lista.Izbor)
+        Izaberi();
+    else
+        Izmijeni();
+    return true;
+}
+
+bool frmŠifarnik::TipkaFilter()
+{
+    txtTraži->setFocus();
+    txtTraži->selectAll();
+    return true;
 }

@@ -4,6 +4,8 @@
 // chosen entry into its component and closes; as the upkeep list it adds, changes and deletes
 // entries, offering only the commands the operator's rights allow (an absent command is a null
 // button and its member refuses).
+#include "core/pokretanje/PostaviIzgledForme.h"
+
 #include "Recordset.h"
 
 #include <QDialog>
@@ -15,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-class frmŠifarnik : public QDialog {
+class frmŠifarnik : public QDialog, public NaredbeTipkovnice {
 public:
     frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik);
     ~frmŠifarnik() override;
@@ -54,8 +56,13 @@ public:
     QPushButton *cmdObriši = nullptr;
     QPushButton *cmdIzlaz;
 
-protected:
-    bool eventFilter(QObject *objekt, QEvent *događaj) override;
+    // The list keys: Enter picks (upkeep: changes), F9 or Insert adds, Delete deletes, F3 goes
+    // to the search box, Esc closes.
+    bool JeLista() const override { return true; }
+    bool TipkaIzmjena() override;
+    bool TipkaNovi() override { return Novi(); }
+    bool TipkaBrisanje() override { return Obriši(); }
+    bool TipkaFilter() override;
 
 private:
     // The entry window over the current row (izmjena) or a new one; reads the list again after a

@@ -17,7 +17,9 @@
 #include "core/sifarnici/frmSifarnik.h"
 #include "core/sifarnici/frmStavkaSifarnika.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -143,6 +145,41 @@ private slots:
         QCOMPARE(PoljeŠifre::Provjeri(k, QStringLiteral("abc"), false, birač), Ishod::Ostaje);
         QCOMPARE(otvoren, 3);
         QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // The list keys: Enter on a row picks it; Delete asks before it deletes, in the search box
+    // it is the text's own key.
+    void tipke()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        UpišiKomitente(conn);
+        Komitenti k;
+        k.ConnString = conn;
+        k.Izbor = true;
+        frmŠifarnik birač(k, nullptr);
+        birač.show();
+        QVERIFY(QTest::qWaitForWindowActive(&birač));
+        QVERIFY(birač.IzaberiŠifru(9));
+        birač.grdZapisi->setFocus();
+        QTest::keyClick(birač.grdZapisi, Qt::Key_Return);
+        QCOMPARE(birač.result(), int(QDialog::Accepted));
+        QCOMPARE(k.Šifra(), 9);
+
+        k.Izbor = false;
+        k.Prava.brisanje = true;
+        frmŠifarnik upkeep(k, nullptr);
+        upkeep.show();
+        QVERIFY(QTest::qWaitForWindowActive(&upkeep));
+        SkriptiranePoruke poruke;
+        upkeep.txtTraži->setFocus();
+        QTest::keyClicks(upkeep.txtTraži, QStringLiteral("a_"));
+        QTest::keyClick(upkeep.txtTraži, Qt::Key_Delete);
+        QCOMPARE(upkeep.BrojRedova(), 1);
+        upkeep.grdZapisi->setFocus();
+        poruke.Odgovori(Poruke::Odgovor::Da);
+        QTest::keyClick(upkeep.grdZapisi, Qt::Key_Delete);
+        QCOMPARE(poruke.Tekstovi(), QStringList{QStringLiteral("Želite li obrisati podatak: 14 a_b ?")});
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KOMITENT")), 5L);
     }
 
     // The posting's shop picker offers all shops as code 0.
@@ -352,6 +389,37 @@ private slots:
                 provjeri(v.tablica, {v.stupac, v.stupacPoduzeća, v.stupacGodine}, false);
         }
         QVERIFY2(nedostaje.isEmpty(), qPrintable(nedostaje.join(QStringLiteral(", "))));
+    }
+
+    // The chart of accounts is kept per firm and year: an account is added to the firm and year
+    // given, the same code of another firm is its own entry, and only the same firm's posting
+    // configuration keeps it from being deleted.
+    void kontniPlanPoFirmiIGodini_data() { TestBaza::DodajPogone(); }
+    void kontniPlanPoFirmiIGodini()
+    {
+        NOVA_BAZA(conn);
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO CONFIG (BROJPODUZECA) SELECT 2 WHERE NOT EXISTS "
+                                              "(SELECT 1 FROM CONFIG WHERE BROJPODUZECA = 2)"));
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO PMALCONF (BrojPoduzeca, cDobavljači) VALUES (2, '2200')"));
+        KontniPlan plan;
+        plan.ConnString = conn;
+        plan.RadnaGodina = 2026;
+        QVariantList v;
+        const QStringList unos = {QStringLiteral("2200"), QStringLiteral("Dobavljači"), QStringLiteral("D"), QString(),
+                                  QString(), QString(), QString()};
+        for (const qint16 firma : {1, 2}) {
+            plan.BrojPoduzeća = firma;
+            QVERIFY(UpisŠifarnika::Provjeri(plan, unos, v).Uspjeh());
+            const Greška g = UpisŠifarnika::Dodaj(plan, v);
+            QVERIFY2(g.Uspjeh(), qPrintable(g.tekst));
+        }
+        QCOMPARE(UpisŠifarnika::Dodaj(plan, v).tekst, UpisŠifarnika::PorukaPostoji);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO WHERE SIFKONTA = '2200' AND GODINAKNJ = 2026 "
+                                                     "AND ANALIT = 'D'")), 2L);
+        QCOMPARE(UpisŠifarnika::Obriši(plan, QStringLiteral("2200")).tekst, UpisŠifarnika::PorukaUVezi);
+        plan.BrojPoduzeća = 1;
+        QVERIFY(UpisŠifarnika::Obriši(plan, QStringLiteral("2200")).Uspjeh());
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM KONTO")), 1L);
     }
 
     // A tariff's rate is typed in the user's way and reads back as the same money value.
