@@ -1,4 +1,5 @@
 #include "MDIMal.h"
+#include "MDIMalNaredbeDokumenti.h"
 #include "core/backup/BackupBaze.h"
 #include "core/backup/SlikaZaglavlja.h"
 #include "core/pokretanje/DefVarijabli.h"
@@ -197,7 +198,8 @@ void MDIMal::NaredbaDokumenta(int indeks)
     // Nothing while the item or the "Dokumenti" menu is hidden or disabled, from a button too.
     if (!Dostupna(Stavka(QStringLiteral("mnuDok(%1)").arg(indeks))) || !Dostupna(Stavka(QStringLiteral("mnuDokumenti"))))
         return;
-    // The lists and books each item opens come with their own subsystems.
+    // The books of the menu come with their own subsystem.
+    OtvoriListuDokumenata(indeks, this);
 }
 
 void MDIMal::KlikTrake(const QString &ključ)

@@ -101,6 +101,21 @@ PoložajProzora Položaj(const QString &naslovProzora)
     return {p("MainLeft"), p("MainTop"), p("MainWidth"), p("MainHeight")};
 }
 
+PostavkaKorisnika PostaviFilterNaPočetku(const QString &naslovProzora)
+{
+    return {naslovProzora, Settings, QStringLiteral("PostaviFilterNaPočetku"), QStringLiteral("True")};
+}
+
+PostavkaKorisnika SelektiranjeKretanjemMiša(const QString &naslovProzora)
+{
+    return {naslovProzora, Settings, QStringLiteral("SelektiranjeKretanjemMiša"), QStringLiteral("False")};
+}
+
+PostavkaKorisnika OpisiNaTipkama(const QString &naslovProzora)
+{
+    return {naslovProzora, Settings, QStringLiteral("OpisiNaTipkama"), QStringLiteral("True")};
+}
+
 PostavkaKorisnika TrakaVidljiva(int traka) { return TrakaPostavka("Visible", traka, QStringLiteral("True")); }
 PostavkaKorisnika ŠirinaTrake(int traka) { return TrakaPostavka("Width", traka, QStringLiteral("-1")); }
 PostavkaKorisnika TrakaUNovomRedu(int traka) { return TrakaPostavka("NewRow", traka, QStringLiteral("True")); }

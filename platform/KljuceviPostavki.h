@@ -64,6 +64,10 @@ struct PoložajProzora {
     PostavkaKorisnika lijevo, gore, širina, visina; // "MainLeft", "MainTop", "MainWidth", "MainHeight"
 };
 PoložajProzora Položaj(const QString &naslovProzora);
+// The options of a document list or items window, under its caption.
+PostavkaKorisnika PostaviFilterNaPočetku(const QString &naslovProzora);    // "True"
+PostavkaKorisnika SelektiranjeKretanjemMiša(const QString &naslovProzora); // "False"
+PostavkaKorisnika OpisiNaTipkama(const QString &naslovProzora);            // "True"
 
 // ---- per user: the main window's tool bars, application "Orvedal 27", section "Settings" ----
 PostavkaKorisnika TrakaVidljiva(int traka);  // "Visible<n>", "True"

@@ -75,17 +75,27 @@ void Centriraj(QWidget &prozor)
 
 void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw)
 {
-    const auto položaj = KljučeviPostavki::Položaj(prozor.windowTitle());
+    UčitajPoložaj(prozor, prozor.windowTitle(), širinaTw, visinaTw);
+}
+
+void SpremiPoložaj(const QWidget &prozor)
+{
+    SpremiPoložaj(prozor, prozor.windowTitle());
+}
+
+void UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw)
+{
+    const auto položaj = KljučeviPostavki::Položaj(ključ);
     prozor.move(Twips::UPiksele(Twipsa(položaj.lijevo, 0), &prozor), Twips::UPiksele(Twipsa(položaj.gore, 0), &prozor));
     prozor.resize(Twips::UPiksele(Twipsa(položaj.širina, širinaTw), &prozor),
                   Twips::UPiksele(Twipsa(položaj.visina, visinaTw), &prozor));
 }
 
-void SpremiPoložaj(const QWidget &prozor)
+void SpremiPoložaj(const QWidget &prozor, const QString &ključ)
 {
     if (prozor.isMinimized())
         return;
-    const auto položaj = KljučeviPostavki::Položaj(prozor.windowTitle());
+    const auto položaj = KljučeviPostavki::Položaj(ključ);
     SpremiTwipse(prozor, položaj.lijevo, prozor.x());
     SpremiTwipse(prozor, položaj.gore, prozor.y());
     SpremiTwipse(prozor, položaj.širina, prozor.width());

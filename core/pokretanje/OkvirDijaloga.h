@@ -39,5 +39,9 @@ void Centriraj(QWidget &prozor);
 void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw);
 // Stores them (not while the window is minimised).
 void SpremiPoložaj(const QWidget &prozor);
+// The same under another application key than the caption (a window whose caption carries more
+// than its kind, or an MDI sub-window's frame placed under its content's key).
+void UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw);
+void SpremiPoložaj(const QWidget &prozor, const QString &ključ);
 
 } // namespace OkvirDijaloga

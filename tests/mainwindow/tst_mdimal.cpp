@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -149,6 +151,41 @@ private slots:
     }
 
     // Every close request but "Izlaz" is refused with the message; the window stays.
+    // Each click on a document item or its button opens another list of its kind in the MDI
+    // area; nothing while the item or the "Dokumenti" menu is hidden or disabled.
+    void dokumenti()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        QVERIFY(!conn.isEmpty());
+        DefVarijabli::ConString = conn;
+        DefVarijabli::GodinaKnj = 2024;
+        DefVarijabli::ImeOperatera = QStringLiteral("ANA");
+        for (const char *program : {"Mal.Prijemnice", "Mal.Inventure"})
+            TestBaza::DodajPravo(conn, QStringLiteral("ANA"), QString::fromUtf8(program), QStringLiteral("Pristup"));
+        for (const char *naslov : {"Prijemnice - kalkulacije", "Inventure"})
+            PostavkeKorisnika::Spremi(QString::fromUtf8(naslov), QStringLiteral("Settings"), QStringLiteral("PostaviFilterNaPočetku"),
+                                      QStringLiteral("False"));
+        MDIMal mdi;
+        auto naslovi = [&mdi] {
+            QStringList n;
+            for (const QMdiSubWindow *w : mdi.Područje()->subWindowList())
+                n.append(w->widget()->windowTitle());
+            return n;
+        };
+        mdi.Stavka(QStringLiteral("mnuDok(0)"))->trigger();
+        mdi.KlikTrake(QStringLiteral("Prijem"));
+        mdi.KlikTrake(QStringLiteral("Inventure"));
+        QCOMPARE(naslovi(), (QStringList{"Prijemnice - kalkulacije", "Prijemnice - kalkulacije", "Inventure"}));
+
+        mdi.Stavka(QStringLiteral("mnuDok(0)"))->setEnabled(false);
+        mdi.KlikTrake(QStringLiteral("Prijem"));
+        mdi.Stavka(QStringLiteral("mnuDok(0)"))->setEnabled(true);
+        mdi.Stavka(QStringLiteral("mnuDokumenti"))->setVisible(false);
+        mdi.KlikTrake(QStringLiteral("Prijem"));
+        QCOMPARE(naslovi().size(), 3);
+        mdi.Područje()->closeAllSubWindows();
+    }
+
     void zatvaranjeOdbijeno()
     {
         MDIMal mdi;

@@ -1,0 +1,263 @@
+#include "frmMalDokumenti.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/pokretanje/modGetUserName.h"
+#include "IzvozDokumenata.h"
+#include "KljuceviPostavki.h"
+#include "KursorCekanja.h"
+#include "Poruke.h"
+#include "PostavkeKorisnika.h"
+#include "rights/PravaDokumenta.h"
+#include "rights/PravaMaloprodaja.h"
+#include "TvornicaUredivaca.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+
+frmMalDokumenti::FilterListe g_filterListe;
+
+// The key of a list row: number, shop and year, in the order of the list's first columns.
+const QStringList KljučReda{QStringLiteral("Broj"), QStringLiteral("Prod"), QStringLiteral("God")};
+
+} // namespace
+
+frmMalDokumenti::frmMalDokumenti(QWidget *roditelj)
+    : ProzorDokumenata(roditelj)
+{
+    setWindowTitle(QStringLiteral("Mal. dokument"));
+    mnu(Ispis)->setText(QStringLiteral("Is&pis - izvještaji"));
+    auto *postavke = izbornik->findChild<QMenu *>(QStringLiteral("mnuPost"));
+    mnuPostFiltera = new QAction(QStringLiteral("&Postavljanje filtera na početku"), this);
+    mnuSelektMisem = new QAction(QStringLiteral("&Selektiranje kretanjem miša"), this);
+    for (QAction *a : {mnuPostFiltera, mnuSelektMisem}) {
+        a->setCheckable(true);
+        postavke->insertAction(mnuOpisiNaTipkama, a);
+    }
+    connect(mnuPostFiltera, &QAction::triggered, this, [this](bool da) {
+        KljučeviPostavki::PostaviFilterNaPočetku(KljučPostavki()).Spremi(PostavkeKorisnika::UTekst(da));
+    });
+    connect(mnuSelektMisem, &QAction::triggered, this, [this](bool da) {
+        KljučeviPostavki::SelektiranjeKretanjemMiša(KljučPostavki()).Spremi(PostavkeKorisnika::UTekst(da));
+    });
+    ListView->setMouseTracking(true);
+    connect(ListView, &QAbstractItemView::entered, this, [this](const QModelIndex &i) {
+        if (mnuSelektMisem->isChecked())
+            OdaberiRed(i.row());
+    });
+    DefVarijabli::PostaviIzgledForme(this, false, false);
+}
+
+QString frmMalDokumenti::KljučPostavki() const
+{
+    return m_vrsta ? m_vrsta->naslovListe : QStringLiteral("Mal. dokument");
+}
+
+void frmMalDokumenti::PostaviFilterListe(FilterListe filter)
+{
+    g_filterListe = std::move(filter);
+}
+
+void frmMalDokumenti::PostaviTipDokumenta(int tip)
+{
+    m_tip = tip;
+    m_vrsta = VrstaDokumentaZaTip(tip);
+    setWindowTitle(KljučPostavki());
+    KursorČekanja kursor(this);
+    const QString ključ = KljučPostavki();
+    mnuPostFiltera->setChecked(PostavkeKorisnika::UBool(KljučeviPostavki::PostaviFilterNaPočetku(ključ).Pročitaj(), true));
+    mnuSelektMisem->setChecked(PostavkeKorisnika::UBool(KljučeviPostavki::SelektiranjeKretanjemMiša(ključ).Pročitaj(), false));
+    PrimijeniOpiseNaTipkama();
+}
+
+bool frmMalDokumenti::Prikaži(int vrstaPrikaza, QWidget *vlasnik)
+{
+    Q_UNUSED(vrstaPrikaza);
+    std::unique_ptr<PravaDokumenta> prava = PravaDokumentaZaTip(m_tip);
+    if (prava) {
+        prava->PostaviConnString(DefVarijabli::ConString);
+        prava->Pročitaj(DefVarijabli::ImeOperatera);
+    }
+    if (!m_vrsta || !prava || !PrimijeniPrava(*prava)) {
+        Poruke::Prikaži(QStringLiteral("Nemate pravo pristupa !"));
+        deleteLater();
+        return false;
+    }
+    if (QMdiArea *područje = vlasnik ? vlasnik->findChild<QMdiArea *>() : nullptr)
+        područje->addSubWindow(this);
+    else if (vlasnik)
+        setParent(vlasnik, Qt::Window);
+    UčitajPoložaj();
+    PostaviIzvorPodataka();
+    m_idiNaKraj = false;
+    if (mnuPostFiltera->isChecked() && mnu(Filter)->isVisible())
+        PostaviFilter();
+    else
+        OsvjeziZapise();
+    // The transfer is not available in a modeless list.
+    mnu(Prijenos)->setVisible(false);
+    Gumb(QStringLiteral("Prenesi"))->setEnabled(false);
+    if (auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        pod->show();
+    show();
+    return true;
+}
+
+void frmMalDokumenti::PostaviIzvorPodataka()
+{
+    const VrstaDokumenta &v = *m_vrsta;
+    DefRecSource = v.izvorListe;
+    DefOrder = v.redoslijedListe;
+    const QString a = v.aliasListe + QLatin1Char('.');
+    // Firm and year are the program's own numbers; the operator goes as a bound value.
+    DefFilter = QStringLiteral(" WHERE %1GodinaKnj = %2 AND %1BrojPoduzeca=%3 AND %1%4 IN (SELECT CAST(PRAVO AS INTEGER) "
+                               "FROM PRAVA WHERE lower(OPERATER) = lower(?) AND lower(PROGRAM) = lower(?)) ")
+                    .arg(a)
+                    .arg(mRadnaGodina)
+                    .arg(DefVarijabli::BrojPoduzeća)
+                    .arg(v.stupacSkladišta);
+    ParametriFiltera = {DefVarijabli::KljučOperatera(modGetUserName::PrijavljeniOperater()), PravaMaloprodaja::Područje};
+    PostaviStupceUkupno(v.ukupnoListe);
+    setWhatsThis(QString::number(v.pomoćListe));
+}
+
+void frmMalDokumenti::PostaviFilter()
+{
+    if (!g_filterListe) {
+        OsvjeziZapise();
+        return;
+    }
+    if (g_filterListe(*this))
+        OsvjeziZapise();
+}
+
+void frmMalDokumenti::OsvjeziZapise()
+{
+    if (!m_vrsta)
+        return;
+    KursorČekanja kursor(this);
+    txtFilter->setPlainText(QStringLiteral("Filter : ") + StrFilter);
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset rs;
+    const auto suma = [this](const QString &polje) { return Suma(polje); };
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + DefOrder, rs, -1, 0, ParametriFiltera)) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
+                        Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+        PrikažiUkupno(QStringLiteral("UKUPNO"), suma, m_brojZapisa);
+        if (m_idiNaKraj) {
+            m_idiNaKraj = false;
+            IdiNaZadnjiRed();
+        }
+        return;
+    }
+    m_zapisi = std::move(rs);
+    // Sums in fixed point while reading; the totals need no second pass.
+    m_sume.clear();
+    QList<QPair<QString, int>> polja;
+    for (const StupacUkupno &s : m_vrsta->ukupnoListe)
+        for (QString p : s.polja) {
+            if (p.startsWith(QLatin1Char('-')))
+                p.remove(0, 1);
+            if (!m_sume.contains(p.toLower())) {
+                m_sume.insert(p.toLower(), Novac());
+                polja.append({p.toLower(), m_zapisi.IndeksPolja(p)});
+            }
+        }
+    for (m_zapisi.MoveFirst(); !m_zapisi.Eof(); m_zapisi.MoveNext())
+        for (const auto &[ime, indeks] : std::as_const(polja))
+            m_sume[ime] += Novac::Iz(m_zapisi.Polje(indeks));
+    m_zapisi.MoveFirst();
+    m_brojZapisa = m_zapisi.RecordCount();
+    NapuniListu(m_zapisi, m_vrsta->stupciListe, KljučReda, m_idiNaKraj);
+    m_idiNaKraj = false;
+    PrikažiUkupno(QStringLiteral("UKUPNO"), suma, m_brojZapisa);
+}
+
+bool frmMalDokumenti::UčitajZapis(qint64 broj, qint64 skladište, bool prazan)
+{
+    const VrstaDokumenta &v = *m_vrsta;
+    rsTekZapis = std::make_shared<Recordset>();
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    const bool ok = prazan
+        ? baza.OtvoriRecordset(DefVarijabli::ConString, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(v.tablicaZaglavlja),
+                               *rsTekZapis, -1, 0)
+        : baza.OtvoriRecordset(DefVarijabli::ConString,
+                               QStringLiteral("SELECT * FROM %1 WHERE GodinaKnj = ? AND BrojPoduzeca = ? AND %2 = ? AND %3 = ?")
+                                   .arg(v.tablicaZaglavlja, v.stupacBroja, v.stupacSkladišta),
+                               *rsTekZapis, -1, 0, {DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća, broj, skladište});
+    if (!ok) {
+        Poruke::PrikažiGrešku(QStringLiteral(" Čitanje tek.zapisa ") + baza.OpisGreške());
+        return false;
+    }
+    rsTekZapis->PostaviTablicu(v.tablicaZaglavlja);
+    return true;
+}
+
+void frmMalDokumenti::NoviZapis()
+{
+    std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(m_tip);
+    if (!ur || !UčitajZapis(0, 0, true))
+        return;
+    ur->PostaviITipDokumenta(m_tip);
+    ur->rsZapisi = rsTekZapis;
+    ur->PostaviTipRada(TipRada::Upis);
+    ur->Prikaži(1);
+    if (!ur->IzišaoSaPrekidom) {
+        m_idiNaKraj = true;
+        OsvjeziZapise();
+    }
+}
+
+void frmMalDokumenti::IzmjenaZapisa()
+{
+    IzmjenaIliBrisanje(TipRada::Izmjena, QStringLiteral("Za izmjenu zapisa morate se prebaciti u radnu godinu "));
+}
+
+void frmMalDokumenti::BrisanjeZapisa()
+{
+    IzmjenaIliBrisanje(TipRada::Brisanje, QStringLiteral("Za brisanje zapisa morate se prebaciti u radnu godinu "));
+}
+
+void frmMalDokumenti::IzmjenaIliBrisanje(int tipRada, const QString &porukaGodine)
+{
+    // The document comes from the row's key in the model, never from the text shown.
+    const QVariantList ključ = Model()->Ključ(OdabraniRed());
+    if (ključ.size() != 3)
+        return;
+    std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(m_tip);
+    if (!ur)
+        return;
+    ur->PostaviITipDokumenta(m_tip);
+    ur->PostaviTipRada(tipRada);
+    ur->SetEdit(tipRada == TipRada::Izmjena);
+    const qint64 godina = ključ[2].toLongLong();
+    if (godina != DefVarijabli::GodinaKnj) {
+        ur->IzišaoSaPrekidom = false;
+        Poruke::Prikaži(porukaGodine + QString::number(godina));
+    } else {
+        if (!UčitajZapis(ključ[0].toLongLong(), ključ[1].toLongLong()))
+            return;
+        // Deleted meanwhile by another workplace: no editor on an empty row, the list shows why.
+        if (rsTekZapis->RecordCount() == 0) {
+            OsvjeziZapise();
+            return;
+        }
+        rsTekZapis->MoveFirst();
+        ur->rsZapisi = rsTekZapis;
+        ur->Prikaži(1);
+    }
+    if (!ur->IzišaoSaPrekidom)
+        OsvjeziZapise();
+}
+
+void frmMalDokumenti::NaredbaUExcel()
+{
+    IzvozDokumenata::UExcel(m_zapisi);
+}
