@@ -68,8 +68,9 @@ struct Vremena {
     qint64 traženje = 0;
 };
 
-// Reads every row of the query into memory, as any list must.
-qint64 Pročitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri)
+// Reads every row of the query into memory in place of the rows shown so far, as any list
+// must.
+qint64 Pročitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, std::vector<QVariantList> &prikazani)
 {
     QElapsedTimer t;
     t.start();
@@ -88,6 +89,7 @@ qint64 Pročitaj(QSqlDatabase &db, const QString &sql, const QVariantList &param
             r.append(q.value(i));
         redovi.push_back(std::move(r));
     }
+    prikazani = std::move(redovi);
     return t.elapsed();
 }
 
@@ -99,9 +101,10 @@ Vremena Obično(const QString &put)
         db.setDatabaseName(put);
         db.open();
         SqliteFunkcije::Registriraj(db);
-        v.otvaranje = Pročitaj(db, Upit + Redoslijed, {});
+        std::vector<QVariantList> prikazani;
+        v.otvaranje = Pročitaj(db, Upit + Redoslijed, {}, prikazani);
         v.traženje = Pročitaj(db, Upit + QStringLiteral(" WHERE lower(ImeKomit1) LIKE lower(?) ESCAPE '!'") + Redoslijed,
-                              {QStringLiteral("%ana%")});
+                              {QStringLiteral("%ana%")}, prikazani);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-obicno"));
@@ -136,18 +139,28 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The best of three rounds, each on fresh databases, so a busy machine disturbs less.
+    // The best of five rounds for each figure, each round on fresh databases, so a busy
+    // machine disturbs less.
     Vremena a, b;
-    for (int krug = 0; krug < 3; ++krug) {
+    for (int krug = 0; krug < 5; ++krug) {
         QTemporaryDir mapa;
         Napravi(mapa.path() + QStringLiteral("/obicno.db"));
         Napravi(mapa.path() + QStringLiteral("/birac.db"));
-        const Vremena x = Obično(mapa.path() + QStringLiteral("/obicno.db"));
-        const Vremena y = UBiraču(mapa.path());
-        if (krug == 0 || x.otvaranje + x.traženje < a.otvaranje + a.traženje)
-            a = x;
-        if (krug == 0 || y.otvaranje + y.traženje < b.otvaranje + b.traženje)
-            b = y;
+        // Turn about, so neither side always runs on a warmer machine.
+        Vremena x, y;
+        if (krug % 2) {
+            y = UBiraču(mapa.path());
+            x = Obično(mapa.path() + QStringLiteral("/obicno.db"));
+        } else {
+            x = Obično(mapa.path() + QStringLiteral("/obicno.db"));
+            y = UBiraču(mapa.path());
+        }
+        const auto najbolje = [krug](Vremena &n, const Vremena &v) {
+            n.otvaranje = krug == 0 ? v.otvaranje : qMin(n.otvaranje, v.otvaranje);
+            n.traženje = krug == 0 ? v.traženje : qMin(n.traženje, v.traženje);
+        };
+        najbolje(a, x);
+        najbolje(b, y);
     }
     auto omjer = [](qint64 x, qint64 y) { return y > 0 ? double(x) / double(y) : 0.0; };
     std::printf("open the picker over %d partners: picker %6lld ms   plain %6lld ms   ratio %.2f\n", Komitenata,

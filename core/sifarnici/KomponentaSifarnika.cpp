@@ -25,9 +25,8 @@ Greška KomponentaŠifarnika::Učitaj(const QString &unos)
 {
     Očisti();
     PostaviKontekst(UvjetPretrage());
-    cRadSaBazom baza;
     bool pronađen = false;
-    m_greška = m_lista.Pronađi(baza, unos, pronađen);
+    m_greška = m_lista.Pronađi(m_baza, unos, pronađen);
     if (m_greška.Uspjeh() && pronađen) {
         m_pronađen = true;
         m_ključ = m_lista.Šifra();
@@ -47,8 +46,7 @@ void KomponentaŠifarnika::PostaviKontekst(const QString &uvjet)
 Greška KomponentaŠifarnika::Traži(const QString &dioNaziva, Recordset &rs)
 {
     PostaviKontekst(UvjetListe());
-    cRadSaBazom baza;
-    return m_lista.Traži(baza, dioNaziva, rs);
+    return m_lista.Traži(m_baza, dioNaziva, rs);
 }
 
 Greška KomponentaŠifarnika::PostaviUnos(const QString &unos)

@@ -15,6 +15,7 @@
 #include "core/sifarnici/UpisSifarnika.h"
 
 #include "Greska.h"
+#include "RadSaBazom.h"
 
 #include <QString>
 #include <QVariant>
@@ -98,6 +99,8 @@ private:
     void PostaviKontekst(const QString &uvjet);
 
     OpisUpisa m_upis;
+    // The component's own connection, kept for its look-ups and searches.
+    cRadSaBazom m_baza;
     bool m_pronađen = false;
     bool m_posebanRed = false;
     bool m_prekid = false;

@@ -118,13 +118,15 @@ void frmŠifarnik::Traži(const QString &tekst)
     if (txtTraži->text() != tekst)
         txtTraži->setText(tekst);
     KursorČekanja čekanje;
-    if (const Greška g = m_lista.Traži(tekst, m_zapisi); g.Postoji()) {
+    // The rows live in the grid's model; the recordset is read once and let go.
+    Recordset zapisi;
+    if (const Greška g = m_lista.Traži(tekst, zapisi); g.Postoji()) {
         m_model->Napuni(Recordset(), {});
         Poruke::PrikažiGrešku(g);
         return;
     }
     const OpisŠifarnika &o = m_lista.Lista().Opis();
-    m_model->Napuni(m_zapisi, Stupci(m_lista), {o.stupacŠifre});
+    m_model->Napuni(zapisi, Stupci(m_lista), {o.stupacŠifre});
     IzaberiRed(0);
 }
 

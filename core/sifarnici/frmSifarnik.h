@@ -6,8 +6,6 @@
 // button and its member refuses).
 #include "core/pokretanje/PostaviIzgledForme.h"
 
-#include "Recordset.h"
-
 #include <QDialog>
 #include <QVariant>
 
@@ -72,6 +70,5 @@ private:
     bool Zapis(int red) const;
 
     KomponentaŠifarnika &m_lista;
-    Recordset m_zapisi;
     ModelRecordseta *m_model;
 };
