@@ -26,7 +26,7 @@ Greška KomponentaŠifarnika::Učitaj(const QString &unos)
     Očisti();
     PostaviKontekst(UvjetPretrage());
     bool pronađen = false;
-    m_greška = m_lista.Pronađi(m_baza, unos, pronađen);
+    m_greška = m_lista.Pronađi(m_baza(), unos, pronađen);
     if (m_greška.Uspjeh() && pronađen) {
         m_pronađen = true;
         m_ključ = m_lista.Šifra();
@@ -46,7 +46,7 @@ void KomponentaŠifarnika::PostaviKontekst(const QString &uvjet)
 Greška KomponentaŠifarnika::Traži(const QString &dioNaziva, Recordset &rs)
 {
     PostaviKontekst(UvjetListe());
-    return m_lista.Traži(m_baza, dioNaziva, rs);
+    return m_lista.Traži(m_baza(), dioNaziva, rs);
 }
 
 Greška KomponentaŠifarnika::PostaviUnos(const QString &unos)

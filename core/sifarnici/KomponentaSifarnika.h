@@ -17,6 +17,8 @@
 #include "Greska.h"
 #include "RadSaBazom.h"
 
+#include <memory>
+
 #include <QString>
 #include <QVariant>
 
@@ -99,8 +101,21 @@ private:
     void PostaviKontekst(const QString &uvjet);
 
     OpisUpisa m_upis;
-    // The component's own connection, kept for its look-ups and searches.
-    cRadSaBazom m_baza;
+    // The component's own connection, kept for its look-ups and searches; a copy of the
+    // component opens its own.
+    struct Veza {
+        Veza() = default;
+        Veza(const Veza &) {}
+        Veza &operator=(const Veza &) { return *this; }
+        cRadSaBazom &operator()()
+        {
+            if (!baza)
+                baza = std::make_unique<cRadSaBazom>();
+            return *baza;
+        }
+        std::unique_ptr<cRadSaBazom> baza;
+    };
+    Veza m_baza;
     bool m_pronađen = false;
     bool m_posebanRed = false;
     bool m_prekid = false;

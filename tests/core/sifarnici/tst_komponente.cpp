@@ -136,6 +136,14 @@ private slots:
         plan.PostaviŠifru(QStringLiteral("1200"));
         QCOMPARE(plan.Šifra(), QString());
 
+        // One component per box, kept in a list: a copy holds what the original loaded.
+        QList<KontniPlan> okviri(2, plan);
+        okviri[0].RadnaGodina = 2026;
+        for (KontniPlan &k : okviri)
+            k.PostaviŠifru(QStringLiteral("1200"));
+        QCOMPARE(okviri[0].Naziv(), QStringLiteral("Kupci"));
+        QCOMPARE(okviri[1].Naziv(), QString());
+
         OpisKnjigPromjene opis;
         opis.ConnString = conn;
         opis.PostaviŠifru(3);
