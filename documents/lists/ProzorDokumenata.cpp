@@ -1,6 +1,8 @@
 #include "ProzorDokumenata.h"
 
+#include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/OkvirDijaloga.h"
+#include "Poruke.h"
 #include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
 #include "rights/PravaDokumenta.h"
@@ -26,7 +28,7 @@ constexpr int VisinaTw = 5800;
 } // namespace
 
 ProzorDokumenata::ProzorDokumenata(QWidget *roditelj)
-    : QWidget(roditelj)
+    : QDialog(roditelj)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     izbornik = new QMenuBar(this);
@@ -180,22 +182,29 @@ void ProzorDokumenata::OdaberiRed(int red)
     ListView->scrollTo(m_model->index(red, 0));
 }
 
-bool ProzorDokumenata::PrimijeniPrava(const PravaDokumenta &prava)
+std::unique_ptr<PravaDokumenta> ProzorDokumenata::ProvjeriPrava(int tipDokumenta)
 {
-    if (!prava.Pristup())
-        return false;
+    std::unique_ptr<PravaDokumenta> prava = PravaDokumentaZaTip(tipDokumenta);
+    if (prava) {
+        prava->PostaviConnString(DefVarijabli::ConString);
+        prava->Pročitaj(DefVarijabli::ImeOperatera);
+    }
+    if (!prava || !prava->Pristup()) {
+        Poruke::Prikaži(QStringLiteral("Nemate pravo pristupa !"));
+        return nullptr;
+    }
     const auto sakrij = [this](int naredba, const QString &gumb, quint8 pravo) {
         if (pravo)
             return;
         mnu(naredba)->setVisible(false);
         Gumb(gumb)->setVisible(false);
     };
-    sakrij(Novi, QStringLiteral("Novi"), prava.UpisNovog());
-    sakrij(Izmjena, QStringLiteral("Izmjena"), prava.Izmjena());
-    sakrij(Brisanje, QStringLiteral("Obriši"), prava.Brisanje());
-    sakrij(Filter, QStringLiteral("Filter"), prava.Filtriranje());
-    sakrij(Ispis, QStringLiteral("Print"), prava.Ispis());
-    return true;
+    sakrij(Novi, QStringLiteral("Novi"), prava->UpisNovog());
+    sakrij(Izmjena, QStringLiteral("Izmjena"), prava->Izmjena());
+    sakrij(Brisanje, QStringLiteral("Obriši"), prava->Brisanje());
+    sakrij(Filter, QStringLiteral("Filter"), prava->Filtriranje());
+    sakrij(Ispis, QStringLiteral("Print"), prava->Ispis());
+    return prava;
 }
 
 QWidget *ProzorDokumenata::Okvir()

@@ -10,8 +10,9 @@
 #include "VrsteDokumenata.h"
 
 #include <QHash>
-#include <QWidget>
+#include <QDialog>
 #include <functional>
+#include <memory>
 
 class PravaDokumenta;
 class QAction;
@@ -22,7 +23,7 @@ class QTableView;
 class QTableWidget;
 class QToolBar;
 
-class ProzorDokumenata : public QWidget, public NaredbeTipkovnice {
+class ProzorDokumenata : public QDialog, public NaredbeTipkovnice {
     Q_OBJECT
 public:
     // The commands of the menu "mnu": 1 new, 2 change, 3 delete, 4 filter, 5 refresh, 6 print,
@@ -75,8 +76,9 @@ protected:
     // The settings key of the window (its kind's caption).
     virtual QString KljučPostavki() const = 0;
 
-    // Hides, for each right that is 0, its command's menu item and button; false without access.
-    bool PrimijeniPrava(const PravaDokumenta &prava);
+    // Reads the operator's rights of the kind once and hides, for each right that is 0, its
+    // command's menu item and button. Without access: "Nemate pravo pristupa !" and nullptr.
+    std::unique_ptr<PravaDokumenta> ProvjeriPrava(int tipDokumenta);
     // Position and size from the settings (defaults 9645 × 5800 twips).
     void UčitajPoložaj();
     // Captions on the tool-bar buttons from the option (empty captions when it is off).

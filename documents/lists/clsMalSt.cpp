@@ -1,6 +1,7 @@
 #include "clsMalSt.h"
 
 #include "core/pokretanje/DefVarijabli.h"
+#include "frmMalDokumentiST.h"
 
 namespace {
 clsMalSt::Otvaranje g_otvaranje;
@@ -29,4 +30,10 @@ void clsMalSt::Show()
         g_otvaranje(*this);
         return;
     }
+    frmMalDokumentiST prozor;
+    prozor.PostaviTipSifarnika(m_tipDokumenta);
+    prozor.ŠifraKupca = m_šifraKupca;
+    prozor.TekBrojDokumenta = m_brojDokumenta;
+    prozor.BrojSkladišta = m_brojSkladišta;
+    prozor.Prikaži(1);
 }

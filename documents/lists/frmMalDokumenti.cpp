@@ -80,13 +80,7 @@ void frmMalDokumenti::PostaviTipDokumenta(int tip)
 bool frmMalDokumenti::Prikaži(int vrstaPrikaza, QWidget *vlasnik)
 {
     Q_UNUSED(vrstaPrikaza);
-    std::unique_ptr<PravaDokumenta> prava = PravaDokumentaZaTip(m_tip);
-    if (prava) {
-        prava->PostaviConnString(DefVarijabli::ConString);
-        prava->Pročitaj(DefVarijabli::ImeOperatera);
-    }
-    if (!m_vrsta || !prava || !PrimijeniPrava(*prava)) {
-        Poruke::Prikaži(QStringLiteral("Nemate pravo pristupa !"));
+    if (!ProvjeriPrava(m_tip)) {
         deleteLater();
         return false;
     }

@@ -1,0 +1,116 @@
+#include "SumeStavki.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+
+namespace {
+
+Novac Polje(const Recordset &red, const char *ime)
+{
+    return Novac::Iz(red.Polje(QString::fromUtf8(ime)));
+}
+
+double D(Novac n) { return n.UDouble(); }
+
+// sum + term, back to 4 decimals with ties to even: the rule of every step reckoned in doubles.
+void Dodaj(Novac &suma, double član)
+{
+    suma = Novac::IzDoubleNaParni(D(suma) + član).value_or(suma);
+}
+
+// A value reckoned in doubles, brought to 4 decimals before it is used further.
+Novac NaČetiri(double x)
+{
+    return Novac::IzDoubleNaParni(x).value_or(Novac());
+}
+
+// The tax contained in a value that includes it.
+double PorezUVrijednosti(double stopa, double vrijednost)
+{
+    return 100.0 + stopa == 0.0 ? 0.0 : stopa * vrijednost / (100.0 + stopa);
+}
+
+} // namespace
+
+void SumeStavki::Dodaj(ZbrajanjeStavki način, const Recordset &red)
+{
+    const Novac količina = Polje(red, "Količina");
+    const double stopa = D(Polje(red, "StopaPP"));
+    ++BrojStavki;
+    switch (način) {
+    case ZbrajanjeStavki::Vrijednost: {
+        const Novac cijena = Polje(red, "JedCijena");
+        SumaIznos += količina * cijena;
+        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(cijena)));
+        break;
+    }
+    case ZbrajanjeStavki::Nivelacija: {
+        const Novac razlika = Polje(red, "NovaCijena") - Polje(red, "StaraCijena");
+        SumaIznos += razlika * količina;
+        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(razlika)));
+        break;
+    }
+    case ZbrajanjeStavki::PovratDobavljacu: {
+        const Novac cijena = Polje(red, "JedCijena");
+        SumaIznos += količina * cijena;
+        SumaIznos2 += količina * Polje(red, "Cijena");
+        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(cijena)));
+        break;
+    }
+    case ZbrajanjeStavki::VisakManjak: {
+        const Novac razlika = Polje(red, "StvarnaKol") - količina;
+        const Novac cijena = Polje(red, "JedCijena");
+        SumaIznos += razlika * cijena;
+        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(razlika) * D(cijena)));
+        break;
+    }
+    case ZbrajanjeStavki::Prijemnica: {
+        const double rabat = D(Polje(red, "Rabat"));
+        const double z1 = D(Polje(red, "ZavisTroškovi1"));
+        const double z2 = D(Polje(red, "ZavisTroškovi2"));
+        const double marža = D(Polje(red, "Marža"));
+        // N: the purchase price net of discount; B: the tax base.
+        const Novac N = NaČetiri(D(Polje(red, "JedCijena")) * (1.0 - rabat / 100.0));
+        const Novac B = NaČetiri((1.0 + marža / 100.0) * (D(količina) * ((1.0 + z2 / 100.0) * ((1.0 + z1 / 100.0) * D(N)))));
+        SumaIznos += količina * N;
+        ::Dodaj(SumaIznos2, D(količina) * (z1 * D(N) / 100.0));
+        // The second dependent cost is reckoned on the price that carries the first.
+        ::Dodaj(SumaIznos3, D(količina) * (z2 * ((1.0 + z1 / 100.0) * D(N)) / 100.0));
+        SumaIznos4 += količina * Polje(red, "MPC");
+        // On receipts the tax is reckoned on the base, not taken out of the retail price.
+        ::Dodaj(SumaPP, stopa * D(B) / 100.0);
+        break;
+    }
+    }
+}
+
+Novac SumeStavki::Po(const QString &ime) const
+{
+    const QString i = ime.toLower();
+    if (i == QLatin1String("sumaiznos")) return SumaIznos;
+    if (i == QLatin1String("sumaiznos2")) return SumaIznos2;
+    if (i == QLatin1String("sumaiznos3")) return SumaIznos3;
+    if (i == QLatin1String("sumaiznos4")) return SumaIznos4;
+    if (i == QLatin1String("sumapp")) return SumaPP;
+    return {};
+}
+
+Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
+{
+    const Novac poRedu[] = {sume.SumaIznos, sume.SumaIznos2, sume.SumaIznos3, sume.SumaIznos4};
+    QStringList stupci;
+    QVariantList vrijednosti;
+    for (qsizetype i = 0; i < vrsta.stupciVrijednosti.size() && i < 4; ++i) {
+        stupci.append(vrsta.stupciVrijednosti[i] + QStringLiteral(" = ?"));
+        vrijednosti.append(poRedu[i].Zaokruži(2).UVarijantu());
+    }
+    stupci.append(QStringLiteral("IznosPP = ?"));
+    vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
+    vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    if (!baza.IzvršiSQL(DefVarijabli::ConString,
+                        QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ?")
+                            .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
+                        vrijednosti))
+        return baza.TrenutnaGreška();
+    return {};
+}

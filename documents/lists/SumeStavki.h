@@ -1,0 +1,23 @@
+#pragma once
+// The totals of a document's items and their one way into the header: the items window sums
+// every loaded row by its kind's rule and writes the sums, rounded to 2 decimals half to even,
+// into the header's value columns and IznosPP with one statement.
+#include "Greska.h"
+#include "Novac.h"
+#include "Recordset.h"
+#include "VrsteDokumenata.h"
+
+struct SumeStavki {
+    Novac SumaIznos, SumaIznos2, SumaIznos3, SumaIznos4, SumaPP;
+    int BrojStavki = 0;
+
+    // Adds the recordset's current row (the fields of the items query, by name). A NULL field
+    // counts as zero.
+    void Dodaj(ZbrajanjeStavki način, const Recordset &red);
+    // A sum by its name ("SumaIznos" … "SumaPP"), for the totals row; 0 for another name.
+    Novac Po(const QString &ime) const;
+};
+
+// Writes the sums into the header of the document (current firm and book year, the number and
+// shop given). Nothing else of the header changes; a failure leaves it as it was.
+Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume);

@@ -1,0 +1,284 @@
+#include "frmMalDokumentiST.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+#include "IzvozDokumenata.h"
+#include "KursorCekanja.h"
+#include "ModalniPrikaz.h"
+#include "Poruke.h"
+#include "rights/PravaDokumenta.h"
+#include "TvornicaUredivaca.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace {
+
+frmMalDokumentiST::KopiranjeStavki g_kopiranje;
+frmMalDokumentiST::IspisDokumenta g_ispis;
+
+const QString NaslovGreške = QStringLiteral("Greška u pristupu podacima");
+
+} // namespace
+
+frmMalDokumentiST::frmMalDokumentiST(QWidget *roditelj)
+    : ProzorDokumenata(roditelj)
+{
+    // One window per opening, owned by whoever opened it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Stavke dokumenta"));
+    mnu(Filter)->setVisible(false);
+    mnu(Filter)->setEnabled(false);
+    Gumb(QStringLiteral("Filter"))->setVisible(false);
+    Gumb(QStringLiteral("Obriši"))->setText(QStringLiteral("Brisanje"));
+    Gumb(QStringLiteral("Obriši"))->setData(QStringLiteral("Brisanje"));
+    Gumb(QStringLiteral("Prenesi"))->setVisible(false);
+    mnuStavkeIz = new QMenu(QStringLiteral("Stavke iz"), this);
+    mnuStavkeIz->setObjectName(QStringLiteral("mnu(11)"));
+    izbornik->insertMenu(mnuUExcel, mnuStavkeIz);
+    mnuPreko1 = mnuStavkeIz->addAction(QString());
+    connect(mnuPreko1, &QAction::triggered, this, &frmMalDokumentiST::StavkeIzDrugogDokumenta);
+    mnuStavkeIz->addSeparator()->setObjectName(QStringLiteral("mnuPreko(2)"));
+    mnuPreko3 = mnuStavkeIz->addAction(QStringLiteral("Otpremnice za vl.maloprodaju iz mat/velepr."));
+    connect(mnuPreko3, &QAction::triggered, this, &frmMalDokumentiST::StavkeIzOtpremnice);
+    ListView->setMouseTracking(false);
+    DefVarijabli::PostaviIzgledForme(this, false, false);
+}
+
+void frmMalDokumentiST::PostaviKopiranjeStavki(KopiranjeStavki kopiranje)
+{
+    g_kopiranje = std::move(kopiranje);
+}
+
+void frmMalDokumentiST::PostaviIspisDokumenta(IspisDokumenta ispis)
+{
+    g_ispis = std::move(ispis);
+}
+
+QString frmMalDokumentiST::KljučPostavki() const
+{
+    return m_vrsta ? m_vrsta->naslovStavki : QStringLiteral("Stavke dokumenta");
+}
+
+void frmMalDokumentiST::PostaviTipSifarnika(int tip)
+{
+    m_tip = tip;
+    m_vrsta = VrstaDokumentaZaTip(tip);
+    setWindowTitle(KljučPostavki());
+}
+
+bool frmMalDokumentiST::Prikaži(int vrstaPrikaza)
+{
+    std::unique_ptr<PravaDokumenta> prava = ProvjeriPrava(m_tip);
+    if (!prava)
+        return false;
+    // Both ways of copying add items.
+    if (!prava->UpisNovog())
+        mnuStavkeIz->menuAction()->setVisible(false);
+    {
+        KursorČekanja kursor(this);
+        UčitajPoložaj();
+        PrimijeniOpiseNaTipkama();
+    }
+    m_idiNaKraj = false;
+    PostaviIzvorPodataka();
+    setWindowTitle(QStringLiteral("%1 %2-%3/%4").arg(m_vrsta->naslovStavki).arg(BrojSkladišta).arg(TekBrojDokumenta)
+                       .arg(DefVarijabli::GodinaKnj));
+    OsvjeziZapise();
+    if (vrstaPrikaza == 1)
+        ModalniPrikaz::Izvrši(*this);
+    else
+        show();
+    return true;
+}
+
+void frmMalDokumentiST::PostaviIzvorPodataka()
+{
+    const VrstaDokumenta &v = *m_vrsta;
+    const QString a = v.aliasStavki + QLatin1Char('.');
+    DefRecSource = v.izvorStavki;
+    DefFilter = QStringLiteral(" WHERE %1GodinaKnj = ? AND %1%2 = ? AND %1BrojPoduzeca = ? AND %1BrojSklad = ?").arg(a, v.stupacBroja);
+    ParametriFiltera = {DefVarijabli::GodinaKnj, TekBrojDokumenta, DefVarijabli::BrojPoduzeća, BrojSkladišta};
+    DefOrder = QStringLiteral(" ORDER BY %1RedniBroj").arg(a);
+    StrFilter = QStringLiteral("Godina=%1 i Broj=%2 i Broj skl.=%3").arg(DefVarijabli::GodinaKnj).arg(TekBrojDokumenta).arg(BrojSkladišta);
+    PostaviStupceUkupno(v.ukupnoStavki);
+    mnuPreko1->setText(v.stavkeIzDrugog);
+    const bool otpremnice = m_tip == TipDokumenta::Prijemnica;
+    mnuStavkeIz->actions().value(1)->setVisible(otpremnice);
+    mnuPreko3->setVisible(otpremnice);
+    setWhatsThis(QString::number(v.pomoćStavki));
+}
+
+void frmMalDokumentiST::OsvjeziZapise()
+{
+    if (!m_vrsta)
+        return;
+    KursorČekanja kursor(this);
+    txtFilter->setPlainText(QStringLiteral("Filter : ") + StrFilter);
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset rs;
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + DefOrder, rs, -1, 0, ParametriFiltera)) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n%1 %2").arg(baza.BrojGreške()).arg(baza.OpisGreške()),
+                        Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, NaslovGreške);
+        m_idiNaKraj = false;
+        return;
+    }
+    m_zapisi = std::move(rs);
+    m_sume = {};
+    for (m_zapisi.MoveFirst(); !m_zapisi.Eof(); m_zapisi.MoveNext())
+        m_sume.Dodaj(m_vrsta->zbrajanje, m_zapisi);
+    m_zapisi.MoveFirst();
+    NapuniListu(m_zapisi, m_vrsta->stupciStavki, {QStringLiteral("RedniBroj")}, m_idiNaKraj);
+    m_idiNaKraj = false;
+    // RedniBroj is read, never shown.
+    ListView->setColumnHidden(Model()->StupacPolja(QStringLiteral("RedniBroj")), true);
+    PrikažiUkupno(QStringLiteral("Novi+Proknjiženo"), [this](const QString &ime) { return m_sume.Po(ime); }, m_sume.BrojStavki);
+    // A transferred document keeps the totals it was booked with.
+    if (Prebačen())
+        return;
+    if (SpremiIznoseDokumenta(*m_vrsta, TekBrojDokumenta, BrojSkladišta, m_sume).Postoji())
+        Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se ažurirali "
+                                       "iznosi u knjizi dokumenta!"),
+                        Poruke::Ikona::Informacija);
+}
+
+bool frmMalDokumentiST::Prebačen() const
+{
+    Recordset z;
+    DefVarijabli::oRadSaBazom().OtvoriRecordset(
+        DefVarijabli::ConString,
+        QStringLiteral("SELECT Knjižen FROM %1 WHERE GodinaKnj = ? AND %2 = ? AND BrojPoduzeca = ? AND %3 = ?")
+            .arg(m_vrsta->tablicaZaglavlja, m_vrsta->stupacBroja, m_vrsta->stupacSkladišta),
+        z, -1, 0, {DefVarijabli::GodinaKnj, TekBrojDokumenta, DefVarijabli::BrojPoduzeća, BrojSkladišta});
+    return z.Polje(0).toBool();
+}
+
+bool frmMalDokumentiST::MijenjanjeDopušteno()
+{
+    if (!Prebačen())
+        return true;
+    Poruke::Prikaži(QStringLiteral("Dokument je prebačen u trg.knjigu na malo i evidenciju poreza. Stavke se ne mogu mijenjati!"),
+                    Poruke::Ikona::Informacija);
+    return false;
+}
+
+qint64 frmMalDokumentiST::RedniBrojOdabranog() const
+{
+    return Model()->Ključ(OdabraniRed()).value(0).toLongLong();
+}
+
+bool frmMalDokumentiST::UčitajStavku(qint64 redniBroj)
+{
+    rsTekStavka = std::make_shared<Recordset>();
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    const QString tablica = m_vrsta->tablicaStavki;
+    const bool ok = redniBroj == 0
+        ? baza.OtvoriRecordset(DefVarijabli::ConString, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tablica), *rsTekStavka, -1, 0)
+        : baza.OtvoriRecordset(DefVarijabli::ConString, QStringLiteral("SELECT * FROM %1 WHERE RedniBroj = ?").arg(tablica),
+                               *rsTekStavka, -1, 0, {redniBroj});
+    if (!ok) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima stavke. Ponovite!\n%1 %2").arg(baza.BrojGreške()).arg(baza.OpisGreške()),
+                        Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, NaslovGreške);
+        return false;
+    }
+    rsTekStavka->PostaviTablicu(tablica, {QStringLiteral("RedniBroj")});
+    return true;
+}
+
+std::unique_ptr<PregledStavke> frmMalDokumentiST::NoviUređivač()
+{
+    std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(m_tip);
+    if (ur && m_vrsta->partnerZaStavke)
+        ur->ŠifraKupca = ŠifraKupca;
+    return ur;
+}
+
+void frmMalDokumentiST::NoviZapis()
+{
+    if (!MijenjanjeDopušteno())
+        return;
+    std::unique_ptr<PregledStavke> ur = NoviUređivač();
+    if (!ur || !UčitajStavku(0))
+        return;
+    ur->PostaviTipRada(TipRada::Upis);
+    ur->TekBrojDokumenta = TekBrojDokumenta;
+    ur->BrojSkladišta = BrojSkladišta;
+    ur->rsTekStavka = rsTekStavka;
+    ur->Prikaži(1);
+    if (!ur->IzišaoSaPrekidom) {
+        m_idiNaKraj = true;
+        OsvjeziZapise();
+    }
+}
+
+void frmMalDokumentiST::IzmjenaZapisa()
+{
+    const qint64 redniBroj = RedniBrojOdabranog();
+    if (redniBroj == 0 || !MijenjanjeDopušteno())
+        return;
+    std::unique_ptr<PregledStavke> ur = NoviUređivač();
+    if (!ur || !UčitajStavku(redniBroj))
+        return;
+    ur->SetEdit(true);
+    ur->TekBrojDokumenta = TekBrojDokumenta;
+    ur->BrojSkladišta = BrojSkladišta;
+    ur->PostaviTipRada(TipRada::Izmjena);
+    ur->SetEdit(true);
+    PrikažiUređivač(*ur, redniBroj);
+}
+
+void frmMalDokumentiST::BrisanjeZapisa()
+{
+    const qint64 redniBroj = RedniBrojOdabranog();
+    if (redniBroj == 0 || !MijenjanjeDopušteno() || !UčitajStavku(redniBroj))
+        return;
+    std::unique_ptr<PregledStavke> ur = NoviUređivač();
+    if (!ur)
+        return;
+    ur->PostaviTipRada(TipRada::Brisanje);
+    ur->TekBrojDokumenta = TekBrojDokumenta;
+    ur->BrojSkladišta = BrojSkladišta;
+    ur->SetEdit(false);
+    PrikažiUređivač(*ur, redniBroj);
+}
+
+void frmMalDokumentiST::PrikažiUređivač(PregledStavke &ur, qint64 redniBroj)
+{
+    // Deleted meanwhile by another workplace: no editor on an empty row.
+    if (rsTekStavka->RecordCount() == 0) {
+        Poruke::Prikaži(QStringLiteral("Nisam pronašao zapis sa rednim brojem ") + QString::number(redniBroj));
+        return;
+    }
+    rsTekStavka->MoveFirst();
+    ur.rsTekStavka = rsTekStavka;
+    ur.Prikaži(1);
+    if (!ur.IzišaoSaPrekidom)
+        OsvjeziZapise();
+}
+
+void frmMalDokumentiST::IspišiZapise()
+{
+    if (g_ispis)
+        g_ispis(m_tip, TekBrojDokumenta, BrojSkladišta);
+}
+
+void frmMalDokumentiST::StavkeIzDrugogDokumenta()
+{
+    if (mnuStavkeIz->menuAction()->isVisible() && MijenjanjeDopušteno() && g_kopiranje && g_kopiranje(*this, false))
+        OsvjeziZapise();
+}
+
+void frmMalDokumentiST::StavkeIzOtpremnice()
+{
+    if (mnuStavkeIz->menuAction()->isVisible() && mnuPreko3->isVisible() && MijenjanjeDopušteno() && g_kopiranje
+        && g_kopiranje(*this, true))
+        OsvjeziZapise();
+}
+
+void frmMalDokumentiST::NaredbaUExcel()
+{
+    IzvozDokumenata::UExcel(m_zapisi);
+}

@@ -1,0 +1,315 @@
+#include "LazniUredivaci.h"
+#include "Novac.h"
+#include "SkriptiranePoruke.h"
+#include "SkriptiraniDijalozi.h"
+#include "TestBaza.h"
+#include "TestPrograma.h"
+#include "VrsteDokumenata.h"
+#include "clsMalSt.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "frmMalDokumentiST.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace TestBaza;
+
+namespace {
+
+const QString Operater = QStringLiteral("Ana");
+
+// Shop 12, tariffs "25" (25 %) and "0", document 45 of the kind in shop 12 (a hand-over to
+// shop 13), and every right of the kind for the operator.
+void Pripremi(const QString &conn, const VrstaDokumenta &v, const QStringList &prava = {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+{
+    Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1, Maloprodaja) VALUES (12, 'Dućan', 'D'), (13, 'Drugi', 'D')"));
+    Izvrši(conn, QStringLiteral("INSERT INTO POREZI (TBROJ, STOPA) VALUES ('25', 25), ('0', 0)"));
+    Izvrši(conn, QStringLiteral("INSERT INTO %1 (BrojPoduzeca, GodinaKnj, %2, %3) VALUES (1, 2024, 12, 45)")
+                     .arg(v.tablicaZaglavlja, v.stupacSkladišta, v.stupacBroja));
+    if (!v.stupacPartnera.isEmpty())
+        Izvrši(conn, QStringLiteral("UPDATE %1 SET %2 = 13").arg(v.tablicaZaglavlja, v.stupacPartnera));
+    for (const QString &p : prava)
+        DodajPravo(conn, Operater, v.programPrava, p);
+}
+
+// An item of document 45 in shop 12 with the given columns.
+void DodajStavku(const QString &conn, const VrstaDokumenta &v, const QVariantMap &stupci)
+{
+    QStringList imena{QStringLiteral("BrojPoduzeca"), QStringLiteral("GodinaKnj"), QStringLiteral("BrojSklad"), v.stupacBroja};
+    QVariantList vrijednosti{1, 2024, 12, 45};
+    for (auto it = stupci.cbegin(); it != stupci.cend(); ++it) {
+        imena.append(it.key());
+        vrijednosti.append(it.value());
+    }
+    Izvrši(conn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(v.tablicaStavki, imena.join(','), QStringList(imena.size(), QStringLiteral("?")).join(',')),
+           vrijednosti);
+}
+
+// The header's columns as "Column=amount" with 2 decimals.
+QStringList Zaglavlje(const QString &conn, const VrstaDokumenta &v, const QStringList &stupci)
+{
+    QStringList r;
+    for (const QString &s : stupci)
+        r.append(s + QLatin1Char('=') + Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT %1 FROM %2").arg(s, v.tablicaZaglavlja))).UTekst(2));
+    return r;
+}
+
+// The items window of document 45 in shop 12, shown modeless.
+std::unique_ptr<frmMalDokumentiST> Otvori(int tip)
+{
+    auto f = std::make_unique<frmMalDokumentiST>();
+    f->PostaviTipSifarnika(tip);
+    f->TekBrojDokumenta = 45;
+    f->BrojSkladišta = 12;
+    f->ŠifraKupca = 13;
+    if (!f->Prikaži(0))
+        return nullptr;
+    return f;
+}
+
+} // namespace
+
+class tst_StavkeDokumenta : public TestPrograma {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        DefVarijabli::BrojPoduzeća = 1;
+        DefVarijabli::GodinaKnj = 2024;
+        DefVarijabli::ImeOperatera = Operater;
+    }
+
+    // Each load sums the items by the kind's rule and writes the header's totals rounded to 2
+    // decimals, ties to even; an item whose tariff is unknown is neither listed nor summed.
+    void zbrojevi_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QList<QVariantMap>>("stavke");
+        QTest::addColumn<QStringList>("zaglavlje");
+        for (const QString &pogon : {QStringLiteral("sqlite"), QStringLiteral("postgresql")}) {
+            const QByteArray p = pogon.toUtf8() + ": ";
+            QTest::newRow(p + "prijemnica s troškovima i maržom")
+                << pogon << int(TipDokumenta::Prijemnica)
+                << QList<QVariantMap>{{{"Naziv", "Kava"}, {"TBroj", "25"}, {"Količina", 2}, {"JedCijena", 100}, {"Rabat", 10},
+                                       {"ZavisTroškovi1", 5}, {"ZavisTroškovi2", 2}, {"VelMarža", 20}, {"VeleProdCj", 150}},
+                                      {{"Naziv", "Bez tarife"}, {"TBroj", "99"}, {"Količina", 1}, {"JedCijena", 1000}}}
+                << QStringList{"UkNabVrij=180.00", "UkZavisni1=9.00", "UkZavisni2=3.78", "IznosPrij=300.00", "IznosPP=57.83"};
+            QTest::newRow(p + "nivelacija naniže")
+                << pogon << int(TipDokumenta::Nivelacija)
+                << QList<QVariantMap>{{{"Naziv", "Čaj"}, {"TBroj", "25"}, {"Količina", 3}, {"StaraCijena", 10}, {"NovaCijena", 8}}}
+                << QStringList{"IznosNivel=-6.00", "IznosPP=-1.20"};
+            QTest::newRow(p + "manjak")
+                << pogon << int(TipDokumenta::VišakManjak)
+                << QList<QVariantMap>{{{"Naziv", "Šećer"}, {"TBroj", "25"}, {"Količina", 5}, {"StvarnaKol", 3}, {"JedCijena", 12.5}}}
+                << QStringList{"Iznos=-25.00", "IznosPP=-5.00"};
+            QTest::newRow(p + "inventura")
+                << pogon << int(TipDokumenta::Inventura)
+                << QList<QVariantMap>{{{"Naziv", "Sol"}, {"TBroj", "25"}, {"Količina", 3}, {"JedCijena", 12.5}}}
+                << QStringList{"Iznos=37.50", "IznosPP=7.50"};
+            QTest::newRow(p + "povrat dobavljaču")
+                << pogon << int(TipDokumenta::PovratDobavljaču)
+                << QList<QVariantMap>{{{"Naziv", "Ulje"}, {"TBroj", "25"}, {"Količina", 2}, {"JedCijena", 12.5}, {"Cijena", 8}}}
+                << QStringList{"UkVrijednost=25.00", "IznosPovr=16.00", "IznosPP=5.00"};
+            QTest::newRow(p + "polovina naniže do parnog")
+                << pogon << int(TipDokumenta::Otpis)
+                << QList<QVariantMap>{{{"Naziv", "A"}, {"TBroj", "0"}, {"Količina", 1}, {"JedCijena", 10.125}}}
+                << QStringList{"Iznos=10.12", "IznosPP=0.00"};
+            QTest::newRow(p + "polovina naviše do parnog")
+                << pogon << int(TipDokumenta::Otpis)
+                << QList<QVariantMap>{{{"Naziv", "A"}, {"TBroj", "0"}, {"Količina", 1}, {"JedCijena", 10.135}}}
+                << QStringList{"Iznos=10.14", "IznosPP=0.00"};
+        }
+    }
+    void zbrojevi()
+    {
+        QFETCH(int, tip);
+        QFETCH(QList<QVariantMap>, stavke);
+        QFETCH(QStringList, zaglavlje);
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
+        Pripremi(conn, v);
+        for (const QVariantMap &s : stavke)
+            DodajStavku(conn, v, s);
+        auto f = Otvori(tip);
+        QVERIFY(f);
+        QCOMPARE(f->Model()->rowCount(), 1);
+        QStringList stupci;
+        for (const QString &z : zaglavlje)
+            stupci.append(z.section(QLatin1Char('='), 0, 0));
+        QCOMPARE(Zaglavlje(conn, v, stupci), zaglavlje);
+        QCOMPARE(f->lvSuma->item(0, 0)->text(), QStringLiteral("Novi+Proknjiženo"));
+        QCOMPARE(f->lvSuma->item(0, f->lvSuma->columnCount() - 1)->text(), QStringLiteral("1"));
+    }
+
+    // Caption and key text; new, change and delete through the editor with the calls in their
+    // order and the right row selected after each; an item another workplace deleted; the last
+    // item deleted leaves zero totals; the hand-over hands its receiving shop to the editor.
+    void naredbe_data() { DodajPogone(); }
+    void naredbe()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
+        Pripremi(conn, v);
+        DodajStavku(conn, v, {{"Naziv", "Kava"}, {"TBroj", "25"}, {"Količina", 1}, {"JedCijena", 10}, {"VeleProdCj", 20}});
+        QVariant viđeniRedniBroj;
+        LažnaTvornica tvornica({}, [&](LažnaStavka &u) {
+            Recordset &rs = *u.rsTekStavka;
+            cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+            if (u.TipRada() == TipRada::Upis) {
+                rs.AddNew();
+                for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", u.BrojSkladišta},
+                                                                                {"BrojPrijem", u.TekBrojDokumenta}, {"Naziv", "Čaj"}, {"TBroj", "25"},
+                                                                                {"Količina", 2}, {"JedCijena", 5}, {"VeleProdCj", 8}})
+                    rs.PostaviPolje(polje, vr);
+            } else if (u.TipRada() == TipRada::Izmjena) {
+                viđeniRedniBroj = rs.Polje(QStringLiteral("RedniBroj"));
+                rs.PostaviPolje(QStringLiteral("Količina"), 3);
+            } else {
+                rs.Delete();
+            }
+            if (u.TipRada() != TipRada::Brisanje)
+                rs.Update();
+            QVERIFY(baza.SpremiRecordset(DefVarijabli::ConString, rs));
+        });
+        auto f = Otvori(TipDokumenta::Prijemnica);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Stavke prijemnice-kalkulacije 12-45/2024"));
+        QCOMPARE(f->txtFilter->toPlainText(), QStringLiteral("Filter : Godina=2024 i Broj=45 i Broj skl.=12"));
+        QVERIFY(f->ListView->isColumnHidden(f->Model()->StupacPolja(QStringLiteral("RedniBroj"))));
+
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Novi));
+        QCOMPARE(tvornica.z.pozivi, (QStringList{"TipRada=1", "Prikaži=1 dok=45 skl=12 kupac=0"}));
+        QCOMPARE(f->Model()->rowCount(), 2);
+        QCOMPARE(f->OdabraniRed(), 1);
+        QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij", "IznosPrij"}), (QStringList{"UkNabVrij=20.00", "IznosPrij=36.00"}));
+
+        tvornica.z.pozivi.clear();
+        f->OdaberiRed(0);
+        const QVariant prvi = f->Model()->Ključ(0).value(0);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Izmjena));
+        QCOMPARE(tvornica.z.pozivi, (QStringList{"SetEdit=1", "TipRada=2", "SetEdit=1", "Prikaži=1 dok=45 skl=12 kupac=0"}));
+        QCOMPARE(viđeniRedniBroj.toLongLong(), prvi.toLongLong());
+        QCOMPARE(f->OdabraniRed(), 0);
+        QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij"}), QStringList{"UkNabVrij=40.00"});
+
+        // Deleted meanwhile by another workplace: the message, no editor, no reload.
+        Izvrši(conn, QStringLiteral("DELETE FROM PPRIJEMS WHERE RedniBroj = ?"), {prvi});
+        tvornica.z.pozivi.clear();
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Nisam pronašao zapis sa rednim brojem ") + prvi.toString());
+        poruke.Očekuj(QStringLiteral("Nisam pronašao zapis sa rednim brojem ") + prvi.toString());
+        f->OdaberiRed(0);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Izmjena));
+        f->OdaberiRed(0);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Brisanje));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QVERIFY(!tvornica.z.pozivi.join(' ').contains(QStringLiteral("Prikaži")));
+        QCOMPARE(f->Model()->rowCount(), 2);
+
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Osvjezi));
+        QCOMPARE(f->Model()->rowCount(), 1);
+        f->OdaberiRed(0);
+        tvornica.z.pozivi.clear();
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Brisanje));
+        QCOMPARE(tvornica.z.pozivi.value(0), QStringLiteral("TipRada=4"));
+        QCOMPARE(tvornica.z.pozivi.value(1), QStringLiteral("SetEdit=0"));
+        QCOMPARE(f->Model()->rowCount(), 0);
+        QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij", "IznosPrij", "IznosPP"}),
+                 (QStringList{"UkNabVrij=0.00", "IznosPrij=0.00", "IznosPP=0.00"}));
+        QCOMPARE(f->lvSuma->item(0, f->lvSuma->columnCount() - 1)->text(), QStringLiteral("0"));
+    }
+
+    // A hand-over hands its receiving shop to the item editor; without the right to add there is
+    // no new command and no "Stavke iz", and Insert does nothing.
+    void primopredajnicaIPrava()
+    {
+        const QString conn = NovaBaza(QStringLiteral("sqlite"));
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Primopredajnica);
+        Pripremi(conn, v);
+        LažnaTvornica tvornica({}, [](LažnaStavka &u) { u.IzišaoSaPrekidom = true; });
+        auto f = Otvori(TipDokumenta::Primopredajnica);
+        QVERIFY(f);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Novi));
+        QCOMPARE(tvornica.z.pozivi.value(1), QStringLiteral("Prikaži=1 dok=45 skl=12 kupac=13"));
+        f.reset();
+
+        Izvrši(conn, QStringLiteral("DELETE FROM PRAVA WHERE PRAVO = 'UpisNovog'"));
+        tvornica.z.stvoreno = 0;
+        f = Otvori(TipDokumenta::Primopredajnica);
+        QVERIFY(!f->mnu(frmMalDokumentiST::Novi)->isVisible());
+        QVERIFY(!f->mnuStavkeIz->menuAction()->isVisible());
+        f->ListView->setFocus();
+        QTest::keyClick(f->ListView, Qt::Key_Insert);
+        QCOMPARE(tvornica.z.stvoreno, 0);
+    }
+
+    // A transferred document: its items can't be added, changed or deleted, and its header keeps
+    // the totals it was booked with; a failed write of the totals says so and leaves the header.
+    void prebaceniINeuspjeloSpremanje()
+    {
+        const QString conn = NovaBaza(QStringLiteral("sqlite"));
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Inventura);
+        Pripremi(conn, v);
+        DodajStavku(conn, v, {{"Naziv", "Sol"}, {"TBroj", "25"}, {"Količina", 1}, {"JedCijena", 10}});
+        Izvrši(conn, QStringLiteral("UPDATE PINVENTU SET Iznos = 7, Knjižen = ?"), {true});
+        LažnaTvornica tvornica({}, {});
+        SkriptiranePoruke poruke;
+        const QString odbijeno = QStringLiteral("Dokument je prebačen u trg.knjigu na malo i evidenciju poreza. Stavke se ne mogu mijenjati!");
+        poruke.Očekuj(odbijeno);
+        poruke.Očekuj(odbijeno);
+        auto f = Otvori(TipDokumenta::Inventura);
+        QVERIFY(f);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Novi));
+        f->OdaberiRed(0);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Brisanje));
+        QCOMPARE(tvornica.z.stvoreno, 0);
+        QCOMPARE(Zaglavlje(conn, v, {"Iznos"}), QStringList{"Iznos=7.00"});
+        QCOMPARE(poruke.Preostalo(), 0);
+
+        Izvrši(conn, QStringLiteral("UPDATE PINVENTU SET Knjižen = ?"), {false});
+        Izvrši(conn, QStringLiteral("CREATE TRIGGER NeDaj BEFORE UPDATE OF Iznos ON PINVENTU BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"));
+        poruke.Očekuj(QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se ažurirali iznosi u "
+                                     "knjizi dokumenta!"));
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Osvjezi));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(Zaglavlje(conn, v, {"Iznos"}), QStringList{"Iznos=7.00"});
+        QCOMPARE(f->Sume().SumaIznos, Novac::IzCijelog(10));
+    }
+
+    // clsMalSt opens the window modally and returns once it has closed.
+    void clsMalStModalno()
+    {
+        const QString conn = NovaBaza(QStringLiteral("sqlite"));
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Otpis);
+        Pripremi(conn, v);
+        SkriptiraniDijalozi dijalozi;
+        QString naslov;
+        dijalozi.Dodaj([&](QDialog &d) {
+            naslov = d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        clsMalSt st;
+        st.PostaviConString(conn);
+        st.PostaviGodinaKnj(2024);
+        st.PostaviBrojPoduzeća(1);
+        st.PostaviTipDokumenta(TipDokumenta::Otpis);
+        st.PostaviBrojDokumenta(45);
+        st.PostaviBrojSkladišta(12);
+        st.Show();
+        QCOMPARE(naslov, QStringLiteral("Stavke otpisa-kala-rastura-loma 12-45/2024"));
+        QCOMPARE(DefVarijabli::ConString, conn);
+    }
+};
+
+QTEST_MAIN(tst_StavkeDokumenta)
+#include "tst_stavkedokumenta.moc"
