@@ -21,6 +21,7 @@ static OpisUpisa UpisKomitenata()
 {
     using V = PoljeUpisa::Vrsta;
     OpisUpisa u;
+    u.naslov = QStringLiteral("Komitenti");
     u.tablica = QStringLiteral("KOMITENT");
     u.polja = {PoljeUpisa::Od("SifKomit", "Šifra", V::Cijeli32),
                PoljeUpisa::T("ImeKomit1", "Naziv", 50),

@@ -49,10 +49,11 @@ OpisŠifarnika Materijal()
 
 // The upkeep of a list: its table, its fields after the key and the name, and where other data
 // name its entries.
-OpisUpisa UpisSa(const OpisŠifarnika &o, const char *naslovŠifre, int duljinaNaziva, const QList<PoljeUpisa> &ostala = {},
+OpisUpisa UpisSa(const char *naslov, const OpisŠifarnika &o, const char *naslovŠifre, int duljinaNaziva, const QList<PoljeUpisa> &ostala = {},
                const QList<VezaŠifarnika> &veze = {})
 {
     OpisUpisa u;
+    u.naslov = QString::fromUtf8(naslov);
     u.tablica = o.tablica;
     const PoljeUpisa::Vrsta vrsta = o.vrstaŠifre == VrstaŠifre::Tekst       ? PoljeUpisa::Vrsta::Tekst
                                     : o.vrstaŠifre == VrstaŠifre::Cijeli16 ? PoljeUpisa::Vrsta::Cijeli16
@@ -68,7 +69,7 @@ OpisUpisa UpisKonta()
 {
     // The posting configuration names its accounts per firm, the ledger lines per firm and
     // year, a tariff its output-tax account for every firm.
-    return UpisSa(Konta(), "Konto", 60,
+    return UpisSa("Kontni plan", Konta(), "Konto", 60,
                 {PoljeUpisa::Od("ANALIT", "Analitički", PoljeUpisa::Vrsta::DaNe), PoljeUpisa::T("BILANS", "Bilans", 5),
                  PoljeUpisa::T("AOP", "AOP", 10), PoljeUpisa::T("SifKonta1", "Konto za prijenos 1", 8),
                  PoljeUpisa::T("SifKonta2", "Konto za prijenos 2", 8)},
@@ -111,25 +112,25 @@ KontniPlan::KontniPlan() : ŠifarnikSaŠifrom(Konta(), UpisKonta()) {}
 
 OpisKnjigPromjene::OpisKnjigPromjene()
     : ŠifarnikSaŠifrom(OpisiKnjiženja(),
-                       UpisSa(OpisiKnjiženja(), "Šifra", 60, {}, VezaŠifarnika::UTablicama({"NALOZIST"}, "SifraOKPR")))
+                       UpisSa("Opisi knjiženja", OpisiKnjiženja(), "Šifra", 60, {}, VezaŠifarnika::UTablicama({"NALOZIST"}, "SifraOKPR")))
 {
 }
 
 ŠifarnikMaterijala::ŠifarnikMaterijala()
-    : ŠifarnikSaŠifrom(Materijal(), UpisSa(Materijal(), "Šifra", 100, {PoljeUpisa::T("JedMjere", "Jedinica mjere", 5)},
+    : ŠifarnikSaŠifrom(Materijal(), UpisSa("Šifarnik materijala", Materijal(), "Šifra", 100, {PoljeUpisa::T("JedMjere", "Jedinica mjere", 5)},
                                          VezaŠifarnika::UTablicama({"MOtpremMalopS"}, "SifraMat", "BrojPoduzeca")))
 {
 }
 QString ŠifarnikMaterijala::JedMjere() const { return Polje(QStringLiteral("JedMjere")).toString(); }
 
-Grupe::Grupe() : ŠifarnikSaŠifrom(OpisGrupa(), UpisSa(OpisGrupa(), "Šifra", 50)) {}
+Grupe::Grupe() : ŠifarnikSaŠifrom(OpisGrupa(), UpisSa("Grupe", OpisGrupa(), "Šifra", 50)) {}
 
 // A partner names its place by the postal code.
 Mjesta::Mjesta()
-    : ŠifarnikSaŠifrom(OpisMjesta(), UpisSa(OpisMjesta(), "Poštanski broj", 25, {}, VezaŠifarnika::UTablicama({"KOMITENT"}, "PTTBROJKOM")))
+    : ŠifarnikSaŠifrom(OpisMjesta(), UpisSa("Mjesta", OpisMjesta(), "Poštanski broj", 25, {}, VezaŠifarnika::UTablicama({"KOMITENT"}, "PTTBROJKOM")))
 {
 }
 
-Države::Države() : ŠifarnikSaŠifrom(OpisDržava(), UpisSa(OpisDržava(), "Šifra", 50)) {}
+Države::Države() : ŠifarnikSaŠifrom(OpisDržava(), UpisSa("Države", OpisDržava(), "Šifra", 50)) {}
 
-Regije::Regije() : ŠifarnikSaŠifrom(OpisRegija(), UpisSa(OpisRegija(), "Šifra", 50)) {}
+Regije::Regije() : ŠifarnikSaŠifrom(OpisRegija(), UpisSa("Regije", OpisRegija(), "Šifra", 50)) {}

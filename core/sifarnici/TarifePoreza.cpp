@@ -18,6 +18,8 @@ static OpisŠifarnika OpisTarifa(const QString &tablica)
 static OpisUpisa UpisTarifa(const QString &tablica)
 {
     OpisUpisa u;
+    u.naslov = tablica == QLatin1String("POREZI") ? QStringLiteral("Tarife poreza")
+                                                  : QStringLiteral("Porezi na usluge (za stare podatke)");
     u.tablica = tablica;
     u.polja = {PoljeUpisa::T("TBROJ", "Tarifni broj", 4), PoljeUpisa::T("NAZIV", "Naziv", 40),
                PoljeUpisa::Od("STOPA", "Stopa (%)", PoljeUpisa::Vrsta::Stopa), PoljeUpisa::T("KONTO", "Konto", 8)};

@@ -52,6 +52,7 @@ struct VezaŠifarnika {
 };
 
 struct OpisUpisa {
+    QString naslov;           // the list's caption ("Komitenti", …)
     QString tablica;          // where the entries are written
     QList<PoljeUpisa> polja;  // the key first, then the name, then the rest
     QList<VezaŠifarnika> veze;

@@ -50,7 +50,7 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
                            | Qt::WindowMaximizeButtonHint),
       m_lista(lista)
 {
-    setWindowTitle(lista.Izbor ? QStringLiteral("Izbor") : QStringLiteral("Šifarnik"));
+    setWindowTitle(lista.Izbor ? lista.Upis().naslov + QStringLiteral(" - izbor") : lista.Upis().naslov);
     txtTraži = new QLineEdit(this);
     txtTraži->setPlaceholderText(QStringLiteral("Traži po nazivu"));
     grdZapisi = new QTableView(this);

@@ -31,7 +31,8 @@ private slots:
         QStringList viđeno;
         const auto korak = [&](QDialog &d) {
             auto &f = dynamic_cast<frmŠifarnik &>(d);
-            viđeno << QStringLiteral("%1 redova, izbor %2, novi %3, brisanje %4")
+            viđeno << QStringLiteral("%1: %2 redova, izbor %3, novi %4, brisanje %5")
+                          .arg(f.windowTitle())
                           .arg(f.BrojRedova())
                           .arg(f.cmdIzaberi != nullptr)
                           .arg(f.cmdNovi != nullptr)
@@ -43,7 +44,7 @@ private slots:
         dijalozi.Dodaj(korak);
         mdi.Stavka(QStringLiteral("mnuKomitenti"))->trigger();
         mdi.KlikTrake(QStringLiteral("Komitenti"));
-        QCOMPARE(viđeno, QStringList(2, QStringLiteral("1 redova, izbor 0, novi 1, brisanje 0")));
+        QCOMPARE(viđeno, QStringList(2, QStringLiteral("Komitenti: 1 redova, izbor 0, novi 1, brisanje 0")));
     }
 
     // Without access the list doesn't open; each other item opens its own list for the current
