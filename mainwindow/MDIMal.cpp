@@ -56,6 +56,7 @@ MDIMal::MDIMal(QWidget *parent)
     vodoravno->addWidget(m_područje, 1);
     okomito->addLayout(vodoravno, 1);
     setCentralWidget(središte);
+    središte->installEventFilter(this); // it moves when the tool-bar area changes its height
     NapraviIzbornike();
     NapraviTrake();
     NapraviStatus();
@@ -79,6 +80,7 @@ MDIMal::MDIMal(QWidget *parent)
             [] { OpćeProcedure::SpremiSlikuIzBazeNaDisk(); });
     connect(Stavka(QStringLiteral("mnuIzmjBaza")), &QAction::triggered, this, [] { OpćeProcedure::IzmjenaBazeIzIzbornika(); });
     PoveziŠifarnike();
+    PoveziNaredbeServisa();
     setWindowTitle(NaslovnaLinija() + QStringLiteral(" Firma: ") + DefVarijabli::NazivFirme);
 }
 
@@ -147,6 +149,8 @@ void MDIMal::NapraviStatus()
 
 bool MDIMal::eventFilter(QObject *objekt, QEvent *event)
 {
+    if (objekt == centralWidget() && event->type() == QEvent::Move)
+        VisinaTrakaPromijenjena();
     if (objekt == picDorvel && event->type() == QEvent::MouseButtonDblClick) {
         NaredbaPozadine(true);
         return true;
@@ -221,6 +225,8 @@ void MDIMal::KlikTrake(const QString &ključ)
         NaredbaIzmjeneLozinke();
     } else if (ključ == QLatin1String("Komitenti")) {
         NaredbaKomitenti();
+    } else if (ključ == QStringLiteral("Pokaži")) {
+        NaredbaUputa();
     }
 }
 

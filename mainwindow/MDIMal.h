@@ -79,6 +79,25 @@ public:
     // The tool-bar layout in the per-user settings store.
     void SpremiPostavkeTrake();
     void UčitajPostavkeTrake();
+    // Whether a band starts a new row (the first band always does).
+    bool NoviRed(QToolBar *traka) const;
+    void PostaviNoviRed(QToolBar *traka, bool noviRed);
+
+    // Commands of the "Servis" menu and the "Pokaži" button (MDIMalServis.cpp).
+    void NaredbaVećegBrojaPodataka();
+    void NaredbaKonfiguracijeTrake();
+    void NaredbaOProgramu();
+    void NaredbaPrintera();
+    void NaredbaKalkulatora();
+    void NaredbaObradeTeksta();
+    void NaredbaZaAutora();
+    void NaredbaUputa();
+    // "Kaskadno"; the two tile items (okomito: side by side) share its first step.
+    void PosložiKaskadno();
+    void PrekrijProzore(bool okomito);
+    // The book of income and expenses and the nine statutory books (index of mnuKnjige).
+    void NaredbaKnjigePrihodaIRashoda();
+    void NaredbaKnjige(int indeks);
 
     // The program's title line (panel 1).
     static QString NaslovnaLinija();
@@ -92,6 +111,8 @@ private:
     void NapraviTrake();
     void NapraviStatus();
     void PoveziŠifarnike();
+    void PoveziNaredbeServisa();
+    void VisinaTrakaPromijenjena();
     void UčitajFirmu();
     QAction *DodajStavku(QMenu *izbornik, const QString &ime, const QString &naslov, const QKeySequence &tipka = {});
     QMenu *DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov);
@@ -105,4 +126,6 @@ private:
     QMdiArea *m_područje = nullptr;
     QProgressBar *m_prBar = nullptr;
     bool m_vraćanjeTrake = false;
+    bool m_trakaVraćena = false;   // the stored layout was restored once: height changes save it
+    int m_visinaTraka = -1;
 };

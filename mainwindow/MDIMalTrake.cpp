@@ -98,7 +98,7 @@ void MDIMal::SpremiPostavkeTrake()
         QToolBar *traka = m_trake[n - 1];
         KljučeviPostavki::TrakaVidljiva(n).Spremi(PostavkeKorisnika::UTekst(!traka->isHidden()));
         KljučeviPostavki::ŠirinaTrake(n).Spremi(QString::number(Twips::UTwipse(traka->width(), this)));
-        KljučeviPostavki::TrakaUNovomRedu(n).Spremi(PostavkeKorisnika::UTekst(n == 1 || toolBarBreak(traka)));
+        KljučeviPostavki::TrakaUNovomRedu(n).Spremi(PostavkeKorisnika::UTekst(NoviRed(traka)));
     }
 }
 
@@ -113,14 +113,35 @@ void MDIMal::UčitajPostavkeTrake()
         const long širina = broj ? std::lrint(w) : -1; // rounded half to even
         if (širina != -1)
             traka->setMinimumWidth(Twips::UPiksele(int(širina), this));
-        const bool noviRed = PostavkeKorisnika::UBool(
-            KljučeviPostavki::TrakaUNovomRedu(n).Pročitaj(), true);
-        if (n > 1 && noviRed != toolBarBreak(traka)) {
-            if (noviRed)
-                insertToolBarBreak(traka);
-            else
-                removeToolBarBreak(traka);
-        }
+        PostaviNoviRed(traka, PostavkeKorisnika::UBool(KljučeviPostavki::TrakaUNovomRedu(n).Pročitaj(), true));
     }
     m_vraćanjeTrake = false;
+    m_trakaVraćena = true;
+}
+
+bool MDIMal::NoviRed(QToolBar *traka) const
+{
+    return traka == m_trake.value(0) || toolBarBreak(traka);
+}
+
+void MDIMal::PostaviNoviRed(QToolBar *traka, bool noviRed)
+{
+    if (traka == m_trake.value(0) || noviRed == toolBarBreak(traka))
+        return;
+    if (noviRed)
+        insertToolBarBreak(traka);
+    else
+        removeToolBarBreak(traka);
+}
+
+void MDIMal::VisinaTrakaPromijenjena()
+{
+    // The bar's height is where the central area starts. Before the stored layout is restored a
+    // save would overwrite it with the designed one.
+    const int visina = centralWidget()->y();
+    if (visina == m_visinaTraka)
+        return;
+    m_visinaTraka = visina;
+    if (m_trakaVraćena)
+        SpremiPostavkeTrake();
 }

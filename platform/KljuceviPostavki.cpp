@@ -119,6 +119,7 @@ PostavkaKorisnika OpisiNaTipkama(const QString &naslovProzora)
 PostavkaKorisnika TrakaVidljiva(int traka) { return TrakaPostavka("Visible", traka, QStringLiteral("True")); }
 PostavkaKorisnika ŠirinaTrake(int traka) { return TrakaPostavka("Width", traka, QStringLiteral("-1")); }
 PostavkaKorisnika TrakaUNovomRedu(int traka) { return TrakaPostavka("NewRow", traka, QStringLiteral("True")); }
+PostavkaKorisnika LokacijaAVI() { return {Trake, Settings, QStringLiteral("Lokacija AVI"), QString()}; }
 
 SistemskaPostavka SpremljenaLozinkaBaze() { return {Instalacija, QStringLiteral("SaPwd")}; }
 SistemskaPostavka ZadanaLozinkaBaze() { return {Instalacija, QStringLiteral("ZadanaLozinkaBaze")}; }
@@ -127,5 +128,10 @@ SistemskaPostavka KljučOperatera() { return {QStringLiteral("Kodiranje"), QStri
 SistemskaPostavka KljučLozinkeBaze() { return {QStringLiteral("Kodiranje"), QStringLiteral("KljucLozinkeBaze")}; }
 SistemskaPostavka DjeliteljLozinke() { return {QStringLiteral("KomandnaLinija"), QStringLiteral("DjeliteljLozinke")}; }
 SistemskaPostavka DjeliteljOperatera() { return {QStringLiteral("KomandnaLinija"), QStringLiteral("DjeliteljOperatera")}; }
+SistemskaPostavka ProgramKalkulatora() { return {QStringLiteral("Programi"), QStringLiteral("Kalkulator")}; }
+SistemskaPostavka ProgramZaTekst() { return {QStringLiteral("Programi"), QStringLiteral("ObradaTeksta")}; }
+SistemskaPostavka ProgramJačineZvuka() { return {QStringLiteral("Programi"), QStringLiteral("JacinaZvuka")}; }
+SistemskaPostavka ProgramSistemskihInformacija() { return {QStringLiteral("Programi"), QStringLiteral("SistemskeInformacije")}; }
+SistemskaPostavka KodAlataZaAutora() { return {QStringLiteral("Programi"), QStringLiteral("KodAlataZaAutora")}; }
 
 } // namespace KljučeviPostavki

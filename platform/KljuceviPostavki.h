@@ -73,6 +73,8 @@ PostavkaKorisnika OpisiNaTipkama(const QString &naslovProzora);            // "T
 PostavkaKorisnika TrakaVidljiva(int traka);  // "Visible<n>", "True"
 PostavkaKorisnika ŠirinaTrake(int traka);    // "Width<n>", "-1"
 PostavkaKorisnika TrakaUNovomRedu(int traka); // "NewRow<n>", "True"
+// The folder of the instruction videos, without a trailing separator.
+PostavkaKorisnika LokacijaAVI();             // "Lokacija AVI", ""
 
 // ---- machine-wide ----
 SistemskaPostavka SpremljenaLozinkaBaze();   // [Software/Dorvel] SaPwd (scrambled bytes)
@@ -82,6 +84,14 @@ SistemskaPostavka KljučOperatera();          // [Kodiranje] KljucOperatera
 SistemskaPostavka KljučLozinkeBaze();        // [Kodiranje] KljucLozinkeBaze
 SistemskaPostavka DjeliteljLozinke();        // [KomandnaLinija] DjeliteljLozinke
 SistemskaPostavka DjeliteljOperatera();      // [KomandnaLinija] DjeliteljOperatera
+// Outside programs of the installation: a command line (program and arguments, quoted where
+// they hold blanks), started without a shell.
+SistemskaPostavka ProgramKalkulatora();      // [Programi] Kalkulator
+SistemskaPostavka ProgramZaTekst();          // [Programi] ObradaTeksta
+SistemskaPostavka ProgramJačineZvuka();      // [Programi] JacinaZvuka
+SistemskaPostavka ProgramSistemskihInformacija(); // [Programi] SistemskeInformacije
+// The author tool's six-digit access code, agreed between the main window and the tool.
+SistemskaPostavka KodAlataZaAutora();        // [Programi] KodAlataZaAutora
 
 } // namespace KljučeviPostavki
 #endif

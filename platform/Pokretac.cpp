@@ -21,6 +21,14 @@ bool Pokreni(const QString &program, const QStringList &argumenti)
     return QProcess::startDetached(program, argumenti);
 }
 
+bool PokreniNaredbu(const QString &naredba)
+{
+    const QStringList dijelovi = QProcess::splitCommand(naredba);
+    if (dijelovi.isEmpty())
+        return false;
+    return Pokreni(dijelovi.first(), dijelovi.mid(1));
+}
+
 bool Otvori(const QString &datotekaIliAdresa)
 {
     if (g_obrađivač)

@@ -9,6 +9,10 @@ namespace Pokretač {
 
 // Starts the program detached; false when it could not be started.
 bool Pokreni(const QString &program, const QStringList &argumenti = {});
+// Starts a command line: the program and its arguments, split as a shell would split words
+// (double quotes keep blanks) but never run through one. False for an empty line or a program
+// that could not be started.
+bool PokreniNaredbu(const QString &naredba);
 // Opens a file or address with the desktop's default program.
 bool Otvori(const QString &datotekaIliAdresa);
 

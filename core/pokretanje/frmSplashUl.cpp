@@ -1,5 +1,6 @@
 #include "core/pokretanje/frmSplashUl.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
+#include "core/pokretanje/InformacijeOProgramu.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/SlikaLoga.h"
 #include "RegistarProzora.h"
@@ -12,10 +13,6 @@
 #include <QLabel>
 
 namespace {
-
-constexpr int VerzijaGlavna = 27;
-constexpr int VerzijaSporedna = 1;
-constexpr int VerzijaRevizija = 1;
 
 // Size of the window in twips.
 constexpr int ŠirinaTwipsa = 13650;
@@ -74,7 +71,7 @@ frmSplashUl::frmSplashUl(QWidget *roditelj)
 
 void frmSplashUl::Učitaj()
 {
-    lblVersion->setText(QStringLiteral("Verzija %1.%2.%3").arg(VerzijaGlavna).arg(VerzijaSporedna).arg(VerzijaRevizija));
+    lblVersion->setText(QStringLiteral("Verzija ") + InformacijeOProgramu::Verzija());
     lblProductName->setText(QStringLiteral("Orvedal 27"));
     lblNapomena->setText(QStringLiteral("Maloprodaja: dokumenti, trgovačka knjiga i knjiženje. Sva prava pridržana."));
     lblŠtoSeRadi->setText(QStringLiteral(" "));

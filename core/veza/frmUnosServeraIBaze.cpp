@@ -1,4 +1,5 @@
 #include "core/veza/frmUnosServeraIBaze.h"
+#include "core/pokretanje/cIzgledForme.h"
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
@@ -456,8 +457,7 @@ void frmUnosServeraIBaze::UpravljanjeBazama()
 
 void frmUnosServeraIBaze::AlatZaAutora()
 {
-    // The author tool belongs to the form-look component, which this program does not carry;
-    // the key stays and does nothing, as its failures are ignored.
+    cIzgledForme().AlatZaAutora(0, DefVarijabli::NazivVlasnika, cIzgledForme::KodIzPostavki());
 }
 
 bool frmUnosServeraIBaze::eventFilter(QObject *objekt, QEvent *događaj)
