@@ -116,6 +116,14 @@ PostavkaKorisnika OpisiNaTipkama(const QString &naslovProzora)
     return {naslovProzora, Settings, QStringLiteral("OpisiNaTipkama"), QStringLiteral("True")};
 }
 
+PoložajProzora PoložajPrikazaTeksta()
+{
+    return {Dorvelova(QStringLiteral("MainLeftPrikTeksta"), QStringLiteral("2715")),
+            Dorvelova(QStringLiteral("MainTopPrikTeksta"), QStringLiteral("3315")),
+            Dorvelova(QStringLiteral("MainWidthPrikTeksta"), QStringLiteral("8025")),
+            Dorvelova(QStringLiteral("MainHeightPrikTeksta"), QStringLiteral("4995"))};
+}
+
 PostavkaKorisnika TrakaVidljiva(int traka) { return TrakaPostavka("Visible", traka, QStringLiteral("True")); }
 PostavkaKorisnika ŠirinaTrake(int traka) { return TrakaPostavka("Width", traka, QStringLiteral("-1")); }
 PostavkaKorisnika TrakaUNovomRedu(int traka) { return TrakaPostavka("NewRow", traka, QStringLiteral("True")); }

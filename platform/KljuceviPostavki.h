@@ -68,6 +68,9 @@ PoložajProzora Položaj(const QString &naslovProzora);
 PostavkaKorisnika PostaviFilterNaPočetku(const QString &naslovProzora);    // "True"
 PostavkaKorisnika SelektiranjeKretanjemMiša(const QString &naslovProzora); // "False"
 PostavkaKorisnika OpisiNaTipkama(const QString &naslovProzora);            // "True"
+// The place both result-text viewers share, application "Dorvel": "MainLeftPrikTeksta" 2715,
+// "MainTopPrikTeksta" 3315, "MainWidthPrikTeksta" 8025, "MainHeightPrikTeksta" 4995.
+PoložajProzora PoložajPrikazaTeksta();
 
 // ---- per user: the main window's tool bars, application "Orvedal 27", section "Settings" ----
 PostavkaKorisnika TrakaVidljiva(int traka);  // "Visible<n>", "True"

@@ -15,11 +15,12 @@ namespace OkvirDijaloga {
 
 namespace {
 
-int Twipsa(const PostavkaKorisnika &postavka, int zadano)
+// A stored value that is not a number counts as missing.
+int Twipsa(const PostavkaKorisnika &postavka)
 {
     bool ok = false;
     const int broj = Tekst::Trim(postavka.Pročitaj()).toInt(&ok);
-    return ok ? broj : zadano;
+    return ok ? broj : postavka.zadano.toInt();
 }
 
 void SpremiTwipse(const QWidget &prozor, const PostavkaKorisnika &postavka, int piksela)
@@ -85,17 +86,28 @@ void SpremiPoložaj(const QWidget &prozor)
 
 void UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw)
 {
-    const auto položaj = KljučeviPostavki::Položaj(ključ);
-    prozor.move(Twips::UPiksele(Twipsa(položaj.lijevo, 0), &prozor), Twips::UPiksele(Twipsa(položaj.gore, 0), &prozor));
-    prozor.resize(Twips::UPiksele(Twipsa(položaj.širina, širinaTw), &prozor),
-                  Twips::UPiksele(Twipsa(položaj.visina, visinaTw), &prozor));
+    auto položaj = KljučeviPostavki::Položaj(ključ);
+    položaj.lijevo.zadano = položaj.gore.zadano = QStringLiteral("0");
+    položaj.širina.zadano = QString::number(širinaTw);
+    položaj.visina.zadano = QString::number(visinaTw);
+    UčitajPoložaj(prozor, položaj);
 }
 
 void SpremiPoložaj(const QWidget &prozor, const QString &ključ)
 {
+    SpremiPoložaj(prozor, KljučeviPostavki::Položaj(ključ));
+}
+
+void UčitajPoložaj(QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj)
+{
+    prozor.move(Twips::UPiksele(Twipsa(položaj.lijevo), &prozor), Twips::UPiksele(Twipsa(položaj.gore), &prozor));
+    prozor.resize(Twips::UPiksele(Twipsa(položaj.širina), &prozor), Twips::UPiksele(Twipsa(položaj.visina), &prozor));
+}
+
+void SpremiPoložaj(const QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj)
+{
     if (prozor.isMinimized())
         return;
-    const auto položaj = KljučeviPostavki::Položaj(ključ);
     SpremiTwipse(prozor, položaj.lijevo, prozor.x());
     SpremiTwipse(prozor, položaj.gore, prozor.y());
     SpremiTwipse(prozor, položaj.širina, prozor.width());

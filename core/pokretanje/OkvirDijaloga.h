@@ -2,6 +2,8 @@
 // The frame every dialog of the program shares: its contents over a row of buttons at the
 // right, the confirm and cancel buttons wired the same way, the program's look and keys, and
 // a window position kept in twips in the user's settings.
+#include "KljuceviPostavki.h"
+
 #include <QList>
 
 #include <functional>
@@ -43,5 +45,10 @@ void SpremiPoložaj(const QWidget &prozor);
 // than its kind, or an MDI sub-window's frame placed under its content's key).
 void UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw);
 void SpremiPoložaj(const QWidget &prozor, const QString &ključ);
+#ifndef Q_MOC_RUN
+// The same under keys of the window's own, each missing value taken from its key's default.
+void UčitajPoložaj(QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj);
+void SpremiPoložaj(const QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj);
+#endif
 
 } // namespace OkvirDijaloga
