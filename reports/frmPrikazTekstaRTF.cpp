@@ -1,4 +1,5 @@
 #include "reports/frmPrikazTekstaRTF.h"
+#include "export/modJSONUExcel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -63,4 +64,5 @@ void frmPrikazTekstaRTF::PostaviTekst(const QString &tekst)
 
 void frmPrikazTekstaRTF::UExcel()
 {
+    modJSONUExcel::JSONUExcel(CijeliTekst());
 }

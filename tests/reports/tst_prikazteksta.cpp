@@ -144,6 +144,22 @@ private slots:
         QVERIFY(qAbs(veličina.height() - 420) <= 1);
     }
 
+    // "U Excel" hands the whole text to the JSON export, which reports a text that is not JSON.
+    void uExcel()
+    {
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        frmPrikazTekstaRTF f;
+        dijalozi.Dodaj([](QDialog &d) {
+            dynamic_cast<frmPrikazTekstaRTF &>(d).cmdUExcel->click();
+            return int(QDialog::Accepted);
+        });
+        f.Prikaži(QStringLiteral("Odgovor"), QStringLiteral("Greška: nije JSON"), false, QString(), true);
+        QCOMPARE(poruke.Tekstovi().size(), 1);
+        QVERIFY(poruke.Tekstovi().at(0).startsWith(QStringLiteral("JSON nije ispravan:\n")));
+    }
+
     void trazenjeURtf()
     {
         frmPrikazTekstaRTF f;
