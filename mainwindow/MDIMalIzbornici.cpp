@@ -1,5 +1,6 @@
 // The menu tree of the main window: every item with its name, caption and shortcut, in the
 // order in which the items stand.
+#include "IzvozUCSV.h"
 #include "MDIMal.h"
 
 #include <QAction>
@@ -110,8 +111,8 @@ void MDIMal::NapraviIzbornike()
     DodajStavku(servis, QStringLiteral("mnuKonfTrake"), QStringLiteral("Konfiguracija trake sa alatkama"));
     DodajStavku(servis, QStringLiteral("mnuSep14"), QStringLiteral("-"));
     DodajStavku(servis, QStringLiteral("mnuOProgramu"), QStringLiteral("O programu Orvedal"));
-    DodajStavku(servis, QStringLiteral("mnuExportUCSV"), QStringLiteral("Pri exportu podata u MS Excel podatke prebacuj u CSV formatu u datoteku"))
-        ->setCheckable(true);
+    IzvozUCSV::Poveži(DodajStavku(servis, QStringLiteral("mnuExportUCSV"),
+                                  QStringLiteral("Pri exportu podata u MS Excel podatke prebacuj u CSV formatu u datoteku")));
     DodajStavku(servis, QStringLiteral("mnuZaAutora"), QStringLiteral("Za autora programa"));
     connect(DodajStavku(servis, QStringLiteral("mnuIzlazServis"), QStringLiteral("Izlaz")), &QAction::triggered, this, &MDIMal::Izlaz);
 

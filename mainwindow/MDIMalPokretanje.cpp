@@ -3,6 +3,7 @@
 #include "core/veza/DefVarijabliVeza.h"
 #include "KrajPrograma.h"
 #include "core/pokretanje/Kodiranje.h"
+#include "IzvozUCSV.h"
 #include "MDIMal.h"
 #include "ModalniPrikaz.h"
 #include "core/pokretanje/OpceProcedure.h"
@@ -72,10 +73,7 @@ void MDIMal::Učitaj(frmSplashUl *splash)
     DefVarijabliMal::BrojDecKoličina = 3;
     UčitajPostavkeTrake();
     DefVarijabli::PročitajPostavkePrikaza(DefVarijabli::OpcijaPrikazaZapisa, DefVarijabli::KolikoZapisaTresh);
-    Stavka(QStringLiteral("mnuExportUCSV"))
-        ->setChecked(PostavkeKorisnika::UBool(
-            KljučeviPostavki::PrebacujUCSV().Pročitaj(),
-            false));
+    IzvozUCSV::PostaviIzPostavke(Stavka(QStringLiteral("mnuExportUCSV")));
     Napredak(splash, QStringLiteral("Učitavanje završeno."));
     if (splash) {
         splash->close();

@@ -1,0 +1,294 @@
+#include "RadnaKnjiga.h"
+
+#include "Novac.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace RadnaKnjiga {
+
+namespace {
+
+enum class Vrsta { Tekst, Broj, Logička, Datum, DatumKaoTekst };
+
+// Whole and real numbers, and money; a Boolean or a character is no number here.
+bool JeBroj(const QVariant &v)
+{
+    static constexpr int brojevi[] = {QMetaType::Int,  QMetaType::UInt,  QMetaType::LongLong, QMetaType::ULongLong,
+                                      QMetaType::Long, QMetaType::ULong, QMetaType::Short,    QMetaType::UShort,
+                                      QMetaType::Double, QMetaType::Float};
+    return std::find(std::begin(brojevi), std::end(brojevi), v.typeId()) != std::end(brojevi)
+        || v.metaType() == QMetaType::fromType<Novac>();
+}
+
+double Broj(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<Novac>())
+        return v.value<Novac>().UDouble();
+    return v.toDouble();
+}
+
+bool Znamenke(const QString &s, int od, int koliko)
+{
+    for (int i = od; i < od + koliko; ++i)
+        if (!s[i].isDigit())
+            return false;
+    return true;
+}
+
+// The embedded engine hands dates back as the text the program stores them in:
+// "yyyy-MM-dd", with " HH:mm:ss" and ".zzz" when they carry a time.
+QDateTime DatumIzTeksta(const QString &s)
+{
+    const qsizetype n = s.size();
+    if (n != 10 && n != 19 && n != 23)
+        return {};
+    if (!Znamenke(s, 0, 4) || s[4] != u'-' || !Znamenke(s, 5, 2) || s[7] != u'-' || !Znamenke(s, 8, 2))
+        return {};
+    const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (n == 10)
+        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    if (s[10] != u' ')
+        return {};
+    const QTime t = QTime::fromString(s.mid(11), n == 19 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss.zzz"));
+    return d.isValid() && t.isValid() ? QDateTime(d, t) : QDateTime();
+}
+
+QDateTime Datum(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    default:
+        return DatumIzTeksta(v.toString());
+    }
+}
+
+// A date a sheet can show as a date (its calendar starts in 1900).
+bool UKalendaru(const QDateTime &t)
+{
+    return t.isValid() && t.date().year() >= 1900 && t.date().year() <= 9999;
+}
+
+lxw_datetime UDatum(const QDateTime &t)
+{
+    const QDate d = t.date();
+    const QTime v = t.time();
+    return lxw_datetime{d.year(), d.month(), d.day(), v.hour(), v.minute(), v.second() + v.msec() / 1000.0};
+}
+
+// Per column: the kind its values take and the widest text it shows.
+struct Stupac {
+    bool samoTekstoviDatuma = true; // every value NULL or a date in the stored text form
+    bool imaTekst = false;
+    int širina = 0;
+};
+
+QString Opis(lxw_error e)
+{
+    return QString::fromUtf8(lxw_strerror(e));
+}
+
+class Pisač {
+public:
+    Pisač(const QString &datoteka, const Opcije &opcije)
+        : m_opcije(opcije)
+    {
+        m_put = QFile::encodeName(datoteka);
+        lxw_workbook_options o{};
+        o.constant_memory = LXW_TRUE; // rows go to disk as they are written
+        m_mapa = QFile::encodeName(QFileInfo(datoteka).absolutePath());
+        o.tmpdir = m_mapa.data();
+        m_knjiga = workbook_new_opt(m_put.constData(), &o);
+    }
+    ~Pisač()
+    {
+        if (m_knjiga) // not closed: throw the half-made book away
+            lxw_workbook_free(m_knjiga);
+    }
+
+    Greška Zapiši(Recordset &rs, Ishod &ishod)
+    {
+        if (!m_knjiga)
+            return Greška::Ostalo(QStringLiteral("Radna knjiga se ne može napraviti."));
+        const QByteArray imeLista = m_opcije.imeLista.toUtf8();
+        if (!m_opcije.imeLista.isEmpty()) {
+            const lxw_error e = workbook_validate_sheet_name(m_knjiga, imeLista.constData());
+            if (e != LXW_NO_ERROR)
+                return Greška::Ostalo(QStringLiteral("Ime lista \"%1\" nije dozvoljeno: %2").arg(m_opcije.imeLista, Opis(e)));
+        }
+        m_list = workbook_add_worksheet(m_knjiga, m_opcije.imeLista.isEmpty() ? nullptr : imeLista.constData());
+        if (!m_list)
+            return Greška::Ostalo(QStringLiteral("List radne knjige se ne može dodati."));
+        m_datum = workbook_add_format(m_knjiga);
+        format_set_num_format(m_datum, "dd.mm.yyyy");
+        m_datumIVrijeme = workbook_add_format(m_knjiga);
+        format_set_num_format(m_datumIVrijeme, "dd.mm.yyyy hh:mm:ss");
+        m_zaglavlje = workbook_add_format(m_knjiga);
+        format_set_bold(m_zaglavlje);
+
+        const int polja = rs.BrojPolja();
+        std::vector<Stupac> stupci(static_cast<size_t>(polja));
+        PregledajStupce(rs, stupci);
+
+        lxw_row_t red = 0;
+        if (!m_opcije.bezZaglavlja) {
+            for (int k = 0; k < polja; ++k) {
+                const QString ime = rs.ImePolja(k);
+                stupci[size_t(k)].širina = std::max(stupci[size_t(k)].širina, int(ime.size()));
+                if (const Greška g = Tekst(red, k, ime, m_zaglavlje, ishod); g.Postoji())
+                    return g;
+            }
+            ++red;
+        }
+        const qsizetype mjesta = NajvišeRedaka - qsizetype(red);
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (ishod.zapisa == mjesta) {
+                ishod.izostavljenih = rs.RecordCount() - ishod.zapisa;
+                break;
+            }
+            for (int k = 0; k < polja; ++k)
+                if (const Greška g = Ćelija(red, k, rs.Polje(k), stupci[size_t(k)], ishod); g.Postoji())
+                    return g;
+            ++red;
+            ++ishod.zapisa;
+        }
+        for (int k = 0; k < polja; ++k) {
+            const int znakova = stupci[size_t(k)].širina;
+            if (znakova > 0)
+                worksheet_set_column(m_list, lxw_col_t(k), lxw_col_t(k), std::min(255.0, znakova * 1.1 + 2), nullptr);
+        }
+        const lxw_error e = workbook_close(m_knjiga);
+        m_knjiga = nullptr;
+        if (e != LXW_NO_ERROR)
+            return Greška::Ostalo(QStringLiteral("Radna knjiga se ne može spremiti: ") + Opis(e));
+        return {};
+    }
+
+private:
+    // Texts in the stored date form make a date column only when the whole column is such.
+    static void PregledajStupce(Recordset &rs, std::vector<Stupac> &stupci)
+    {
+        int preostalo = int(stupci.size());
+        for (rs.MoveFirst(); !rs.Eof() && preostalo > 0; rs.MoveNext()) {
+            for (size_t k = 0; k < stupci.size(); ++k) {
+                Stupac &s = stupci[k];
+                if (!s.samoTekstoviDatuma)
+                    continue;
+                const QVariant v = rs.Polje(int(k));
+                if (v.isNull())
+                    continue;
+                if (v.typeId() != QMetaType::QString || !DatumIzTeksta(v.toString()).isValid()) {
+                    s.samoTekstoviDatuma = false;
+                    --preostalo;
+                } else {
+                    s.imaTekst = true;
+                }
+            }
+        }
+    }
+
+    Greška Tekst(lxw_row_t red, int k, const QString &tekst, lxw_format *format, Ishod &ishod)
+    {
+        QString t = tekst;
+        if (t.size() > NajvišeZnakova) {
+            qsizetype n = NajvišeZnakova;
+            if (t[n - 1].isHighSurrogate())
+                --n;
+            t.truncate(n);
+            ++ishod.skraćenihĆelija;
+        }
+        const QByteArray u = t.toUtf8();
+        return Provjeri(worksheet_write_string(m_list, red, lxw_col_t(k), u.constData(), format));
+    }
+
+    Greška Ćelija(lxw_row_t red, int k, const QVariant &v, Stupac &s, Ishod &ishod)
+    {
+        if (v.isNull() || !v.isValid())
+            return {};
+        if (JeBroj(v)) {
+            const double d = Broj(v);
+            if (std::isfinite(d)) {
+                s.širina = std::max(s.širina, int(QString::number(d, 'g', 15).size()));
+                return Provjeri(worksheet_write_number(m_list, red, lxw_col_t(k), d, nullptr));
+            }
+        } else if (v.typeId() == QMetaType::Bool) {
+            s.širina = std::max(s.širina, 5);
+            return Provjeri(worksheet_write_boolean(m_list, red, lxw_col_t(k), v.toBool(), nullptr));
+        } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
+                   || (s.samoTekstoviDatuma && s.imaTekst)) {
+            const QDateTime t = Datum(v);
+            if (UKalendaru(t)) {
+                const bool sVremenom = t.time() != QTime(0, 0);
+                s.širina = std::max(s.širina, sVremenom ? 19 : 10);
+                lxw_datetime d = UDatum(t);
+                return Provjeri(worksheet_write_datetime(m_list, red, lxw_col_t(k), &d,
+                                                         sVremenom ? m_datumIVrijeme : m_datum));
+            }
+        }
+        const QString tekst = v.toString();
+        if (tekst.isEmpty())
+            return {};
+        s.širina = std::max(s.širina, int(std::min<qsizetype>(tekst.size(), 255)));
+        return Tekst(red, k, tekst, nullptr, ishod);
+    }
+
+    static Greška Provjeri(lxw_error e)
+    {
+        if (e == LXW_NO_ERROR)
+            return {};
+        return Greška::Ostalo(QStringLiteral("Ćelija se ne može zapisati: ") + Opis(e));
+    }
+
+    Opcije m_opcije;
+    QByteArray m_put, m_mapa;
+    lxw_workbook *m_knjiga = nullptr;
+    lxw_worksheet *m_list = nullptr;
+    lxw_format *m_datum = nullptr, *m_datumIVrijeme = nullptr, *m_zaglavlje = nullptr;
+};
+
+} // namespace
+
+Greška Zapiši(const Recordset &izvor, const QString &datoteka, const Opcije &opcije, Ishod &ishod)
+{
+    ishod = {};
+    const QFileInfo cilj(datoteka);
+    if (datoteka.isEmpty() || !cilj.absoluteDir().exists())
+        return Greška::Ostalo(QStringLiteral("Mapa datoteke %1 ne postoji.").arg(QDir::toNativeSeparators(datoteka)));
+    // Written beside the target under a name of its own, and renamed over it only when complete.
+    QTemporaryFile privremena(cilj.absolutePath() + QStringLiteral("/.") + cilj.fileName() + QStringLiteral(".XXXXXX"));
+    if (!privremena.open())
+        return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2")
+                                  .arg(QDir::toNativeSeparators(datoteka), privremena.errorString()));
+    privremena.close();
+    // A replaced file keeps who may read it; a new one gets the usual rights of a new file.
+    privremena.setPermissions(cilj.exists() ? QFile::permissions(cilj.absoluteFilePath())
+                                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    Recordset rs = izvor; // the copy moves, the caller's cursor stays
+    {
+        Pisač pisač(privremena.fileName(), opcije);
+        if (const Greška g = pisač.Zapiši(rs, ishod); g.Postoji())
+            return g;
+    }
+    if (std::rename(QFile::encodeName(privremena.fileName()).constData(), QFile::encodeName(cilj.absoluteFilePath()).constData()) != 0)
+        return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2")
+                                  .arg(QDir::toNativeSeparators(datoteka), QString::fromLocal8Bit(std::strerror(errno))));
+    privremena.setAutoRemove(false);
+    return {};
+}
+
+} // namespace RadnaKnjiga

@@ -1,0 +1,106 @@
+#include "export/modUExcel.h"
+
+#include "export/RadnaKnjiga.h"
+
+#include "Pokretac.h"
+#include "Poruke.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace modUExcel {
+
+namespace {
+
+void PrikažiGrešku(const QString &opis)
+{
+    Poruke::Prikaži(QStringLiteral("Greška: ") + opis);
+}
+
+// What did not fit into the sheet is said, never dropped silently.
+void JaviGranice(const RadnaKnjiga::Ishod &ishod)
+{
+    QStringList tekst;
+    if (ishod.izostavljenih > 0)
+        tekst << QStringLiteral("Radni list prima najviše %1 redaka: prebačeno je prvih %2 od %3 zapisa.")
+                     .arg(RadnaKnjiga::NajvišeRedaka)
+                     .arg(ishod.zapisa)
+                     .arg(ishod.zapisa + ishod.izostavljenih);
+    if (ishod.skraćenihĆelija > 0)
+        tekst << QStringLiteral("Ćelija sa tekstom duljim od %1 znakova: %2. Njihov tekst je skraćen.")
+                     .arg(RadnaKnjiga::NajvišeZnakova)
+                     .arg(ishod.skraćenihĆelija);
+    if (!tekst.isEmpty())
+        Poruke::Prikaži(tekst.join(QLatin1Char('\n')), Poruke::Ikona::Upozorenje);
+}
+
+RadnaKnjiga::Opcije Opcije(bool bezZaglavlja, bool preimenujList, const QString &imeLista)
+{
+    RadnaKnjiga::Opcije o;
+    o.bezZaglavlja = bezZaglavlja;
+    if (preimenujList)
+        o.imeLista = imeLista.isEmpty() ? QStringLiteral("Sheet1") : imeLista;
+    return o;
+}
+
+// The workbook in a file of its own in the temporary folder, left for the spreadsheet program.
+void OtvoriUProgramu(const Recordset &rs, const RadnaKnjiga::Opcije &opcije)
+{
+    QTemporaryFile mjesto(QDir::tempPath() + QStringLiteral("/Izvoz-XXXXXX.xlsx"));
+    if (!mjesto.open()) {
+        PrikažiGrešku(QStringLiteral("Privremena datoteka se ne može napraviti: ") + mjesto.errorString());
+        return;
+    }
+    mjesto.close();
+    RadnaKnjiga::Ishod ishod;
+    if (const Greška g = RadnaKnjiga::Zapiši(rs, mjesto.fileName(), opcije, ishod); g.Postoji()) {
+        PrikažiGrešku(g.tekst);
+        return;
+    }
+    mjesto.setAutoRemove(false);
+    JaviGranice(ishod);
+    const QString put = QDir::toNativeSeparators(mjesto.fileName());
+    if (!Pokretač::Otvori(mjesto.fileName()))
+        PrikažiGrešku(QStringLiteral("Nijedan program nije otvorio radnu knjigu. Spremljena je u datoteku: ") + put);
+}
+
+} // namespace
+
+void PrebaciUExcel(const Recordset &rs, bool bezZaglavlja, bool dozvoliPrazno, bool preimenujList,
+                   const QString &datoteka, const QString &imeLista)
+{
+    if (!dozvoliPrazno && rs.RecordCount() == 0) {
+        Poruke::Prikaži(QStringLiteral("Ne postoje zapisi koji bi se mogli prebaciti !"), Poruke::Ikona::Informacija);
+        return;
+    }
+    const RadnaKnjiga::Opcije opcije = Opcije(bezZaglavlja, preimenujList, imeLista);
+    if (datoteka.isEmpty()) {
+        OtvoriUProgramu(rs, opcije);
+        return;
+    }
+    RadnaKnjiga::Ishod ishod;
+    if (const Greška g = RadnaKnjiga::Zapiši(rs, datoteka, opcije, ishod); g.Postoji()) {
+        PrikažiGrešku(g.tekst);
+        return;
+    }
+    JaviGranice(ishod);
+    Poruke::Prikaži(QStringLiteral("Podaci su eksportirani u datoteku: ") + datoteka, Poruke::Ikona::Informacija);
+}
+
+QList<QVariantList> TransponirajPolje(const QList<QVariantList> &polje)
+{
+    QList<QVariantList> rezultat;
+    if (polje.isEmpty())
+        return rezultat;
+    const qsizetype stupaca = polje.first().size();
+    rezultat.resize(stupaca);
+    for (qsizetype j = 0; j < stupaca; ++j) {
+        rezultat[j].reserve(polje.size());
+        for (const QVariantList &red : polje)
+            rezultat[j].append(red.value(j));
+    }
+    return rezultat;
+}
+
+} // namespace modUExcel
