@@ -1,9 +1,8 @@
 #include "export/RadnaKnjigaJSON.h"
-#include "Pokretac.h"
-#include "Poruke.h"
+#include "export/PrivremenaKnjiga.h"
+#include "export/RadnaKnjiga.h"
 
 #include <QDir>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -15,9 +14,12 @@ namespace {
 
 QString ZaĆeliju(const QString &tekst)
 {
-    if (tekst.size() <= NajvišeZnakova)
+    if (tekst.size() <= RadnaKnjiga::NajvišeZnakova)
         return tekst;
-    return tekst.left(NajvišeZnakova - OznakaSkraćenog.size()) + OznakaSkraćenog;
+    qsizetype n = RadnaKnjiga::NajvišeZnakova - OznakaSkraćenog.size();
+    if (tekst[n - 1].isHighSurrogate())
+        --n;
+    return tekst.left(n) + OznakaSkraćenog;
 }
 
 Greška GreškaKnjige(lxw_error kod, const QString &što)
@@ -79,22 +81,8 @@ Greška Zapiši(const QList<modJSONUExcel::List> &listovi, const QString &datote
 
 void ZapišiIOtvori(const QList<modJSONUExcel::List> &listovi)
 {
-    if (listovi.isEmpty())
-        return;
-    QTemporaryFile mjesto(QDir::tempPath() + QStringLiteral("/JSON-XXXXXX.xlsx"));
-    if (!mjesto.open()) {
-        Poruke::PrikažiGrešku(QStringLiteral("Privremena datoteka se ne može napraviti: ") + mjesto.errorString());
-        return;
-    }
-    mjesto.close();
-    if (const Greška g = Zapiši(listovi, mjesto.fileName()); g.Postoji()) {
-        Poruke::PrikažiGrešku(g.tekst);
-        return;
-    }
-    mjesto.setAutoRemove(false);
-    if (!Pokretač::Otvori(mjesto.fileName()))
-        Poruke::PrikažiGrešku(QStringLiteral("Nijedan program nije otvorio radnu knjigu. Spremljena je u datoteku: ")
-                              + QDir::toNativeSeparators(mjesto.fileName()));
+    if (!listovi.isEmpty())
+        PrivremenaKnjiga::ZapišiIOtvori([&](const QString &datoteka) { return Zapiši(listovi, datoteka); });
 }
 
 } // namespace RadnaKnjigaJSON

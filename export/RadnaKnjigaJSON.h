@@ -7,8 +7,7 @@
 
 namespace RadnaKnjigaJSON {
 
-// The longest text a cell holds; a longer one is cut and ends with Oznaka.
-constexpr qsizetype NajvišeZnakova = 32767;
+// A text longer than a cell holds is cut and ends with this mark.
 inline const QString OznakaSkraćenog = QStringLiteral("…[skraćeno]");
 
 Greška Zapiši(const QList<modJSONUExcel::List> &listovi, const QString &datoteka);

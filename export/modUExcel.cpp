@@ -1,22 +1,13 @@
 #include "export/modUExcel.h"
 
+#include "export/PrivremenaKnjiga.h"
 #include "export/RadnaKnjiga.h"
 
-#include "Pokretac.h"
 #include "Poruke.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
 
 namespace modUExcel {
 
 namespace {
-
-void PrikažiGrešku(const QString &opis)
-{
-    Poruke::Prikaži(QStringLiteral("Greška: ") + opis);
-}
 
 // What did not fit into the sheet is said, never dropped silently.
 void JaviGranice(const RadnaKnjiga::Ishod &ishod)
@@ -47,22 +38,9 @@ RadnaKnjiga::Opcije Opcije(bool bezZaglavlja, bool preimenujList, const QString 
 // The workbook in a file of its own in the temporary folder, left for the spreadsheet program.
 void OtvoriUProgramu(const Recordset &rs, const RadnaKnjiga::Opcije &opcije)
 {
-    QTemporaryFile mjesto(QDir::tempPath() + QStringLiteral("/Izvoz-XXXXXX.xlsx"));
-    if (!mjesto.open()) {
-        PrikažiGrešku(QStringLiteral("Privremena datoteka se ne može napraviti: ") + mjesto.errorString());
-        return;
-    }
-    mjesto.close();
     RadnaKnjiga::Ishod ishod;
-    if (const Greška g = RadnaKnjiga::Zapiši(rs, mjesto.fileName(), opcije, ishod); g.Postoji()) {
-        PrikažiGrešku(g.tekst);
-        return;
-    }
-    mjesto.setAutoRemove(false);
-    JaviGranice(ishod);
-    const QString put = QDir::toNativeSeparators(mjesto.fileName());
-    if (!Pokretač::Otvori(mjesto.fileName()))
-        PrikažiGrešku(QStringLiteral("Nijedan program nije otvorio radnu knjigu. Spremljena je u datoteku: ") + put);
+    PrivremenaKnjiga::ZapišiIOtvori([&](const QString &datoteka) { return RadnaKnjiga::Zapiši(rs, datoteka, opcije, ishod); },
+                                    [&] { JaviGranice(ishod); });
 }
 
 } // namespace
@@ -81,7 +59,7 @@ void PrebaciUExcel(const Recordset &rs, bool bezZaglavlja, bool dozvoliPrazno, b
     }
     RadnaKnjiga::Ishod ishod;
     if (const Greška g = RadnaKnjiga::Zapiši(rs, datoteka, opcije, ishod); g.Postoji()) {
-        PrikažiGrešku(g.tekst);
+        PrivremenaKnjiga::PrikažiGrešku(g.tekst);
         return;
     }
     JaviGranice(ishod);
