@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -269,6 +271,21 @@ void PrikazTekstaOsnova::OznačiSve()
 
 void PrikazTekstaOsnova::Ispiši()
 {
+    QPrinter pisač(QPrinter::HighResolution);
+    pisač.setDocName(windowTitle());
+    if (!ModalniPrikaz::PostaviPisač(pisač, this))
+        return;
+    // The caption as the title over the whole text.
+    QTextDocument dokument;
+    QTextCursor kursor(&dokument);
+    QTextCharFormat naslov;
+    naslov.setFontWeight(QFont::Bold);
+    naslov.setFontPointSize(12);
+    kursor.insertText(windowTitle(), naslov);
+    kursor.insertBlock();
+    kursor.insertBlock();
+    kursor.insertText(CijeliTekst(), QTextCharFormat());
+    dokument.print(&pisač);
 }
 
 void PrikazTekstaOsnova::SpremiTekst()

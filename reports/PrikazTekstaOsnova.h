@@ -56,7 +56,7 @@ public:
     void TražiIspočetka();
     // Focus to the text box and its whole text selected.
     void OznačiSve();
-    // The text on the printer through the text print template.
+    // The caption and the whole text on the printer the user chooses.
     void Ispiši();
     // The text into a file the user chooses (an existing one only after a Yes).
     void SpremiTekst();

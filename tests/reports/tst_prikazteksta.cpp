@@ -1,6 +1,7 @@
 #include "reports/frmPrikazTeksta.h"
 #include "reports/frmPrikazTekstaRTF.h"
 #include "KljuceviPostavki.h"
+#include "ModalniPrikaz.h"
 #include "NaModalnom.h"
 #include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -242,6 +245,34 @@ private slots:
             QCOMPARE(p.lblFindInfo->text(), QStringLiteral("1 / 2"));
         });
         rtf.Prikaži(QStringLiteral("Rezultat"), QStringLiteral("ab ab"), false, QString(), false);
+    }
+
+    // The printout holds the caption and the whole text.
+    void ispis()
+    {
+        QTemporaryDir mapa;
+        const QString pdf = mapa.filePath(QStringLiteral("ispis.pdf"));
+        SkriptiraniDijalozi dijalozi;
+        // The chosen printer is a PDF file.
+        ModalniPrikaz::PostaviObrađivačPisača([&](QPrinter &pisač) {
+            pisač.setOutputFormat(QPrinter::PdfFormat);
+            pisač.setOutputFileName(pdf);
+            return true;
+        });
+        frmPrikazTeksta f;
+        dijalozi.Dodaj([](QDialog &d) {
+            dynamic_cast<frmPrikazTeksta &>(d).cmdIspis->click();
+            return int(QDialog::Accepted);
+        });
+        f.Prikaži(QStringLiteral("Opis greške"), QStringLiteral("Greška: prvi redak\nšđčćž drugi redak"), false, QString());
+        ModalniPrikaz::PostaviObrađivačPisača(nullptr);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(tekst.contains(QStringLiteral("Opis greške")), qPrintable(tekst));
+        QVERIFY(tekst.contains(QStringLiteral("Greška: prvi redak")));
+        QVERIFY(tekst.contains(QStringLiteral("šđčćž drugi redak")));
     }
 
     void spremanje()
