@@ -104,6 +104,11 @@ private slots:
             << "{\"s\": \" {\\\"k\\\": 5} \", \"t\": \"[nije json\"}" << QStringList{"root", "root_s"}
             << QJsonArray{QJsonArray{Red({"__id", "__parentId", "__path", "s", "t"}), Red({1, 0, N, "[json object]", "[nije json"})},
                           QJsonArray{Red({"__id", "__parentId", "__path", "k"}), Red({2, 1, "s", "5"})}};
+        QTest::newRow("JSON niz u tekstu")
+            << "{\"s\": \"[1, {\\\"a\\\": 2}]\"}" << QStringList{"root", "root_s"}
+            << QJsonArray{QJsonArray{Red({"__id", "__parentId", "__path", "s"}), Red({1, 0, N, "[json array]"})},
+                          QJsonArray{Red({"__id", "__parentId", "__path", "value", "a"}), Red({2, 1, "s", "1", N}),
+                                     Red({3, 1, "s", N, "2"})}};
         QTest::newRow("prazan objekt") << "{}" << QStringList{"root"}
                                        << QJsonArray{QJsonArray{Red({"__id", "__parentId", "__path"}), Red({1, 0, N})}};
         QTest::newRow("tekst brojeva, redoslijed i __id")
