@@ -81,17 +81,12 @@ bool ModelRecordseta::Napuni(const Recordset &izvor, const QList<Stupac> &stupci
         return false;
     }
     m_stupci = stupci;
-    // A copy walks the rows, so the caller's cursor stays where it is.
-    Recordset rs = izvor;
-    m_redovi.reserve(size_t(rs.RecordCount()));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        Red red;
-        for (qsizetype i = 0; i < stupci.size(); ++i)
-            red.vrijednosti.append(Tipizirano(rs.Polje(poljaStupaca[i]), stupci[i].vrsta));
-        for (int p : std::as_const(poljaKljuča))
-            red.ključ.append(rs.Polje(p));
-        m_redovi.push_back(std::move(red));
-    }
+    m_poljaStupaca = poljaStupaca;
+    m_poljaKljuča = poljaKljuča;
+    m_redovi.reserve(size_t(izvor.RecordCount()));
+    for (qsizetype i = 0; i < izvor.BrojDržanihRedova(); ++i)
+        if (const QList<QVariant> *v = izvor.VrijednostiReda(i))
+            m_redovi.push_back({*v});
     endResetModel();
     return true;
 }
@@ -111,24 +106,34 @@ int ModelRecordseta::StupacPolja(const QString &polje) const
     return -1;
 }
 
+QVariant ModelRecordseta::Tipizirana(int red, int stupac) const
+{
+    return Tipizirano(m_redovi[size_t(red)].izvor.value(m_poljaStupaca[stupac]), m_stupci[stupac].vrsta);
+}
+
 QVariant ModelRecordseta::Vrijednost(int red, int stupac) const
 {
     if (red < 0 || size_t(red) >= m_redovi.size() || stupac < 0 || stupac >= m_stupci.size())
         return {};
-    return m_redovi[size_t(red)].vrijednosti[stupac];
+    return Tipizirana(red, stupac);
 }
 
 QVariantList ModelRecordseta::Ključ(int red) const
 {
     if (red < 0 || size_t(red) >= m_redovi.size())
         return {};
-    return m_redovi[size_t(red)].ključ;
+    QVariantList ključ;
+    for (int p : m_poljaKljuča)
+        ključ.append(m_redovi[size_t(red)].izvor.value(p));
+    return ključ;
 }
 
 int ModelRecordseta::RedKljuča(const QVariantList &ključ) const
 {
-    const auto it = std::find_if(m_redovi.begin(), m_redovi.end(), [&ključ](const Red &r) { return r.ključ == ključ; });
-    return it == m_redovi.end() ? -1 : int(it - m_redovi.begin());
+    for (int r = 0; r < rowCount(); ++r)
+        if (Ključ(r) == ključ)
+            return r;
+    return -1;
 }
 
 int ModelRecordseta::rowCount(const QModelIndex &roditelj) const
@@ -167,18 +172,17 @@ QVariant ModelRecordseta::data(const QModelIndex &indeks, int uloga) const
     if (!indeks.isValid() || indeks.row() >= rowCount() || indeks.column() >= columnCount())
         return {};
     const Stupac &stupac = m_stupci[indeks.column()];
-    const QVariant &v = m_redovi[size_t(indeks.row())].vrijednosti[indeks.column()];
     switch (uloga) {
     case Qt::DisplayRole:
-        return Prikaz(v, stupac);
+        return Prikaz(Tipizirana(indeks.row(), indeks.column()), stupac);
     case Qt::TextAlignmentRole: {
         const bool broj = stupac.vrsta == Vrsta::Novac || stupac.vrsta == Vrsta::Cijeli;
         return QVariant::fromValue(Qt::Alignment((broj ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     case UlogaVrijednosti:
-        return v;
+        return Tipizirana(indeks.row(), indeks.column());
     case UlogaKljuča:
-        return m_redovi[size_t(indeks.row())].ključ;
+        return Ključ(indeks.row());
     default:
         return {};
     }
@@ -202,10 +206,30 @@ void ModelRecordseta::sort(int stupac, Qt::SortOrder redoslijed)
     std::vector<int> poredak(m_redovi.size());
     for (size_t i = 0; i < poredak.size(); ++i)
         poredak[i] = int(i);
-    std::stable_sort(poredak.begin(), poredak.end(), [&](int a, int b) {
-        const int r = Usporedi(m_redovi[size_t(a)].vrijednosti[stupac], m_redovi[size_t(b)].vrijednosti[stupac], vrsta, collator);
-        return redoslijed == Qt::AscendingOrder ? r < 0 : r > 0;
-    });
+    if (vrsta == Vrsta::Tekst) {
+        std::vector<QVariant> vrijednosti(m_redovi.size());
+        for (size_t i = 0; i < m_redovi.size(); ++i)
+            vrijednosti[i] = Tipizirana(int(i), stupac);
+        std::stable_sort(poredak.begin(), poredak.end(), [&](int a, int b) {
+            const int r = Usporedi(vrijednosti[size_t(a)], vrijednosti[size_t(b)], vrsta, collator);
+            return redoslijed == Qt::AscendingOrder ? r < 0 : r > 0;
+        });
+    } else {
+        // Numbers, amounts, dates and flags sort by one whole number each, read once (a long
+        // list sorts in a blink); NULL before every value.
+        std::vector<std::pair<bool, qint64>> ključevi(m_redovi.size());
+        for (size_t i = 0; i < m_redovi.size(); ++i) {
+            const QVariant v = Tipizirana(int(i), stupac);
+            ključevi[i] = {!v.isNull(), v.isNull()                ? 0
+                                        : vrsta == Vrsta::Novac ? qint64(v.value<Novac>().Jedinice())
+                                        : vrsta == Vrsta::Datum ? v.toDate().toJulianDay()
+                                                                : v.toLongLong()};
+        }
+        std::stable_sort(poredak.begin(), poredak.end(), [&](int a, int b) {
+            return redoslijed == Qt::AscendingOrder ? ključevi[size_t(a)] < ključevi[size_t(b)]
+                                                    : ključevi[size_t(b)] < ključevi[size_t(a)];
+        });
+    }
     std::vector<Red> poredani;
     poredani.reserve(m_redovi.size());
     std::vector<int> noviRed(m_redovi.size());

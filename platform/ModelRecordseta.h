@@ -55,13 +55,17 @@ public:
     void sort(int stupac, Qt::SortOrder redoslijed = Qt::AscendingOrder) override;
 
 private:
+    // A row holds the recordset's values as read (shared with it); a cell is typed when shown or
+    // sorted, so a long list fills at once.
     struct Red {
-        QVariantList vrijednosti; // one typed value per column
-        QVariantList ključ;
+        QVariantList izvor;
     };
+    QVariant Tipizirana(int red, int stupac) const;
     QString Prikaz(const QVariant &vrijednost, const Stupac &stupac) const;
 
     QList<Stupac> m_stupci;
+    QList<int> m_poljaStupaca; // field of each column
+    QList<int> m_poljaKljuča;
     std::vector<Red> m_redovi;
     QLocale m_lokal;
 };

@@ -47,6 +47,17 @@ public:
     // case); false leaves the cursor at EOF.
     bool Find(const QString &ime, const QVariant &vrijednost);
 
+    // For a reader that walks every row without moving the cursor (a grid model): the rows held,
+    // deleted ones included, and a row's values by position (nullptr for a deleted row). The
+    // values are shared, not copied.
+    qsizetype BrojDržanihRedova() const { return qsizetype(m_redovi.size()); }
+    const QList<QVariant> *VrijednostiReda(qsizetype red) const
+    {
+        return red < 0 || red >= qsizetype(m_redovi.size()) || m_redovi[size_t(red)].stanje == Stanje::Obrisan
+                   ? nullptr
+                   : &m_redovi[size_t(red)].v;
+    }
+
     // Local changes
     void AddNew();
     // Ends the edit of the current row; in the immediate mode writes it at once.

@@ -86,6 +86,8 @@ ProzorDokumenata::ProzorDokumenata(QWidget *roditelj)
     ListView->setAlternatingRowColors(true);
     ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 6);
     ListView->horizontalHeader()->setSectionsClickable(true);
+    // Column widths from the first rows: a long list is not measured whole.
+    ListView->horizontalHeader()->setResizeContentsPrecision(100);
     ListView->horizontalHeader()->setSortIndicatorShown(true);
     connect(ListView->horizontalHeader(), &QHeaderView::sectionClicked, this, &ProzorDokumenata::KlikZaglavlja);
     connect(ListView, &QTableView::doubleClicked, this, [this] { Izvrši(Izmjena); });
@@ -248,8 +250,10 @@ void ProzorDokumenata::NapuniListu(const Recordset &rs, const QList<ModelRecords
     m_model->Napuni(rs, stupci, ključ);
     if (m_sortStupac >= m_model->columnCount())
         m_sortStupac = 0;
-    m_model->sort(m_sortStupac, m_sortRedoslijed);
-    ListView->horizontalHeader()->setSortIndicator(m_sortStupac, m_sortRedoslijed);
+    if (m_sortStupac >= 0) {
+        m_model->sort(m_sortStupac, m_sortRedoslijed);
+        ListView->horizontalHeader()->setSortIndicator(m_sortStupac, m_sortRedoslijed);
+    }
     ListView->resizeColumnsToContents();
     ListView->setFocus();
     if (naKraj)

@@ -88,6 +88,9 @@ protected:
     // that long, the sort column and direction stay, and with naKraj the last row is selected.
     void NapuniListu(const Recordset &rs, const QList<ModelRecordseta::Stupac> &stupci, const QStringList &ključ,
                      bool naKraj);
+    // The rows keep the query's order until a column header is clicked (the items window); by
+    // default they follow the first column, ascending.
+    void BezPočetnogSortiranja() { m_sortStupac = -1; }
     // Selects the last row (a new record).
     void IdiNaZadnjiRed();
     // The totals row: a label column headed " ", the given columns and "Broj zapisa"; Prikaži…

@@ -4,11 +4,6 @@
 
 namespace {
 
-Novac Polje(const Recordset &red, const char *ime)
-{
-    return Novac::Iz(red.Polje(QString::fromUtf8(ime)));
-}
-
 double D(Novac n) { return n.UDouble(); }
 
 // sum + term, back to 4 decimals with ties to even: the rule of every step reckoned in doubles.
@@ -31,51 +26,77 @@ double PorezUVrijednosti(double stopa, double vrijednost)
 
 } // namespace
 
+void SumeStavki::Indeksi(const Recordset &rs, int (&indeksi)[BrojPolja])
+{
+    static const char *const imena[BrojPolja] = {"Količina", "StopaPP", "JedCijena", "NovaCijena", "StaraCijena", "Cijena",
+                                                 "StvarnaKol", "Rabat", "ZavisTroškovi1", "ZavisTroškovi2", "Marža", "MPC"};
+    for (int i = 0; i < BrojPolja; ++i)
+        indeksi[i] = rs.IndeksPolja(QString::fromUtf8(imena[i]));
+}
+
 void SumeStavki::Dodaj(ZbrajanjeStavki način, const Recordset &red)
 {
-    const Novac količina = Polje(red, "Količina");
-    const double stopa = D(Polje(red, "StopaPP"));
+    int indeksi[BrojPolja];
+    Indeksi(red, indeksi);
+    Dodaj(način, red, indeksi);
+}
+
+void SumeStavki::DodajSve(ZbrajanjeStavki način, Recordset &rs)
+{
+    int indeksi[BrojPolja];
+    Indeksi(rs, indeksi);
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        Dodaj(način, rs, indeksi);
+    rs.MoveFirst();
+}
+
+void SumeStavki::Dodaj(ZbrajanjeStavki način, const Recordset &red, const int (&indeksi)[BrojPolja])
+{
+    // A field the query does not have reads as NULL, that is zero.
+    const auto Polje = [&](SumeStavki::Polje p) { return Novac::Iz(red.Polje(indeksi[p])); };
+    const Novac količina = Polje(Količina);
+    const double stopa = D(Polje(StopaPP));
     ++BrojStavki;
     switch (način) {
     case ZbrajanjeStavki::Vrijednost: {
-        const Novac cijena = Polje(red, "JedCijena");
+        const Novac cijena = Polje(JedCijena);
         SumaIznos += količina * cijena;
         ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(cijena)));
         break;
     }
     case ZbrajanjeStavki::Nivelacija: {
-        const Novac razlika = Polje(red, "NovaCijena") - Polje(red, "StaraCijena");
+        const Novac razlika = Polje(NovaCijena) - Polje(StaraCijena);
         SumaIznos += razlika * količina;
         ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(razlika)));
         break;
     }
     case ZbrajanjeStavki::PovratDobavljacu: {
-        const Novac cijena = Polje(red, "JedCijena");
+        const Novac cijena = Polje(JedCijena);
         SumaIznos += količina * cijena;
-        SumaIznos2 += količina * Polje(red, "Cijena");
+        SumaIznos2 += količina * Polje(Cijena);
         ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(cijena)));
         break;
     }
     case ZbrajanjeStavki::VisakManjak: {
-        const Novac razlika = Polje(red, "StvarnaKol") - količina;
-        const Novac cijena = Polje(red, "JedCijena");
+        const Novac razlika = Polje(StvarnaKol) - količina;
+        const Novac cijena = Polje(JedCijena);
         SumaIznos += razlika * cijena;
         ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(razlika) * D(cijena)));
         break;
     }
     case ZbrajanjeStavki::Prijemnica: {
-        const double rabat = D(Polje(red, "Rabat"));
-        const double z1 = D(Polje(red, "ZavisTroškovi1"));
-        const double z2 = D(Polje(red, "ZavisTroškovi2"));
-        const double marža = D(Polje(red, "Marža"));
+        const double rabat = D(Polje(Rabat));
+        const double z1 = D(Polje(Z1));
+        const double z2 = D(Polje(Z2));
+        const double marža = D(Polje(Marža));
         // N: the purchase price net of discount; B: the tax base.
-        const Novac N = NaČetiri(D(Polje(red, "JedCijena")) * (1.0 - rabat / 100.0));
+        const Novac N = NaČetiri(D(Polje(JedCijena)) * (1.0 - rabat / 100.0));
         const Novac B = NaČetiri((1.0 + marža / 100.0) * (D(količina) * ((1.0 + z2 / 100.0) * ((1.0 + z1 / 100.0) * D(N)))));
         SumaIznos += količina * N;
         ::Dodaj(SumaIznos2, D(količina) * (z1 * D(N) / 100.0));
         // The second dependent cost is reckoned on the price that carries the first.
         ::Dodaj(SumaIznos3, D(količina) * (z2 * ((1.0 + z1 / 100.0) * D(N)) / 100.0));
-        SumaIznos4 += količina * Polje(red, "MPC");
+        SumaIznos4 += količina * Polje(MPC);
         // On receipts the tax is reckoned on the base, not taken out of the retail price.
         ::Dodaj(SumaPP, stopa * D(B) / 100.0);
         break;

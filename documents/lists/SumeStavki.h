@@ -14,8 +14,16 @@ struct SumeStavki {
     // Adds the recordset's current row (the fields of the items query, by name). A NULL field
     // counts as zero.
     void Dodaj(ZbrajanjeStavki način, const Recordset &red);
+    // The same for every row of the recordset, its fields looked up once; the cursor ends on
+    // the first row.
+    void DodajSve(ZbrajanjeStavki način, Recordset &rs);
     // A sum by its name ("SumaIznos" … "SumaPP"), for the totals row; 0 for another name.
     Novac Po(const QString &ime) const;
+
+private:
+    enum Polje { Količina, StopaPP, JedCijena, NovaCijena, StaraCijena, Cijena, StvarnaKol, Rabat, Z1, Z2, Marža, MPC, BrojPolja };
+    void Dodaj(ZbrajanjeStavki način, const Recordset &red, const int (&indeksi)[BrojPolja]);
+    static void Indeksi(const Recordset &rs, int (&indeksi)[BrojPolja]);
 };
 
 // Writes the sums into the header of the document (current firm and book year, the number and

@@ -154,19 +154,23 @@ void frmMalDokumenti::OsvjeziZapise()
     m_zapisi = std::move(rs);
     // Sums in fixed point while reading; the totals need no second pass.
     m_sume.clear();
-    QList<QPair<QString, int>> polja;
+    QStringList imena;
+    QList<int> indeksi;
     for (const StupacUkupno &s : m_vrsta->ukupnoListe)
         for (QString p : s.polja) {
             if (p.startsWith(QLatin1Char('-')))
                 p.remove(0, 1);
-            if (!m_sume.contains(p.toLower())) {
-                m_sume.insert(p.toLower(), Novac());
-                polja.append({p.toLower(), m_zapisi.IndeksPolja(p)});
+            if (!imena.contains(p.toLower())) {
+                imena.append(p.toLower());
+                indeksi.append(m_zapisi.IndeksPolja(p));
             }
         }
+    std::vector<Novac> sume(size_t(imena.size()));
     for (m_zapisi.MoveFirst(); !m_zapisi.Eof(); m_zapisi.MoveNext())
-        for (const auto &[ime, indeks] : std::as_const(polja))
-            m_sume[ime] += Novac::Iz(m_zapisi.Polje(indeks));
+        for (size_t i = 0; i < sume.size(); ++i)
+            sume[i] += Novac::Iz(m_zapisi.Polje(indeksi[qsizetype(i)]));
+    for (qsizetype i = 0; i < imena.size(); ++i)
+        m_sume.insert(imena[i], sume[size_t(i)]);
     m_zapisi.MoveFirst();
     m_brojZapisa = m_zapisi.RecordCount();
     NapuniListu(m_zapisi, m_vrsta->stupciListe, KljučReda, m_idiNaKraj);

@@ -45,6 +45,8 @@ frmMalDokumentiST::frmMalDokumentiST(QWidget *roditelj)
     mnuPreko3 = mnuStavkeIz->addAction(QStringLiteral("Otpremnice za vl.maloprodaju iz mat/velepr."));
     connect(mnuPreko3, &QAction::triggered, this, &frmMalDokumentiST::StavkeIzOtpremnice);
     ListView->setMouseTracking(false);
+    // Items stand in entry order until a column is clicked.
+    BezPočetnogSortiranja();
     DefVarijabli::PostaviIzgledForme(this, false, false);
 }
 
@@ -128,9 +130,7 @@ void frmMalDokumentiST::OsvjeziZapise()
     }
     m_zapisi = std::move(rs);
     m_sume = {};
-    for (m_zapisi.MoveFirst(); !m_zapisi.Eof(); m_zapisi.MoveNext())
-        m_sume.Dodaj(m_vrsta->zbrajanje, m_zapisi);
-    m_zapisi.MoveFirst();
+    m_sume.DodajSve(m_vrsta->zbrajanje, m_zapisi);
     NapuniListu(m_zapisi, m_vrsta->stupciStavki, {QStringLiteral("RedniBroj")}, m_idiNaKraj);
     m_idiNaKraj = false;
     // RedniBroj is read, never shown.
