@@ -6,6 +6,7 @@
 #include "StrukturaDokumenata.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/incoming/StrukturaIndeksaCijena.h"
+#include "documents/incoming/UredivaciPrijema.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     RegistrirajStrukturuJezgre();
     RegistrirajStrukturuDokumenata();
     RegistrirajStrukturuIndeksaCijena();
+    RegistrirajUređivačePrijema();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

@@ -89,6 +89,7 @@ PostavkaKorisnika ŠirinaDrugogStupcaPrijava() { return Dorvelova(QStringLiteral
 PostavkaKorisnika MapaBackupa() { return Dorvelova(QStringLiteral("Direktorija BACKUP"), QDir::homePath()); }
 PostavkaKorisnika SlikaPozadine() { return Dorvelova(QStringLiteral("Slika")); }
 PostavkaKorisnika PrebacujUCSV() { return Dorvelova(QStringLiteral("PrebacujUCSV"), QStringLiteral("False")); }
+PostavkaKorisnika MalPorSif() { return Dorvelova(QStringLiteral("MalPorSif"), QString()); }
 PostavkaKorisnika DanaDnevnikaPrijava() { return Dorvelova(QStringLiteral("BrDROperL"), QStringLiteral("30")); }
 PostavkaKorisnika ZapisaDnevnikaPrijava() { return Dorvelova(QStringLiteral("BrZapLinfo"), QStringLiteral("5000")); }
 

@@ -52,6 +52,8 @@ PostavkaKorisnika ŠirinaDrugogStupcaPrijava(); // "VelImSerPrij2", "1440"
 PostavkaKorisnika MapaBackupa();             // "Direktorija BACKUP", the home folder
 PostavkaKorisnika SlikaPozadine();           // "Slika"
 PostavkaKorisnika PrebacujUCSV();            // "PrebacujUCSV", "False"
+// The tariff of the last item saved by any item editor, proposed for the next new item.
+PostavkaKorisnika MalPorSif();               // "MalPorSif", ""
 PostavkaKorisnika DanaDnevnikaPrijava();     // "BrDROperL", "30"
 PostavkaKorisnika ZapisaDnevnikaPrijava();   // "BrZapLinfo", "5000"
 

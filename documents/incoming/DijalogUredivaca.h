@@ -1,0 +1,80 @@
+#pragma once
+// The dialog of an editor: its controls built from the logic's fields in their order (labels,
+// text, code, date and number boxes, check boxes), the save and cancel buttons, the program's
+// keys (Enter/Down next, Up previous, Page Up/Down save, F2 picker, Esc cancel), and the check
+// of a field that is about to lose the focus: a failed check keeps or moves the focus, and a
+// save first checks the field that has it. Esc and "Pre&kid" cancel without any check.
+#include "core/pokretanje/PostaviIzgledForme.h"
+#include "documents/incoming/LogikaObrasca.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QToolButton;
+
+class DijalogUredivaca : public QDialog, public NaredbeTipkovnice {
+    Q_OBJECT
+public:
+    QPushButton *cmdSpremi = nullptr;
+    QPushButton *cmdPrekid = nullptr;
+
+    // A control by its field name (its object name too), and the name label of a code field.
+    QWidget *Kontrola(const QString &ime) const { return m_kontrole.value(ime); }
+    QLabel *NazivPolja(const QString &ime) const { return m_nazivi.value(ime); }
+    // The field that has the focus ("cmdSpremi" for the save button, "" for none).
+    QString FokusiranoPolje() const;
+
+    bool TipkaSpremi() override;
+    bool TipkaOdustani() override;
+    bool TipkaIzbor(QWidget *polje) override;
+
+    // The save button as a click.
+    void Spremi();
+    void Prekini();
+
+protected:
+    DijalogUredivaca(LogikaObrasca &logika, QWidget *roditelj);
+    ~DijalogUredivaca() override;
+
+    // Builds the controls; ispod: what the editor shows under them (the article list).
+    void Izgradi(QLayout *ispod = nullptr);
+    // The logic's fields into the controls, and back.
+    void PrikažiLogiku();
+    void PročitajULogiku();
+    // What an editor shows besides the fields (the article list), after each step of the logic.
+    virtual void PrikažiDodatno() {}
+    // The editor interfaces' mode and SetEdit, passed to the logic and shown.
+    void PostaviTipRadaLogike(int tipRada);
+    void SetEditLogike(bool edit);
+    // The first activation and the modal showing; returns once the dialog has hidden itself.
+    void PrikažiModalno();
+    void Fokusiraj(const QString &ime);
+    // Runs a step of the logic between reading the controls and showing its result.
+    template <typename F> auto Korak(F &&f)
+    {
+        PročitajULogiku();
+        auto r = f();
+        PrikažiLogiku();
+        return r;
+    }
+
+    void reject() override;
+    bool eventFilter(QObject *objekt, QEvent *događaj) override;
+
+private:
+    QString ImeKontrole(const QWidget *w) const;
+    void PromjenaFokusa(QWidget *staro, QWidget *novo);
+
+    LogikaObrasca &m_logika;
+    QMap<QString, QWidget *> m_kontrole;
+    QMap<QString, QLabel *> m_natpisi;
+    QMap<QString, QLabel *> m_nazivi;
+    QMap<QString, QToolButton *> m_gumbiIzbora;
+    bool m_uProvjeri = false;
+    bool m_zatvaranje = false;
+    bool m_prikazujem = false;
+};

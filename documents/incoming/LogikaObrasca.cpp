@@ -1,0 +1,38 @@
+#include "documents/incoming/LogikaObrasca.h"
+#include "core/pokretanje/DefVarijabli.h"
+
+#include "Poruke.h"
+
+QString LogikaObrasca::Aktiviraj()
+{
+    if (!m_aktiviran) {
+        m_aktiviran = true;
+        m_fokusAktivacije = PrvaAktivacija();
+    }
+    return m_fokusAktivacije;
+}
+
+std::optional<QString> LogikaObrasca::PrvaNeispravna(const QList<Provjera> &provjere)
+{
+    for (const Provjera &p : provjere)
+        if (p.ne()) {
+            Poruke::Prikaži(p.poruka, Poruke::Ikona::Upozorenje);
+            return p.fokus;
+        }
+    return std::nullopt;
+}
+
+void LogikaObrasca::ObrišiRed(Recordset &rs)
+{
+    if (rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    rs.Delete();
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    if (baza.SpremiRecordset(DefVarijabli::ConString, rs))
+        return;
+    if (baza.Vrsta() == VrstaGreške::UVezi)
+        Poruke::Prikaži(QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!"), Poruke::Ikona::Upozorenje);
+    else
+        Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + baza.OpisGreške(), Poruke::Ikona::Upozorenje);
+}

@@ -1,0 +1,243 @@
+#include "documents/incoming/UredivacStavke.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/sifarnici/PoljeSifre.h"
+#include "documents/lists/PregledZaglavlja.h"
+#include "documents/lists/VrsteDokumenata.h"
+
+#include "KljuceviPostavki.h"
+#include "Poruke.h"
+
+const QString UređivačStavke::PorukaProknjižene =
+    QStringLiteral("Stavka je proknjižena: ne može se mijenjati ni brisati.");
+
+UređivačStavke::UređivačStavke() = default;
+
+Polje UređivačStavke::PoljeIznosa(const QString &ime, const QString &natpis)
+{
+    return {ime, natpis, VrstaPolja::Broj};
+}
+
+void UređivačStavke::DodajPolja(const QString &natpisBroja, const QList<Polje> &vlastitaPrije, const QList<Polje> &vlastitaPoslije)
+{
+    polja.Dodaj({Naziv, QStringLiteral("Naziv robe:"), VrstaPolja::Tekst, 35});
+    polja.Dodaj({JedMjere, QStringLiteral("Jed.mjere:"), VrstaPolja::Tekst, 5});
+    polja.Dodaj(PoljeIznosa(Količina, QStringLiteral("Količina:")));
+    for (const Polje &p : vlastitaPrije)
+        polja.Dodaj(p);
+    polja.Dodaj({Tarifa, QStringLiteral("Tarifni broj poreza:"), VrstaPolja::Šifra, 4});
+    for (const Polje &p : vlastitaPoslije)
+        polja.Dodaj(p);
+    for (const auto &[ime, natpis] : {std::pair{BrojDokumenta, natpisBroja},
+                                      std::pair{GodinaKnj, QStringLiteral("Godina:")},
+                                      std::pair{BrojSkladištaPolje, QStringLiteral("Maloprodaja:")}}) {
+        Polje p{ime, natpis, VrstaPolja::Tekst};
+        p.zaključano = true;
+        p.omogućeno = false;
+        polja.Dodaj(p);
+    }
+}
+
+void UređivačStavke::PostaviTipRada(int tipRada)
+{
+    m_tipRada = tipRada;
+    polja.PostaviTekst(GodinaKnj, QString::number(DefVarijabli::GodinaKnj));
+    const QStringList naslovi = Naslovi();
+    m_naslov = tipRada == ::TipRada::Upis ? naslovi.value(0) : tipRada == ::TipRada::Izmjena ? naslovi.value(1) : naslovi.value(2);
+    m_natpisSpremi = tipRada == ::TipRada::Brisanje ? QStringLiteral("Obriši") : QStringLiteral("Spremi");
+}
+
+void UređivačStavke::SetEdit(bool edit)
+{
+    polja.OmogućiSve(edit);
+}
+
+void UređivačStavke::PrikažiTarifu()
+{
+    polja.PostaviTekst(Tarifa, m_tarifa.TBroj());
+    polja[Tarifa].naziv = m_tarifa.NazivSaStopom();
+}
+
+QString UređivačStavke::PrvaAktivacija()
+{
+    polja.PostaviTekst(BrojDokumenta, QString::number(TekBrojDokumenta));
+    polja.PostaviTekst(BrojSkladištaPolje, QString::number(BrojSkladišta));
+    polja.PostaviTekst(GodinaKnj, QString::number(DefVarijabli::GodinaKnj));
+
+    m_trgovina.ConnString = DefVarijabli::ConString;
+    m_trgovina.Operater = DefVarijabli::ImeOperatera;
+    m_trgovina.PostaviŠifru(BrojSkladišta);
+    DefVarijabliMal::BrojDecKoličina = m_trgovina.BrojDecKoličina();
+    DefVarijabliMal::BrojDecCijena = m_trgovina.BrojDecCijena();
+    polja.PostaviDecimale(Količina, DefVarijabliMal::BrojDecKoličina);
+    for (const QString &p : PoljaCijene())
+        polja.PostaviDecimale(p, DefVarijabliMal::BrojDecCijena);
+
+    m_tarifa.ConnString = DefVarijabli::ConString;
+    m_tarifa.Operater = DefVarijabli::ImeOperatera;
+    m_tarifa.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
+
+    QString fokus;
+    if (m_tipRada == ::TipRada::Upis) {
+        // A new item starts with the tariff of the last saved one, or with the tariff picker.
+        polja.PostaviTekst(Tarifa, KljučeviPostavki::MalPorSif().Pročitaj());
+        // After the picker the focus is in the tariff box.
+        if (m_tarifa.PostaviUnos(polja.Tekst(Tarifa)).Postoji() || !m_tarifa.Pronađen())
+            fokus = Tarifa;
+        ProvjeriTarifu();
+        polja.PostaviIznos(Količina, Novac::IzCijelog(1));
+        polja.PostaviTekst(JedMjere, QStringLiteral("kom"));
+    } else if (rsTekStavka && rsTekStavka->RecordCount() > 0) {
+        rsTekStavka->MoveFirst();
+        const Recordset &rs = *rsTekStavka;
+        const QVariant proknjižen = rs.Polje(QStringLiteral("Proknjizen"));
+        // A posted item (or one whose mark can't be read) is only shown.
+        m_proknjižena = !proknjižen.isValid() || proknjižen.isNull() || proknjižen.toBool();
+        auto tekst = [&](const QString &polje, const QString &stupac) {
+            const QVariant v = rs.Polje(stupac);
+            if (v.isValid() && !v.isNull())
+                polja.PostaviTekst(polje, v.toString());
+        };
+        tekst(Naziv, QStringLiteral("Naziv"));
+        tekst(JedMjere, QStringLiteral("JedMjere"));
+        for (const Stupac &s : Stupci()) {
+            const QVariant v = rs.Polje(s.stupac);
+            if (v.isValid() && !v.isNull())
+                polja.PostaviIznos(s.polje, Novac::Iz(v));
+        }
+        tekst(Tarifa, QStringLiteral("TBroj"));
+        m_tarifa.PostaviTBroj(polja.Tekst(Tarifa).trimmed());
+        polja[Tarifa].naziv = m_tarifa.NazivSaStopom();
+        if (m_proknjižena)
+            SetEdit(false);
+        else
+            NakonPopunjavanja();
+    }
+    if (m_tipRada == ::TipRada::Brisanje || m_proknjižena)
+        return GumbSpremi;
+    return fokus;
+}
+
+IshodProvjere UređivačStavke::ProvjeriTarifu()
+{
+    const PoljeŠifre::Ishod i = PoljeŠifre::Provjeri(m_tarifa, polja.Tekst(Tarifa), false,
+                                                     [&] { return m_tarifa.Prikaži(DefVarijabli::BrojPoduzeća, vlasnik); });
+    // The label and the costing follow the tariff held, whatever the outcome; a code that
+    // names no tariff stays typed.
+    if (i == PoljeŠifre::Ishod::Ostaje)
+        polja[Tarifa].naziv = m_tarifa.NazivSaStopom();
+    else
+        PrikažiTarifu();
+    NakonTarife();
+    return i == PoljeŠifre::Ishod::Ostaje ? IshodProvjere{false, Tarifa} : IshodProvjere{};
+}
+
+IshodProvjere UređivačStavke::ProvjeriPolje(const QString &ime)
+{
+    if (m_proknjižena)
+        return {};
+    if (ime == Naziv)
+        return {!polja.Tekst(Naziv).trimmed().isEmpty(), {}};
+    if (ime == Tarifa)
+        return ProvjeriTarifu();
+    return ProvjeriPoljeVrste(ime);
+}
+
+void UređivačStavke::PromjenaTeksta(const QString &ime)
+{
+    // From the fourth character on; a shorter text leaves the list as it is.
+    if (ime != Naziv || polja.Tekst(Naziv).size() < 4)
+        return;
+    m_artikli = ProcMal::TražiArtiklePoNazivu(polja.Tekst(Naziv), true);
+    ++m_verzijaArtikala;
+}
+
+QString UređivačStavke::UzmiArtikal(int red)
+{
+    if (red < 0 || red >= m_artikli.size() || m_proknjižena)
+        return {};
+    const RedArtikla a = m_artikli[red];
+    if (a.poruka || a.cijena.isEmpty())
+        return {};
+    polja.PostaviTekst(Naziv, a.naziv);
+    polja.PostaviTekst(JedMjere, a.jedMjere);
+    polja.PostaviTekst(Tarifa, a.tBroj);
+    polja.PostaviIznos(PoljeCijeneArtikla(), Novac::IzLokalnogTeksta(a.cijena, 2).value_or(Novac{}));
+    return ProvjeriTarifu().prolazi ? Količina : Tarifa;
+}
+
+QString UređivačStavke::Izbor(const QString &ime)
+{
+    if (m_proknjižena || !polja[ime].omogućeno)
+        return {};
+    if (ime == Naziv) {
+        m_indeks.IzaberiNaziv(polja.Tekst(Naziv));
+        if (m_indeks.Naziv.isEmpty())
+            return Naziv;
+        polja.PostaviTekst(Naziv, m_indeks.Naziv);
+        polja.PostaviTekst(JedMjere, m_indeks.JedMjere);
+        polja.PostaviIznos(PoljeCijeneArtikla(), m_indeks.Cijena);
+        polja.PostaviTekst(Tarifa, m_indeks.TBroj);
+        return ProvjeriTarifu().prolazi ? Količina : Tarifa;
+    }
+    if (ime == Tarifa) {
+        m_tarifa.Izbor = true;
+        if (m_tarifa.Prikaži(DefVarijabli::BrojPoduzeća, vlasnik)) {
+            PrikažiTarifu();
+            NakonTarife();
+        }
+        return Tarifa;
+    }
+    return {};
+}
+
+IshodSpremanja UređivačStavke::Spremi()
+{
+    if (m_proknjižena) {
+        Poruke::Prikaži(PorukaProknjižene, Poruke::Ikona::Upozorenje);
+        return {false, {}};
+    }
+    if (m_tipRada == ::TipRada::Brisanje) {
+        ObrišiRed(*rsTekStavka);
+        return {true, {}};
+    }
+    PrijeSpremanja();
+    if (const std::optional<QString> fokus = PrvaNeispravna(Provjere()))
+        return {false, *fokus};
+
+    Recordset &rs = *rsTekStavka;
+    if (m_tipRada == ::TipRada::Upis && !m_dodanRed) {
+        rs.AddNew();
+        m_dodanRed = true;
+    }
+    const VrstaDokumenta *vrsta = VrstaDokumentaZaTip(TipDokumenta());
+    rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
+    rs.PostaviPolje(vrsta->stupacBroja, TekBrojDokumenta);
+    rs.PostaviPolje(QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj);
+    rs.PostaviPolje(QStringLiteral("BrojSklad"), BrojSkladišta);
+    for (const Stupac &s : Stupci())
+        rs.PostaviPolje(s.stupac, polja.Iznos(s.polje).UVarijantu());
+    rs.PostaviPolje(QStringLiteral("Naziv"), polja.Tekst(Naziv));
+    rs.PostaviPolje(QStringLiteral("JedMjere"), polja.Tekst(JedMjere));
+    rs.PostaviPolje(QStringLiteral("TBroj"), m_tarifa.TBroj());
+    rs.PostaviPolje(QStringLiteral("Operater"), DefVarijabli::KljučOperatera(DefVarijabli::ImeOperatera));
+    rs.Update();
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    if (!baza.SpremiRecordset(DefVarijabli::ConString, rs)) {
+        // The editor stays open with what was typed; nothing else is written.
+        const Greška &g = baza.TrenutnaGreška();
+        if (g.vrsta == VrstaGreške::Duplikat)
+            Poruke::Prikaži(QStringLiteral("Greška! Neki podaci nisu ispravni !\n") + QString::number(g.broj) + u' ' + g.tekst);
+        else
+            Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + g.tekst, Poruke::Ikona::Upozorenje);
+        return {false, {}};
+    }
+    m_dodanRed = false;
+    KljučeviPostavki::MalPorSif().Spremi(m_tarifa.TBroj());
+    if (const std::optional<Novac> cijena = CijenaZaIndeks()) {
+        // The item is saved; a failed index entry only leaves the index as it was.
+        const Greška g = m_indeks.AžurirajNovi(polja.Tekst(Naziv), polja.Tekst(JedMjere), m_tarifa.TBroj(), *cijena);
+        if (g.Postoji())
+            qWarning("Price index not updated: %s", qPrintable(g.tekst));
+    }
+    return {true, {}};
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The item editor's pattern, shared by every kind: the article name with its type-ahead list
+// and the price-index picker, the unit and quantity, the tax tariff with its picker and the
+// remembered tariff of the last saved item, the shop's decimals, the checks in the kind's
+// order, the save into the items window's recordset (the editor stays open when the write
+// fails, and the price index is written only after the item was) and the delete. A posted item
+// is shown as stored and can be neither saved nor deleted. A kind gives its boxes, columns,
+// captions, checks and calculations.
+#include "documents/incoming/IndeksCijena.h"
+#include "documents/incoming/LogikaObrasca.h"
+#include "documents/procedures/TrazenjeArtikala.h"
+#include "core/sifarnici/Komitenti.h"
+#include "core/sifarnici/TarifePoreza.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Recordset;
+
+class UređivačStavke : public LogikaObrasca {
+public:
+    static inline const QString Naziv = QStringLiteral("txtŠifraMat");
+    static inline const QString JedMjere = QStringLiteral("txtJedMjere");
+    static inline const QString Količina = QStringLiteral("ubKoličina");
+    static inline const QString Tarifa = QStringLiteral("txtTBPP");
+    static inline const QString BrojDokumenta = QStringLiteral("txtBroj");
+    static inline const QString GodinaKnj = QStringLiteral("txtGodinaKnj");
+    static inline const QString BrojSkladištaPolje = QStringLiteral("txtBrojSkladišta");
+    static const QString PorukaProknjižene;
+
+    int TekBrojDokumenta = 0;
+    int BrojSkladišta = 0;
+    int ŠifraKupca = 0;
+    std::shared_ptr<Recordset> rsTekStavka;
+
+    void PostaviTipRada(int tipRada) override;
+    void SetEdit(bool edit) override;
+    IshodProvjere ProvjeriPolje(const QString &ime) override;
+    void PromjenaTeksta(const QString &ime) override;
+    QString Izbor(const QString &ime) override;
+    IshodSpremanja Spremi() override;
+
+    // The type-ahead list under the name box; its version grows with every new filling.
+    const QList<RedArtikla> &Artikli() const { return m_artikli; }
+    int VerzijaArtikala() const { return m_verzijaArtikala; }
+    // Takes a row of the list (a message row or no row: nothing); returns the field that gets the focus.
+    QString UzmiArtikal(int red);
+    bool Proknjižena() const { return m_proknjižena; }
+
+    const TarifePoreza &TrenutnaTarifa() const { return m_tarifa; }
+
+protected:
+    UređivačStavke();
+
+    virtual int TipDokumenta() const = 0;
+    // Captions of modes 1, 2 and 4.
+    virtual QStringList Naslovi() const = 0;
+    // The kind's columns between the shop and the name, in writing order (with the quantity).
+    virtual QList<Stupac> Stupci() const = 0;
+    virtual QList<Provjera> Provjere() = 0;
+    // The boxes that show prices with the shop's decimals.
+    virtual QStringList PoljaCijene() const = 0;
+    // The box an article taken from the price index puts its price into.
+    virtual QString PoljeCijeneArtikla() const = 0;
+    // The price written into the price index after the save; none where the kind writes none.
+    virtual std::optional<Novac> CijenaZaIndeks() const { return std::nullopt; }
+    // The kind's own checks of a field that loses the focus.
+    virtual IshodProvjere ProvjeriPoljeVrste(const QString &ime) { Q_UNUSED(ime); return {}; }
+    // After the tariff was loaded (leaving its box, a pick), after an existing item was shown,
+    // and before the checks of a save.
+    virtual void NakonTarife() {}
+    virtual void NakonPopunjavanja() {}
+    virtual void PrijeSpremanja() {}
+
+    static Polje PoljeIznosa(const QString &ime, const QString &natpis);
+    // The fields every item editor has, around the kind's own (vlastita) in tab order: name,
+    // unit, quantity, then vlastitaPrije, the tariff, vlastitaPoslije, then the document's boxes.
+    void DodajPolja(const QString &natpisBroja, const QList<Polje> &vlastitaPrije, const QList<Polje> &vlastitaPoslije);
+
+    QString PrvaAktivacija() override;
+    Novac Stopa() const { return m_tarifa.Stopa(); }
+
+private:
+    IshodProvjere ProvjeriTarifu();
+    void PrikažiTarifu();
+
+    Komitenti m_trgovina;
+    TarifePoreza m_tarifa;
+    cIndexCijena m_indeks;
+    QList<RedArtikla> m_artikli;
+    int m_verzijaArtikala = 0;
+    bool m_proknjižena = false;
+    bool m_dodanRed = false;
+};

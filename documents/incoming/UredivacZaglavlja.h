@@ -1,0 +1,82 @@
+#pragma once
+// The header editor's pattern, shared by every kind: the four modes and their captions and
+// defaults, the year box, the shop and partner code fields with their pickers (the shop proposes
+// the next number), the checks in the kind's order, the save into the list's recordset with the
+// duplicate-number message, the items window after a save, the delete and the filter inputs. A
+// kind gives its fields in order, its columns, its captions and its own checks and warnings.
+#include "documents/incoming/LogikaObrasca.h"
+#include "documents/lists/PregledZaglavlja.h"
+#include "core/sifarnici/Komitenti.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class UređivačZaglavlja : public LogikaObrasca {
+public:
+    // Common controls.
+    static inline const QString GodinaKnj = QStringLiteral("txtGodinaKnj");
+    static inline const QString Broj = QStringLiteral("txtBroj");
+    static inline const QString Datum = QStringLiteral("dpDatum");
+    static inline const QString DatumDo = QStringLiteral("dpDatum1");
+    static inline const QString PoDatumima = QStringLiteral("chkPoDatumima");
+
+    std::shared_ptr<Recordset> rsZapisi;
+
+    void PostaviTipRada(int tipRada) override;
+    void SetEdit(bool edit) override;
+    // Modes 2 and 4: the fields from the header row (each on its own; a missing value leaves its box).
+    void PopuniIzZapisa();
+    IshodProvjere ProvjeriPolje(const QString &ime) override;
+    QString Izbor(const QString &ime) override;
+    IshodSpremanja Spremi() override;
+    UlazFilteraZaglavlja UlazFiltera() const;
+
+protected:
+    // A code field over a partner component. trgovina: the document's shop (retail shops only;
+    // leaving it proposes the next number).
+    struct PartnerskoPolje {
+        QString ime;
+        Komitenti *komponenta = nullptr;
+        bool trgovina = false;
+    };
+
+    UređivačZaglavlja();
+
+    // The kind's parts.
+    virtual int TipDokumenta() const = 0;
+    // Captions of modes 1 to 4 ("Upis nove prijemnice", …).
+    virtual QStringList Naslovi() const = 0;
+    virtual QList<PartnerskoPolje> PoljaŠifara() const = 0;
+    virtual QList<Stupac> Stupci() const = 0;
+    // The checks after the common number and date checks, in order.
+    virtual QList<Provjera> Provjere() = 0;
+    // Messages that warn and let the save go on.
+    virtual void Upozorenja() {}
+    // "Greška! Već postoji prijemnica: " and the like.
+    virtual QString PočetakPorukeDuplikata() const = 0;
+    // The shop and partner of the document for the items window (partner 0 where the kind has none).
+    virtual qint32 ŠifraPartneraZaStavke() const { return 0; }
+
+    // Common field descriptions, for the kind's list in its own order.
+    static Polje PoljeGodine();
+    static Polje PoljeBroja();
+    static Polje PoljeDatuma();
+    static Polje PoljeDatumaDo();
+    static Polje PoljePoDatumima();
+    static Polje PoljeŠifre(const QString &ime, const QString &natpis);
+    static Polje PoljeTeksta(const QString &ime, const QString &natpis, int duljina);
+
+    // The partner component of a code field and of the shop.
+    Komitenti *Komponenta(const QString &ime) const;
+    const PartnerskoPolje *Trgovina() const;
+    const QList<PartnerskoPolje> &Šifre() const;
+    bool Prebačen() const;
+    QString PrvaAktivacija() override;
+
+private:
+    IshodSpremanja SpremiZaglavlje();
+    void PostaviŠifru(const PartnerskoPolje &p);
+    mutable QList<PartnerskoPolje> m_šifre;
+    bool m_dodanRed = false; // mode 1: the new row is already in the recordset (a failed write kept it)
+};

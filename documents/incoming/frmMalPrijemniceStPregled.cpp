@@ -1,0 +1,6 @@
+#include "documents/incoming/frmMalPrijemniceStPregled.h"
+
+frmMalPrijemniceStPregled::frmMalPrijemniceStPregled(QWidget *roditelj)
+    : DijalogStavke(std::make_unique<PrijemnicaStavka>(), roditelj)
+{
+}

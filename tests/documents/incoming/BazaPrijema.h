@@ -1,0 +1,74 @@
+#pragma once
+// A receipt's surroundings for the editor tests: two shops, a supplier and two tariffs on a
+// fresh database, the program set to it (book year 2024, 15 March 2024), and the items window
+// replaced by a record of what it was opened with.
+#include "TestBaza.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "documents/incoming/DijalogUredivaca.h"
+#include "documents/lists/clsMalSt.h"
+
+#include "Sat.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace BazaPrijema {
+
+inline QStringList g_otvoreneStavke; // "number/shop/kind" of each items window opened
+
+inline void Pripremi(const QString &conn, qint16 godina = 2024)
+{
+    using TestBaza::Izvrši;
+    Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1, Maloprodaja, BrojDecCijena, BrojDecKoličina) "
+                                "VALUES (5, 'Dućan Centar', 'D', 2, 3), (6, 'Dućan Luka', 'D', 1, 0), "
+                                "(100, 'Dobavljač d.o.o.', 'N', 2, 3)"));
+    Izvrši(conn, QStringLiteral("INSERT INTO POREZI (TBROJ, NAZIV, STOPA) VALUES ('10', 'PDV', 25), ('5', 'PDV snižena', 13)"));
+    DefVarijabli::ConString = conn;
+    DefVarijabli::GodinaKnj = godina;
+    DefVarijabli::BrojPoduzeća = 1;
+    DefVarijabli::ImeOperatera = QStringLiteral("Aleksandar Petrović");
+    Sat::Postavi(QDateTime(QDate(godina, 3, 15), QTime(10, 0)));
+    g_otvoreneStavke.clear();
+    clsMalSt::ZamijeniOtvaranje([](const clsMalSt &s) {
+        g_otvoreneStavke << QStringLiteral("%1/%2/%3").arg(s.BrojDokumenta()).arg(s.BrojSkladišta()).arg(s.TipDokumenta());
+    });
+}
+
+inline void Zaglavlje(const QString &conn, int skladište, int broj, bool knjižen = false)
+{
+    TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem, DatPrijem, "
+                                          "SifDobavlj, OznakaOtpr, UlazniPorez, Knjižen) VALUES (1, 2024, ?, ?, ?, 100, 'R-1', 12.5, %1)")
+                               .arg(knjižen ? QStringLiteral("TRUE") : QStringLiteral("FALSE")),
+                     {skladište, broj, QDate(2024, 2, 1)});
+}
+
+// The recordset the list or the items window hands over.
+inline std::shared_ptr<Recordset> Otvori(const QString &sql, const QVariantList &parametri)
+{
+    auto rs = std::make_shared<Recordset>();
+    if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString, sql, *rs, -1, 0, parametri))
+        qWarning("%s", qPrintable(DefVarijabli::oRadSaBazom().OpisGreške()));
+    return rs;
+}
+
+inline QLineEdit *Okvir(const DijalogUredivaca &d, const QString &ime) { return qobject_cast<QLineEdit *>(d.Kontrola(ime)); }
+
+inline void Upiši(const DijalogUredivaca &d, const QString &ime, const QString &tekst)
+{
+    QLineEdit *t = Okvir(d, ime);
+    QVERIFY2(t, qPrintable(ime));
+    t->setText(tekst);
+}
+
+// Puts the focus into a field as the user would (the window active, no check of the field left).
+inline void Fokus(DijalogUredivaca &d, const QString &ime)
+{
+    QApplication::setActiveWindow(&d);
+    d.Kontrola(ime)->setFocus();
+}
+
+inline QString Fokusirano() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+} // namespace BazaPrijema
