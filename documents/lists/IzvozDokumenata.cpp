@@ -1,15 +1,12 @@
 #include "IzvozDokumenata.h"
 
-#include "Poruke.h"
+#include "export/modUExcel.h"
 
 namespace IzvozDokumenata {
 
 void UExcel(const Recordset &rs)
 {
-    if (rs.RecordCount() == 0) {
-        Poruke::Prikaži(QStringLiteral("Ne postoje zapisi koji bi se mogli prebaciti !"), Poruke::Ikona::Informacija);
-        return;
-    }
+    modUExcel::PrebaciUExcel(rs, false, false, false, QString(), QString());
 }
 
 } // namespace IzvozDokumenata
