@@ -96,7 +96,10 @@ ProzorDokumenata::ProzorDokumenata(QWidget *roditelj)
     lvSuma->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvSuma->verticalHeader()->hide();
     lvSuma->setFocusPolicy(Qt::NoFocus);
-    lvSuma->setFixedHeight(lvSuma->horizontalHeader()->sizeHint().height() + ListView->fontMetrics().height() + 14);
+    // Room for the header and its one row, with no scroll bar over the row.
+    lvSuma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvSuma->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 8);
+    lvSuma->setFixedHeight(2 * (lvSuma->verticalHeader()->defaultSectionSize() + 4) + 2 * lvSuma->frameWidth());
     txtFilter = new QPlainTextEdit(this);
     txtFilter->setReadOnly(true);
     txtFilter->setFixedHeight(ListView->fontMetrics().height() * 2 + 14);
