@@ -92,6 +92,10 @@ PostavkaKorisnika PrebacujUCSV() { return Dorvelova(QStringLiteral("PrebacujUCSV
 PostavkaKorisnika MalPorSif() { return Dorvelova(QStringLiteral("MalPorSif"), QString()); }
 PostavkaKorisnika DanaDnevnikaPrijava() { return Dorvelova(QStringLiteral("BrDROperL"), QStringLiteral("30")); }
 PostavkaKorisnika ZapisaDnevnikaPrijava() { return Dorvelova(QStringLiteral("BrZapLinfo"), QStringLiteral("5000")); }
+PostavkaKorisnika OsnovnaVrstaIzlaznogRačuna() { return Dorvelova(QStringLiteral("mnuUnosBrojaKUFKIFOsnVrsta"), QStringLiteral("0")); }
+PostavkaKorisnika PrenosImenaOperateraURačun() { return Dorvelova(QStringLiteral("chkPrenosImenaOpUFakturirao"), QStringLiteral("0")); }
+PostavkaKorisnika BrojKopijaRačuna() { return Dorvelova(QStringLiteral("BrojKopijaRačunaIspisViše"), QStringLiteral("2")); }
+PostavkaKorisnika PretragaKomitenataPoPočetku() { return Dorvelova(QStringLiteral("chkPrikazKomPretrPoPoč"), QStringLiteral("0")); }
 
 PostavkaKorisnika OpcijaPrikazaZapisa() { return Prikaza(QStringLiteral("OpcijaPrikazaZapisa"), QStringLiteral("3")); }
 PostavkaKorisnika KolikoZapisaTresh() { return Prikaza(QStringLiteral("KolikoZapisaTresh"), QStringLiteral("300")); }

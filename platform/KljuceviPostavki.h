@@ -56,6 +56,14 @@ PostavkaKorisnika PrebacujUCSV();            // "PrebacujUCSV", "False"
 PostavkaKorisnika MalPorSif();               // "MalPorSif", ""
 PostavkaKorisnika DanaDnevnikaPrijava();     // "BrDROperL", "30"
 PostavkaKorisnika ZapisaDnevnikaPrijava();   // "BrZapLinfo", "5000"
+// The invoice-book number dialog (its server and database are SQLServer/SQLBaza of "KIF" and
+// "KUF", defaulting to the program's own): the kind proposed in the output book (0 RPR, 1 NPO),
+// the operator's name carried into "Fakturirao", the copies of a range print.
+PostavkaKorisnika OsnovnaVrstaIzlaznogRačuna();    // "mnuUnosBrojaKUFKIFOsnVrsta", "0"
+PostavkaKorisnika PrenosImenaOperateraURačun();    // "chkPrenosImenaOpUFakturirao", "0"
+PostavkaKorisnika BrojKopijaRačuna();              // "BrojKopijaRačunaIspisViše", "2"
+// The partner picker searches from the start of the name ("1") or anywhere in it ("0").
+PostavkaKorisnika PretragaKomitenataPoPočetku();   // "chkPrikazKomPretrPoPoč", "0"
 
 // ---- per user: application "Dorvel", section "PostavkePrikaza" ----
 PostavkaKorisnika OpcijaPrikazaZapisa();     // "3"

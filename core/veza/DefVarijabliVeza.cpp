@@ -74,6 +74,11 @@ QString SastaviConnString(const QString &server, const QString &baza)
     return s;
 }
 
+QString PorukaNedopuštenogImena()
+{
+    return QStringLiteral("Ime servera ili baze podataka sadrži znak koji u njemu nije dopušten (; ili navodnik na početku).");
+}
+
 bool SpojiSeNaBazu(const QString &server, const QString &baza)
 {
     if (Tekst::Trim(server).isEmpty() || Tekst::Trim(baza).isEmpty())
@@ -91,7 +96,7 @@ bool SpojiSeNaBazu(const QString &server, const QString &baza)
     if (uspjeh || g_provjera)
         g_razlog.clear();
     else if (conn.isEmpty())
-        g_razlog = QStringLiteral("Ime servera ili baze podataka sadrži znak koji u njemu nije dopušten (; ili navodnik na početku).");
+        g_razlog = PorukaNedopuštenogImena();
     else
         g_razlog = komponenta.OpisGreške();
     if (!uspjeh && !conn.isEmpty() && SaLozinka.isEmpty() && PogonBaze::Za(conn).ImaLozinkuZaPrijavu()) {

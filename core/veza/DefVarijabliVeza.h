@@ -18,6 +18,8 @@ QString PrepišiLokalniServer(const QString &server);
 // DefVarijabli::SaLozinka from the stored password; a password holding ';' or '"' is written
 // quoted. "" for a server or database name that would change the string's meaning (a ';').
 QString SastaviConnString(const QString &server, const QString &baza);
+// What the user is told when SastaviConnString refuses a name.
+QString PorukaNedopuštenogImena();
 // The connection test: true sets ConString to the tested string, false empties it; a blank
 // server or database fails at once and leaves ConString as it was; a name with a ';' fails
 // without an attempt.
