@@ -13,6 +13,7 @@
 #include "Poruke.h"
 #include "Tekst.h"
 #include "Twips.h"
+#include "UnosBroja.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -107,10 +107,9 @@ frmUnosBrojaKUFKIF::frmUnosBrojaKUFKIF(QWidget *roditelj) : QDialog(roditelj)
     lblImeKomit = oznaka(QString(), 2880, 2280);
     lblImeKomit->setFixedWidth(px(7200 - 2880 - 120));
     lblBrojKopija = oznaka(QStringLiteral("Broj kopija:"), 720, 2640);
-    ubBrojKopija = new QSpinBox(površina);
+    ubBrojKopija = new UnosBroja(površina);
     ubBrojKopija->setGeometry(px(1560), px(2640), px(735), px(255));
-    ubBrojKopija->setRange(-9999, 9999);
-    ubBrojKopija->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    ubBrojKopija->PostaviBrojDecimala(0);
     ubBrojKopija->setToolTip(QStringLiteral("Upišite željeni iznos broja kopija"));
     auto kvačica = [&](const QString &tekst, int y) {
         auto *c = new QCheckBox(tekst, površina);
@@ -156,7 +155,7 @@ frmUnosBrojaKUFKIF::frmUnosBrojaKUFKIF(QWidget *roditelj) : QDialog(roditelj)
         setTabOrder(m_redoslijed[i - 1], m_redoslijed[i]);
     for (QWidget *w : {static_cast<QWidget *>(txtGodinaKnj), static_cast<QWidget *>(cboVrsta),
                        static_cast<QWidget *>(txtOrgJed), static_cast<QWidget *>(txtBrojIfakt),
-                       static_cast<QWidget *>(txtKomit), static_cast<QWidget *>(ubBrojKopija)})
+                       static_cast<QWidget *>(txtKomit)})
         w->installEventFilter(this);
 
     connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
@@ -242,7 +241,7 @@ void frmUnosBrojaKUFKIF::RasporedOpsega()
     lblBroj->setText(QStringLiteral("Od broja računa:"));
     for (QWidget *w : std::initializer_list<QWidget *>{lblDo, txtBrojIfaktDo, lblBrojKopija, ubBrojKopija})
         w->show();
-    ubBrojKopija->setValue(KljučeviPostavki::BrojKopijaRačuna().Pročitaj().toInt());
+    ubBrojKopija->PostaviVrijednost(Novac::IzCijelog(KljučeviPostavki::BrojKopijaRačuna().Pročitaj().toInt()));
     cmdSpremi->setText(QStringLiteral("Ispis"));
     // The rows move up into the places of the hidden ones.
     auto naRed = [this](std::initializer_list<QWidget *> red, int odY, int doY) {
@@ -405,12 +404,13 @@ void frmUnosBrojaKUFKIF::Spremi()
                 QStringLiteral("Opseg brojeva računa pogrešan"));
             return odbij(txtBrojIfakt);
         }
-        if (ubBrojKopija->value() <= 0) {
+        const int64_t brojKopija = ubBrojKopija->Vrijednost().Jedinice() / Novac::Faktor;
+        if (brojKopija <= 0) {
             Poruke::Prikaži(QStringLiteral("Broj kopija ne može biti o ili manje od nula. Ispravite!"),
                             Poruke::Ikona::Informacija, Poruke::Gumbi::URedu, QStringLiteral("Broj kopija pogrešan"));
             return odbij(ubBrojKopija);
         }
-        KljučeviPostavki::BrojKopijaRačuna().Spremi(QString::number(ubBrojKopija->value()));
+        KljučeviPostavki::BrojKopijaRačuna().Spremi(QString::number(brojKopija));
     } else {
         PostavkaServera(UnosKIFaTrueKUFaFalse).Spremi(txtImeServera->text());
         PostavkaBaze(UnosKIFaTrueKUFaFalse).Spremi(txtBazaPodataka->text());
@@ -470,10 +470,8 @@ bool frmUnosBrojaKUFKIF::eventFilter(QObject *objekt, QEvent *događaj)
     auto *polje = static_cast<QWidget *>(objekt);
     switch (događaj->type()) {
     case QEvent::FocusIn:
-        if (auto *okvir = qobject_cast<QLineEdit *>(polje))
+        if (auto *okvir = qobject_cast<QLineEdit *>(polje); okvir && polje != ubBrojKopija)
             DefVarijabli::OznačiSveUTextBoxu(okvir);
-        else if (polje == ubBrojKopija)
-            QTimer::singleShot(0, ubBrojKopija, [this] { ubBrojKopija->selectAll(); });
         break;
     case QEvent::FocusOut:
         if (polje == txtOrgJed || polje == txtKomit) {
@@ -486,8 +484,8 @@ bool frmUnosBrojaKUFKIF::eventFilter(QObject *objekt, QEvent *događaj)
         break;
     case QEvent::KeyPress: {
         const int tipka = static_cast<QKeyEvent *>(događaj)->key();
-        // The kind list and the copies move between fields on Up and Down rather than change.
-        if ((tipka == Qt::Key_Down || tipka == Qt::Key_Up) && (polje == cboVrsta || polje == ubBrojKopija)) {
+        // The kind list moves between fields on Up and Down rather than change its kind.
+        if ((tipka == Qt::Key_Down || tipka == Qt::Key_Up) && polje == cboVrsta) {
             focusNextPrevChild(tipka == Qt::Key_Down);
             return true;
         }

@@ -26,7 +26,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QSpinBox;
+class UnosBroja;
 
 class frmUnosBrojaKUFKIF : public QDialog, public NaredbeTipkovnice {
     Q_OBJECT
@@ -85,7 +85,7 @@ public:
     QPushButton *cmdPrKomit = nullptr;
     QLabel *lblImeKomit = nullptr;
     QLabel *lblBrojKopija = nullptr;
-    QSpinBox *ubBrojKopija = nullptr;
+    UnosBroja *ubBrojKopija = nullptr;
     QCheckBox *chkUplaćeno = nullptr;
     QCheckBox *chkPrenosImenaOpUFakturirao = nullptr;
     QCheckBox *chkAutomatskaVrstaKIFa = nullptr;

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include "UnosBroja.h"
 #include <QtTest>
 
 namespace {
@@ -204,7 +204,7 @@ private slots:
             if (!s.opseg)
                 QCOMPARE(d.txtImeServera->text(), QStringLiteral("(local)")); // the program's by default
             else
-                QCOMPARE(d.ubBrojKopija->value(), 2);
+                QCOMPARE(d.ubBrojKopija->Vrijednost(), Novac::IzCijelog(2));
             d.txtImeServera->setText(server);
             d.txtBazaPodataka->setText(baza);
             d.txtGodinaKnj->setText(s.godina);
@@ -216,7 +216,7 @@ private slots:
             }
             d.txtBrojIfakt->setText(s.od);
             d.txtBrojIfaktDo->setText(s.doBroja);
-            d.ubBrojKopija->setValue(s.kopija);
+            d.ubBrojKopija->setText(QString::number(s.kopija));
             if (!s.poruka.isEmpty())
                 poruke.Očekuj(s.poruka);
             d.Spremi();
