@@ -9,12 +9,32 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>
 
 namespace {
+
+// What the driver says of a column; the engines do not tell 16-bit from 32-bit or money from
+// other numbers, so those stay the wider kinds.
+Recordset::VrstaPolja VrstaPoljaUpita(QMetaType tip)
+{
+    using V = Recordset::VrstaPolja;
+    switch (tip.id()) {
+    case QMetaType::Short: case QMetaType::UShort: return V::Cijeli16;
+    case QMetaType::Int: case QMetaType::UInt: return V::Cijeli32;
+    case QMetaType::LongLong: case QMetaType::ULongLong: return V::Cijeli64;
+    case QMetaType::Double: case QMetaType::Float: return V::Realni;
+    case QMetaType::Bool: return V::Bool;
+    case QMetaType::QDate: return V::Datum;
+    case QMetaType::QDateTime: return V::DatumVrijeme;
+    case QMetaType::QString: return V::Tekst;
+    case QMetaType::QByteArray: return V::Bajtovi;
+    default: return V::Nepoznata;
+    }
+}
 
 QAtomicInt g_brojač;
 
@@ -386,6 +406,10 @@ bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantLi
     }
     rs = Recordset();
     rs.Postavi(stupci, std::move(redovi));
+    QList<Recordset::VrstaPolja> vrste;
+    for (int i = 0; i < n; ++i)
+        vrste.append(VrstaPoljaUpita(zapis.field(i).metaType()));
+    rs.PostaviVrste(vrste);
     rs.m_tablica = TablicaIzUpita(sql);
     return true;
 }

@@ -17,9 +17,24 @@ void Recordset::Postavi(const QStringList &stupci, std::vector<Red> &&redovi)
         if (!m_indeks.contains(ključ)) // the first of two equal names wins, as in a query
             m_indeks.insert(ključ, i);
     }
+    m_vrste = QList<VrstaPolja>(stupci.size(), VrstaPolja::Nepoznata);
     m_redovi = std::move(redovi);
     m_brojŽivih = int(m_redovi.size());
     m_pozicija = 0; // on the first row; with no rows BOF and EOF at once
+}
+
+void Recordset::Otvori(const QStringList &polja, const QList<VrstaPolja> &vrste)
+{
+    Zatvori();
+    Postavi(polja, {});
+    PostaviVrste(vrste);
+}
+
+void Recordset::PostaviVrste(const QList<VrstaPolja> &vrste)
+{
+    m_vrste = vrste.mid(0, m_stupci.size());
+    while (m_vrste.size() < m_stupci.size())
+        m_vrste.append(VrstaPolja::Nepoznata);
 }
 
 int Recordset::IndeksPolja(const QString &ime) const

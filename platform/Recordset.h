@@ -16,11 +16,18 @@ class cRadSaBazom;
 class Recordset {
 public:
     enum class Stanje { Nepromijenjen, Dodan, Promijenjen, Obrisan };
+    // A field's data type, as far as the query or the maker of the rows tells it (the grid of
+    // records formats and filters by it). Nepoznata where nobody said.
+    enum class VrstaPolja { Nepoznata, Cijeli8, Cijeli16, Cijeli32, Cijeli64, Novac, Decimalni, Realni,
+                            Bool, Datum, DatumVrijeme, Tekst, Bajtovi };
 
     Recordset() = default;
 
     bool Otvoren() const { return m_otvoren; }
     void Zatvori();
+    // Opens an empty recordset of these fields held only in memory (rows come with AddNew);
+    // it names no table, so it is never written back.
+    void Otvori(const QStringList &polja, const QList<VrstaPolja> &vrste = {});
 
     // Fields
     int BrojPolja() const { return int(m_stupci.size()); }
@@ -31,6 +38,10 @@ public:
     // Value of the current row; an invalid QVariant when there is no current row or no such field.
     QVariant Polje(const QString &ime) const;
     QVariant Polje(int i) const;
+    VrstaPolja Vrsta(int i) const { return m_vrste.value(i, VrstaPolja::Nepoznata); }
+    QList<VrstaPolja> Vrste() const { return m_vrste; }
+    // One type per field, in field order (a shorter list leaves the rest unknown).
+    void PostaviVrste(const QList<VrstaPolja> &vrste);
     // Changes the current row locally; false when there is no current row or no such field.
     bool PostaviPolje(const QString &ime, const QVariant &vrijednost);
     bool PostaviPolje(int i, const QVariant &vrijednost);
@@ -92,6 +103,7 @@ private:
 
     bool m_otvoren = false;
     QStringList m_stupci;
+    QList<VrstaPolja> m_vrste;
     QHash<QString, int> m_indeks; // case-folded name -> column
     std::vector<Red> m_redovi;
     qsizetype m_pozicija = -1; // -1 = BOF, size = EOF

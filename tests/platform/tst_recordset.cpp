@@ -71,6 +71,30 @@ private slots:
         QCOMPARE(rs.Polje(QStringLiteral("Naziv")).toString(), QStringLiteral("N3"));
     }
 
+    void vrstePolja_data() { TestBaza::DodajPogone(); }
+    void vrstePolja()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviStavke(b, conn));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Broj, Naziv, Cijena FROM STAVKE"), rs));
+        // As far as the engine tells: a whole number, a text and a number with decimals.
+        QVERIFY(rs.Vrsta(0) == Recordset::VrstaPolja::Cijeli32 || rs.Vrsta(0) == Recordset::VrstaPolja::Cijeli64);
+        QCOMPARE(rs.Vrsta(1), Recordset::VrstaPolja::Tekst);
+        QCOMPARE(rs.Vrsta(3), Recordset::VrstaPolja::Nepoznata);
+
+        // Rows held in memory only: the fields and types given, rows added, nothing to write back.
+        Recordset m;
+        m.Otvori({QStringLiteral("A"), QStringLiteral("B")}, {Recordset::VrstaPolja::Cijeli16});
+        QVERIFY(m.Otvoren() && m.Eof());
+        QCOMPARE(m.Vrste(), (QList<Recordset::VrstaPolja>{Recordset::VrstaPolja::Cijeli16, Recordset::VrstaPolja::Nepoznata}));
+        m.AddNew();
+        QVERIFY(m.PostaviPolje(QStringLiteral("b"), QStringLiteral("x")));
+        QCOMPARE(m.RecordCount(), 1);
+        QVERIFY(m.Tablica().isEmpty());
+    }
+
     void spremanje_data() { TestBaza::DodajPogone(); }
     void spremanje()
     {

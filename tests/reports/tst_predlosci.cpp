@@ -1,0 +1,234 @@
+// The report templates and their renderer: field sets, the firm's address line, what a document,
+// a receipt, a book and the text print put on paper, page ranges.
+#include "PomocIzvjestaja.h"
+#include "TestPrograma.h"
+
+#include "reports/IscrtavanjeIzvjestaja.h"
+#include "reports/Izvjestaj.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+
+#include <QTemporaryDir>
+
+class TestPredlosci : public TestPrograma {
+    Q_OBJECT
+    QTemporaryDir m_mapa;
+
+    QString PDF(Izvještaj &izv, const QString &ime = QStringLiteral("r.pdf"), int od = 0, int doStr = 0)
+    {
+        const QString put = m_mapa.filePath(ime);
+        const Greška g = IzvještajUPDF(izv, put, QStringLiteral("Naslov"), od, doStr);
+        if (g.Postoji())
+            qWarning() << g.tekst;
+        return g.Postoji() ? QString() : put;
+    }
+
+    static void PostaviFirmu(const QString &adresa2)
+    {
+        Recordset f;
+        f.Otvori({QStringLiteral("Adresa1"), QStringLiteral("Adresa2"), QStringLiteral("PTTBroj"), QStringLiteral("MjestoRada")});
+        f.AddNew();
+        f.PostaviPolje(0, QStringLiteral("Ilica 1"));
+        f.PostaviPolje(1, adresa2);
+        f.PostaviPolje(2, QStringLiteral("10000"));
+        f.PostaviPolje(3, QStringLiteral("Zagreb"));
+        DefVarijabli::rsFirma = f;
+    }
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia)); }
+
+    void everyTemplateHasItsFieldSet()
+    {
+        QCOMPARE(ImenaPredložaka().size(), 21);
+        for (const QString &ime : ImenaPredložaka()) {
+            auto izv = Izvještaj::Novi(ime);
+            QVERIFY2(izv, qPrintable(ime));
+            // Every field a column or label names is in the template's set.
+            const QStringList polja = izv->Definicija().ImenaPolja();
+            for (const StupacIspisa &s : izv->Definicija().stupci)
+                QVERIFY2(polja.contains(s.polje) && (s.drugoPolje.isEmpty() || polja.contains(s.drugoPolje)), qPrintable(ime + ": " + s.polje));
+            for (const auto &lista : {izv->Definicija().zaglavlje, izv->Definicija().iznosi})
+                for (const OznakaPolja &o : lista)
+                    QVERIFY2(polja.contains(o.polje), qPrintable(ime + ": " + o.polje));
+        }
+        QVERIFY(!Izvještaj::Novi(QStringLiteral("CRNepostojeći")));
+        QCOMPARE(Predložak(QStringLiteral("CRPOSPrijemnica"))->polja.size(), 54);
+    }
+
+    void recordsetWithOtherFieldsIsRefused_data()
+    {
+        QTest::addColumn<QString>("zamjena"); // field 14 "Količina" renamed, or the set changed
+        QTest::addColumn<bool>("prihvaćen");
+        QTest::newRow("misnamed") << "Kolicina" << false;
+        QTest::newRow("other case") << "KOLIČINA" << true;
+        QTest::newRow("missing") << "" << false;
+        QTest::newRow("extra") << "+" << false;
+        QTest::newRow("order") << "<>" << false;
+    }
+    void recordsetWithOtherFieldsIsRefused()
+    {
+        QFETCH(QString, zamjena);
+        QFETCH(bool, prihvaćen);
+        const DefinicijaPredloška *d = Predložak(QStringLiteral("CRMalInventure"));
+        QStringList polja = d->ImenaPolja();
+        if (zamjena == QLatin1String("+"))
+            polja << QStringLiteral("Višak");
+        else if (zamjena == QLatin1String("<>"))
+            polja.swapItemsAt(13, 14);
+        else if (zamjena.isEmpty())
+            polja.removeAt(13);
+        else
+            polja[13] = zamjena;
+        Recordset rs;
+        rs.Otvori(polja);
+        auto izv = Izvještaj::Novi(d->ime);
+        const Greška g = izv->SetDataSource(rs, 3);
+        QCOMPARE(g.Uspjeh(), prihvaćen);
+        if (!prihvaćen) {
+            QVERIFY2(g.tekst.startsWith(QStringLiteral("Zapisi ne odgovaraju izvještaju CRMalInventure: ")), qPrintable(g.tekst));
+            QVERIFY(!izv->Podaci().Otvoren());
+        }
+        QVERIFY(!izv->SetText(QStringLiteral("Nepoznat"), QStringLiteral("x")));
+        QVERIFY(!izv->PostaviFormulu(QStringLiteral("Filter"), QStringLiteral("2")));
+    }
+
+    void firmAddressLine_data()
+    {
+        QTest::addColumn<QString>("adresa2");
+        QTest::addColumn<QString>("linija");
+        QTest::newRow("empty") << "" << "Ilica 1, 10000 Zagreb";
+        QTest::newRow("blanks") << "   " << "Ilica 1, 10000 Zagreb";
+        QTest::newRow("kat 2") << "kat 2" << "Ilica 1 kat 2, 10000 Zagreb";
+        QTest::newRow("kept as stored") << " kat 2 " << "Ilica 1  kat 2 , 10000 Zagreb";
+    }
+    void firmAddressLine()
+    {
+        QFETCH(QString, adresa2);
+        QFETCH(QString, linija);
+        PostaviFirmu(adresa2);
+        QCOMPARE(AdresaFirme(DefVarijabli::rsFirma), linija);
+        // The receipt fills it itself while it is laid out; other templates have no such line.
+        auto izv = Izvještaj::Novi(QStringLiteral("CRPOSPrijemnicaFBiH"));
+        izv->FormatirajSekciju6();
+        QCOMPARE(izv->Tekst(QStringLiteral("AdresaFirme")), linija);
+    }
+
+    void receiptPrintsTotalRecapitulationAndAddress_data()
+    {
+        QTest::addColumn<QString>("predložak");
+        QTest::addColumn<bool>("fbih");
+        QTest::newRow("layout 0") << "CRPOSPrijemnica" << false;
+        QTest::newRow("layout 1") << "CRPOSPrijemnicaFBiH" << true;
+    }
+    void receiptPrintsTotalRecapitulationAndAddress()
+    {
+        QFETCH(QString, predložak);
+        QFETCH(bool, fbih);
+        PostaviFirmu(QStringLiteral("kat 2"));
+        const QVariantMap zaglavlje{{"Broj", 7}, {"Sklad", 12}, {"God", 2024}, {"Skladište", "Prodavaonica Čakovec"},
+                                    {"Dobavljač", "Đuro Šimić d.o.o."}, {"IznosPrij", 1234.5}, {"UlazniPorez", 77.25},
+                                    {"VelMarža", 3.33}, {"Tečaj", 1.0}};
+        QVariantMap a = zaglavlje, b = zaglavlje;
+        a.insert({{"NazivMat", "Žličica"}, {"Količina", 2}, {"VeleProdCj", 4.5}});
+        b.insert({{"NazivMat", "Ćevap"}, {"Količina", 1}, {"VeleProdCj", 8}});
+        auto izv = Izvještaj::Novi(predložak);
+        QVERIFY(izv->SetDataSource(ZapisiPredloška(predložak, {a, b})).Uspjeh());
+        QVERIFY(izv->SetText(QStringLiteral("NazivFirme"), QStringLiteral("Firma Šestak")));
+        QVERIFY(izv->SetText(QStringLiteral("Text25"), QStringLiteral("UKUPNO:")));
+        QVERIFY(izv->SetText(QStringLiteral("TbrojPP"), QStringLiteral("T1\r\nT2")));
+        QVERIFY(izv->SetText(QStringLiteral("StopaPP"), QStringLiteral("25,00\r\n13,00")));
+        QVERIFY(izv->SetText(QStringLiteral("OsnovicaPP"), QStringLiteral("800,00\r\n100,00")));
+        QVERIFY(izv->SetText(QStringLiteral("IznosPP"), QStringLiteral("200,00\r\n13,00")));
+        for (const char *o : {"Text8", "Text28", "Text29", "Text52", "Field82"})
+            QVERIFY(izv->Suppress(QString::fromUtf8(o)));
+        for (const char *o : {"Text10", "Text45"})
+            QVERIFY(izv->Suppress(QString::fromUtf8(o), !fbih));
+        QVERIFY(izv->Suppress(QStringLiteral("Field14"), fbih));
+
+        const QString t = TekstPDF(PDF(*izv));
+        QVERIFY2(t.contains(QStringLiteral("UKUPNO:")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("1.234,50")));
+        QVERIFY(t.contains(QStringLiteral("Ilica 1 kat 2, 10000 Zagreb")));
+        QVERIFY(t.contains(QStringLiteral("Prijemnica - kalkulacija br. 12-7/2024")));
+        for (const char *s : {"Firma Šestak", "Đuro Šimić d.o.o.", "Žličica", "Ćevap", "Prodavaonica Čakovec"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        for (const char *s : {"T1", "T2", "25,00", "13,00", "800,00", "200,00"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(t.contains(QStringLiteral("9,00"))); // 2 × 4.50
+        // What the layout hides is not printed; the FBiH layout shows the input tax, not the margin.
+        QVERIFY(!t.contains(QStringLiteral("Zavisni troškovi 3")));
+        QCOMPARE(t.contains(QStringLiteral("Ulazni porez")), fbih);
+        QCOMPARE(t.contains(QStringLiteral("Marža")), !fbih);
+    }
+
+    void headerAmountsOnceAndFormulaDecimals()
+    {
+        // A stocktake of three items: the header's amount is in every row and printed once.
+        QList<QVariantMap> redovi;
+        for (const char *naziv : {"Prvi", "Drugi", "Treći"})
+            redovi << QVariantMap{{"Broj", 3}, {"Sklad", 1}, {"God", 2024}, {"Iznos", 100.0}, {"Naziv", naziv},
+                                  {"Količina", 2.5}, {"JedCijena", 10}};
+        auto izv = Izvještaj::Novi(QStringLiteral("CRMalInventure"));
+        QVERIFY(izv->SetDataSource(ZapisiPredloška(QStringLiteral("CRMalInventure"), redovi)).Uspjeh());
+        QVERIFY(izv->PostaviFormulu(QStringLiteral("BrojDecKoličina"), QStringLiteral("3")));
+        QVERIFY(izv->PostaviFormulu(QStringLiteral("BrojDecCijena"), QStringLiteral("2")));
+        const QString t = TekstPDF(PDF(*izv));
+        QCOMPARE(t.count(QStringLiteral("100,00")), 1);
+        QVERIFY(!t.contains(QStringLiteral("300,00")));
+        QCOMPARE(t.count(QStringLiteral("2,500")), 3);
+        QCOMPARE(t.count(QStringLiteral("10,00")), 3);
+        QCOMPARE(t.count(QStringLiteral("25,00")), 3); // line value
+    }
+
+    void bookSumsFilterAndPageRanges()
+    {
+        // Enough rows for four pages.
+        QList<QVariantMap> redovi;
+        for (int i = 1; i <= 140; ++i)
+            redovi << QVariantMap{{"Broj", i}, {"Prod", 2}, {"God", 2024}, {"Malopr", "Šibenik"}, {"Opis", QStringLiteral("Red %1").arg(i)},
+                                  {"Iznos", 1.25}, {"IznosPP", 0.25}, {"Knjižen", i % 2 == 0}};
+        auto izv = Izvještaj::Novi(QStringLiteral("CRMalOtpisKnjigaŠiroka"));
+        QVERIFY(izv->SetDataSource(ZapisiPredloška(QStringLiteral("CRMalOtpisKnjigaŠiroka"), redovi)).Uspjeh());
+        QVERIFY(izv->SetText(QStringLiteral("NazivFirme"), QStringLiteral("Moja firma")));
+        QVERIFY(izv->SetText(QStringLiteral("Filter"), QStringLiteral("Filter : Sve")));
+        const QString sve = PDF(*izv);
+        QCOMPARE(BrojStranicaPDF(sve), 4);
+        const QStringList stranice = TekstPDF(sve).split(u'\f');
+        for (int s = 0; s < 4; ++s) {
+            // Firm, title, filter, column headers and page number on every page.
+            for (const QString &o : {QStringLiteral("Moja firma"), QStringLiteral("Knjiga otpisa-kala-rastura-loma"),
+                                     QStringLiteral("Filter : Sve"), QStringLiteral("Prodavaonica"),
+                                     QStringLiteral("Stranica %1 od 4").arg(s + 1)})
+                QVERIFY2(stranice[s].contains(o), qPrintable(o));
+        }
+        QVERIFY(stranice[3].contains(QStringLiteral("175,00"))); // 140 × 1.25
+        QVERIFY(stranice[3].contains(QStringLiteral("35,00")));
+        QVERIFY(stranice[3].contains(QStringLiteral("Red 140")));
+
+        const QString treća = PDF(*izv, QStringLiteral("3.pdf"), 3, 3);
+        QCOMPARE(BrojStranicaPDF(treća), 1);
+        const QString t = TekstPDF(treća);
+        QVERIFY(t.contains(QStringLiteral("Stranica 3 od 4")));
+        QCOMPARE(t.section(QStringLiteral("Red "), 1, 1).section(u' ', 0, 0), stranice[2].section(QStringLiteral("Red "), 1, 1).section(u' ', 0, 0));
+
+        const QString put = m_mapa.filePath(QStringLiteral("5.pdf"));
+        QVERIFY(IzvještajUPDF(*izv, put, QString(), 5, 6).Postoji());
+        QVERIFY(!QFile::exists(put));
+        QVERIFY(IzvještajUPDF(*izv, m_mapa.filePath(QStringLiteral("nema/x.pdf")), QString()).Postoji());
+    }
+
+    void textPrintHasNoRows()
+    {
+        auto izv = Izvještaj::Novi(QStringLiteral("CRIspisPrikTeksta"));
+        QVERIFY(izv->SetText(QStringLiteral("Naslov"), QStringLiteral("Rezultat provjere")));
+        QVERIFY(izv->SetText(QStringLiteral("Poruka"), QStringLiteral("Prvi redak\r\nDrugi redak s čćžšđ")));
+        const QString t = TekstPDF(PDF(*izv));
+        QVERIFY(t.contains(QStringLiteral("Rezultat provjere")));
+        QVERIFY(t.contains(QStringLiteral("Prvi redak")));
+        QVERIFY(t.contains(QStringLiteral("Drugi redak s čćžšđ")));
+    }
+};
+
+QTEST_MAIN(TestPredlosci)
+#include "tst_predlosci.moc"
