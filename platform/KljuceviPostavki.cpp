@@ -4,6 +4,7 @@
 #include "SistemskePostavke.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 QString PostavkaKorisnika::Pročitaj() const
 {
@@ -99,6 +100,24 @@ PostavkaKorisnika PretragaKomitenataPoPočetku() { return Dorvelova(QStringLiter
 
 PostavkaKorisnika OpcijaPrikazaZapisa() { return Prikaza(QStringLiteral("OpcijaPrikazaZapisa"), QStringLiteral("3")); }
 PostavkaKorisnika KolikoZapisaTresh() { return Prikaza(QStringLiteral("KolikoZapisaTresh"), QStringLiteral("300")); }
+
+PostavkaKorisnika MapaPDF()
+{
+    return Dorvelova(QStringLiteral("DirektorijaGenPDF"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+PoložajProzora PoložajPrikazaZapisa()
+{
+    return {Dorvelova(QStringLiteral("PrikZapMainLeft"), QStringLiteral("0")), Dorvelova(QStringLiteral("PrikZapMainTop"), QStringLiteral("0")),
+            Dorvelova(QStringLiteral("PrikZapMainWidth"), QStringLiteral("9645")),
+            Dorvelova(QStringLiteral("PrikZapMainHeight"), QStringLiteral("5800"))};
+}
+
+PoložajProzora PoložajIspisa()
+{
+    return {Dorvelova(QStringLiteral("KIFModalLeft")), Dorvelova(QStringLiteral("KIFModalTop"), QStringLiteral("0")),
+            Dorvelova(QStringLiteral("KIFModalWidth")), Dorvelova(QStringLiteral("KIFModalHeight"))};
+}
 
 PoložajProzora Položaj(const QString &naslovProzora)
 {

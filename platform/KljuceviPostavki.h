@@ -74,6 +74,13 @@ struct PoložajProzora {
     PostavkaKorisnika lijevo, gore, širina, visina; // "MainLeft", "MainTop", "MainWidth", "MainHeight"
 };
 PoložajProzora Položaj(const QString &naslovProzora);
+
+// ---- per user: the reports, application "Dorvel", section "Settings" ----
+PostavkaKorisnika MapaPDF();                 // "DirektorijaGenPDF", the user's documents folder
+// The record grid's place: "PrikZapMainLeft", "PrikZapMainTop", "PrikZapMainWidth", "PrikZapMainHeight".
+PoložajProzora PoložajPrikazaZapisa();
+// The report viewer's place when it keeps one: "KIFModalLeft", "KIFModalTop", "KIFModalWidth", "KIFModalHeight".
+PoložajProzora PoložajIspisa();
 // The options of a document list or items window, under its caption.
 PostavkaKorisnika PostaviFilterNaPočetku(const QString &naslovProzora);    // "True"
 PostavkaKorisnika SelektiranjeKretanjemMiša(const QString &naslovProzora); // "False"

@@ -46,6 +46,8 @@ QString PrikažiDatotečni(const DatotečniUpit &u)
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         d.setLabelText(QFileDialog::Accept, QStringLiteral("Spremi"));
+        if (u.pozivateljPitaZaPrepis)
+            d.setOption(QFileDialog::DontConfirmOverwrite);
         break;
     case DatotečniUpit::Vrsta::Mapa:
         d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -84,10 +86,12 @@ QString OtvoriDatoteku(const QString &naslov, const QString &mapa, const QString
     return Datoteka(u);
 }
 
-QString SpremiDatoteku(const QString &naslov, const QString &mapaIliIme, const QString &filter, QWidget *vlasnik)
+QString SpremiDatoteku(const QString &naslov, const QString &mapaIliIme, const QString &filter, QWidget *vlasnik,
+                       bool pozivateljPitaZaPrepis)
 {
     DatotečniUpit u;
     u.vrsta = DatotečniUpit::Vrsta::Spremi;
+    u.pozivateljPitaZaPrepis = pozivateljPitaZaPrepis;
     u.naslov = naslov;
     u.filter = filter;
     u.vlasnik = vlasnik;

@@ -22,11 +22,13 @@ struct DatotečniUpit {
     QString imeDatoteke;   // proposed file name
     QString filter;        // "Opis (*.ext)" entries separated by ";;"
     QWidget *vlasnik = nullptr;
+    bool pozivateljPitaZaPrepis = false; // save form: the caller asks before replacing a file
 };
 
 // Path chosen, or "" when cancelled.
 QString OtvoriDatoteku(const QString &naslov, const QString &mapa, const QString &filter, QWidget *vlasnik = nullptr);
-QString SpremiDatoteku(const QString &naslov, const QString &mapaIliIme, const QString &filter, QWidget *vlasnik = nullptr);
+QString SpremiDatoteku(const QString &naslov, const QString &mapaIliIme, const QString &filter, QWidget *vlasnik = nullptr,
+                       bool pozivateljPitaZaPrepis = false);
 QString OdaberiMapu(const QString &naslov, const QString &mapa, QWidget *vlasnik = nullptr);
 // Printer set-up: true when confirmed.
 bool PostaviPisač(QPrinter &pisač, QWidget *vlasnik = nullptr);

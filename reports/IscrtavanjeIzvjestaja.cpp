@@ -276,7 +276,8 @@ QString Slagač::Vrijednost(const QVariant &v, O oblik) const
     if (!v.isValid() || v.isNull())
         return {};
     switch (oblik) {
-    case O::Tekst: return v.toString();
+    case O::Tekst:
+    case O::TekstDesno: return v.toString();
     case O::Cijeli: return QString::number(v.toLongLong());
     case O::Kolicina: return Novac::Iz(v).ULokalniTekst(m_decKoličina, m_lokal);
     case O::Cijena: return Novac::Iz(v).ULokalniTekst(m_decCijena, m_lokal);

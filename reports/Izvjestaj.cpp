@@ -8,11 +8,17 @@ std::unique_ptr<Izvještaj> Izvještaj::Novi(const QString &imePredloška)
     const DefinicijaPredloška *d = Predložak(imePredloška);
     if (!d)
         return nullptr;
-    return std::unique_ptr<Izvještaj>(new Izvještaj(d));
+    // The fixed templates live as long as the program: nothing to release.
+    return std::unique_ptr<Izvještaj>(new Izvještaj(std::shared_ptr<const DefinicijaPredloška>(d, [](const DefinicijaPredloška *) {})));
 }
 
-Izvještaj::Izvještaj(const DefinicijaPredloška *definicija)
-    : m_definicija(definicija)
+std::unique_ptr<Izvještaj> Izvještaj::IzDefinicije(DefinicijaPredloška definicija)
+{
+    return std::unique_ptr<Izvještaj>(new Izvještaj(std::make_shared<const DefinicijaPredloška>(std::move(definicija))));
+}
+
+Izvještaj::Izvještaj(std::shared_ptr<const DefinicijaPredloška> definicija)
+    : m_definicija(std::move(definicija))
 {
 }
 

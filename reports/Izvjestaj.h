@@ -14,6 +14,8 @@ class Izvještaj {
 public:
     // A new instance of the named template; nullptr when there is no such template.
     static std::unique_ptr<Izvještaj> Novi(const QString &imePredloška);
+    // A report over a definition made at run time (the record grid prints its table so).
+    static std::unique_ptr<Izvještaj> IzDefinicije(DefinicijaPredloška definicija);
 
     const DefinicijaPredloška &Definicija() const { return *m_definicija; }
     QString Ime() const { return m_definicija->ime; }
@@ -39,9 +41,9 @@ public:
     void FormatirajSekciju6();
 
 private:
-    explicit Izvještaj(const DefinicijaPredloška *definicija);
+    explicit Izvještaj(std::shared_ptr<const DefinicijaPredloška> definicija);
 
-    const DefinicijaPredloška *m_definicija;
+    std::shared_ptr<const DefinicijaPredloška> m_definicija;
     Recordset m_podaci;
     QHash<QString, QString> m_tekstovi;
     QHash<QString, QString> m_formule;

@@ -12,7 +12,8 @@
 
 // How a value is shown: quantities and prices with the decimals of the formula fields
 // "BrojDecKoličina" and "BrojDecCijena", amounts with 2 decimals.
-enum class OblikVrijednosti { Tekst, Cijeli, Kolicina, Cijena, Iznos, Stopa, Datum, DaNe };
+// TekstDesno: text as it stands, on the right (numbers already shown as text).
+enum class OblikVrijednosti { Tekst, TekstDesno, Cijeli, Kolicina, Cijena, Iznos, Stopa, Datum, DaNe };
 
 // The kind of template: which lay-out the renderer draws.
 enum class VrstaPredloska { Dokument, Knjiga, Rekapitulacija, Tekst };
