@@ -17,25 +17,6 @@
 
 namespace {
 
-// What the driver says of a column; the engines do not tell 16-bit from 32-bit or money from
-// other numbers, so those stay the wider kinds.
-Recordset::VrstaPolja VrstaPoljaUpita(QMetaType tip)
-{
-    using V = Recordset::VrstaPolja;
-    switch (tip.id()) {
-    case QMetaType::Short: case QMetaType::UShort: return V::Cijeli16;
-    case QMetaType::Int: case QMetaType::UInt: return V::Cijeli32;
-    case QMetaType::LongLong: case QMetaType::ULongLong: return V::Cijeli64;
-    case QMetaType::Double: case QMetaType::Float: return V::Realni;
-    case QMetaType::Bool: return V::Bool;
-    case QMetaType::QDate: return V::Datum;
-    case QMetaType::QDateTime: return V::DatumVrijeme;
-    case QMetaType::QString: return V::Tekst;
-    case QMetaType::QByteArray: return V::Bajtovi;
-    default: return V::Nepoznata;
-    }
-}
-
 QAtomicInt g_brojač;
 
 QString NovoImeVeze(const char *vrsta)
@@ -408,7 +389,7 @@ bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantLi
     rs.Postavi(stupci, std::move(redovi));
     QList<Recordset::VrstaPolja> vrste;
     for (int i = 0; i < n; ++i)
-        vrste.append(VrstaPoljaUpita(zapis.field(i).metaType()));
+        vrste.append(Recordset::VrstaZaTip(zapis.field(i).metaType()));
     rs.PostaviVrste(vrste);
     rs.m_tablica = TablicaIzUpita(sql);
     return true;

@@ -30,6 +30,23 @@ void Recordset::Otvori(const QStringList &polja, const QList<VrstaPolja> &vrste)
     PostaviVrste(vrste);
 }
 
+Recordset::VrstaPolja Recordset::VrstaZaTip(QMetaType tip)
+{
+    using V = VrstaPolja;
+    switch (tip.id()) {
+    case QMetaType::Short: case QMetaType::UShort: return V::Cijeli16;
+    case QMetaType::Int: case QMetaType::UInt: return V::Cijeli32;
+    case QMetaType::LongLong: case QMetaType::ULongLong: return V::Cijeli64;
+    case QMetaType::Double: case QMetaType::Float: return V::Realni;
+    case QMetaType::Bool: return V::Bool;
+    case QMetaType::QDate: return V::Datum;
+    case QMetaType::QDateTime: return V::DatumVrijeme;
+    case QMetaType::QString: return V::Tekst;
+    case QMetaType::QByteArray: return V::Bajtovi;
+    default: return V::Nepoznata;
+    }
+}
+
 void Recordset::PostaviVrste(const QList<VrstaPolja> &vrste)
 {
     m_vrste = vrste.mid(0, m_stupci.size());

@@ -40,6 +40,9 @@ public:
     QVariant Polje(int i) const;
     VrstaPolja Vrsta(int i) const { return m_vrste.value(i, VrstaPolja::Nepoznata); }
     QList<VrstaPolja> Vrste() const { return m_vrste; }
+    // The field type of a value's type, as far as it tells (the engines don't tell 16-bit from
+    // 32-bit, or money from other numbers, so those come back as the wider kinds).
+    static VrstaPolja VrstaZaTip(QMetaType tip);
     // One type per field, in field order (a shorter list leaves the rest unknown).
     void PostaviVrste(const QList<VrstaPolja> &vrste);
     // Changes the current row locally; false when there is no current row or no such field.

@@ -10,17 +10,8 @@ using V = Recordset::VrstaPolja;
 
 V VrstaVrijednosti(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Short: case QMetaType::UShort: return V::Cijeli16;
-    case QMetaType::Int: case QMetaType::UInt: return V::Cijeli32;
-    case QMetaType::LongLong: case QMetaType::ULongLong: return V::Cijeli64;
-    case QMetaType::Double: case QMetaType::Float: return V::Realni;
-    case QMetaType::Bool: return V::Bool;
-    case QMetaType::QDate: return V::Datum;
-    case QMetaType::QDateTime: return V::DatumVrijeme;
-    case QMetaType::QByteArray: return V::Bajtovi;
-    default: return V::Tekst;
-    }
+    const V vrsta = Recordset::VrstaZaTip(v.metaType());
+    return vrsta == V::Nepoznata ? V::Tekst : vrsta;
 }
 
 bool DesnoPoravnat(V v)

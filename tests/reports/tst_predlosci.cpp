@@ -1,12 +1,15 @@
 // The report templates and their renderer: field sets, the firm's address line, what a document,
 // a receipt, a book and the text print put on paper, page ranges.
 #include "PomocIzvjestaja.h"
+#include "TestBaza.h"
 #include "TestPrograma.h"
 
 #include "reports/IscrtavanjeIzvjestaja.h"
 #include "reports/Izvjestaj.h"
 
 #include "core/pokretanje/DefVarijabli.h"
+
+#include "RadSaBazom.h"
 
 #include <QTemporaryDir>
 
@@ -216,6 +219,30 @@ private slots:
         QVERIFY(IzvještajUPDF(*izv, put, QString(), 5, 6).Postoji());
         QVERIFY(!QFile::exists(put));
         QVERIFY(IzvještajUPDF(*izv, m_mapa.filePath(QStringLiteral("nema/x.pdf")), QString()).Postoji());
+    }
+
+    void bookFromAQuery_data() { TestBaza::DodajPogone(); }
+    void bookFromAQuery()
+    {
+        // The rows of a query carry the template's names however the engine spells them back.
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE OTP (Broj INTEGER, Prod INTEGER, God SMALLINT, Malopr VARCHAR(25), "
+                                                     "Datum VARCHAR(20), Opis VARCHAR(60), Iznos NUMERIC(19,4), IznosPP NUMERIC(19,4), "
+                                                     "IznosPU NUMERIC(19,4), Knjižen SMALLINT, Prebačeno SMALLINT)")));
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO OTP VALUES (?, 3, 2024, 'Đakovo', '2024-03-0%1', 'Lom', 10.125, 2, 0, 1, 0)").arg(i),
+                                     {i}));
+        cRadSaBazom baza;
+        Recordset rs;
+        QVERIFY(baza.OtvoriRecordset(conn, QStringLiteral("SELECT Broj, Prod, God, Malopr, Datum, Opis, Iznos, IznosPP, IznosPU, Knjižen, "
+                                                          "Prebačeno FROM OTP ORDER BY Broj"), rs));
+        auto izv = Izvještaj::Novi(QStringLiteral("CRMalOtpisKnjigaŠiroka"));
+        const Greška g = izv->SetDataSource(rs);
+        QVERIFY2(g.Uspjeh(), qPrintable(g.tekst));
+        const QString t = TekstPDF(PDF(*izv));
+        QVERIFY(t.contains(QStringLiteral("Đakovo")) && t.contains(QStringLiteral("02.03.2024")));
+        QVERIFY(t.contains(QStringLiteral("20,25"))); // 2 × 10.125, summed before rounding
+        QVERIFY(t.contains(QRegularExpression(QStringLiteral("\\bDa\\s+Ne\\b"))));
     }
 
     void textPrintHasNoRows()

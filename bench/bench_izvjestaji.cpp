@@ -1,0 +1,114 @@
+// Rendering speed of the reports: a receipt of 2,000 items and a book of 20,000 rows written to
+// PDF by the report renderer, beside the same text lines written with QPdfWriter and
+// QPainter::drawText alone. Prints the times and their ratio.
+#include "reports/IscrtavanjeIzvjestaja.h"
+#include "reports/Izvjestaj.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+Recordset Redovi(const QString &predložak, int n, const std::function<void(Recordset &, int)> &popuni)
+{
+    const DefinicijaPredloška *d = Predložak(predložak);
+    Recordset rs;
+    rs.Otvori(d->ImenaPolja(), d->VrstePolja());
+    for (int i = 0; i < n; ++i) {
+        rs.AddNew();
+        for (int p = 0; p < d->polja.size(); ++p)
+            rs.PostaviPolje(p, d->polja[p].vrsta == Recordset::VrstaPolja::Tekst ? QVariant(QString()) : QVariant(0));
+        popuni(rs, i);
+    }
+    rs.MoveFirst();
+    return rs;
+}
+
+// The same lines as plain text: one drawText per line, pages of the same length.
+double SamoTekst(const QString &put, const QStringList &linije, const QPageLayout &raspored)
+{
+    QElapsedTimer t;
+    t.start();
+    QPdfWriter pisač(put);
+    pisač.setPageLayout(raspored);
+    pisač.setResolution(600);
+    QPainter p(&pisač);
+    QFont f(QStringLiteral("DejaVu Sans"), 8);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    p.setFont(f);
+    const qreal linija = QFontMetricsF(f, &pisač).height() * 1.25;
+    qreal y = linija;
+    for (const QString &l : linije) {
+        if (y > pisač.height() - linija) {
+            pisač.newPage();
+            y = linija;
+        }
+        p.drawText(QPointF(0, y), l);
+        y += linija;
+    }
+    p.end();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void Mjeri(const char *naziv, Izvještaj &izv, const QString &mapa, const QStringList &linije)
+{
+    QElapsedTimer t;
+    t.start();
+    const Greška g = IzvještajUPDF(izv, mapa + QStringLiteral("/izvjestaj.pdf"), QStringLiteral("bench"));
+    const double izvještaj = double(t.nsecsElapsed()) / 1e6;
+    const double tekst = SamoTekst(mapa + QStringLiteral("/tekst.pdf"), linije, RasporedStraniceIzvještaja(izv));
+    std::printf("%-28s report %8.1f ms   plain text %8.1f ms   ratio %.2f%s\n", naziv, izvještaj, tekst, izvještaj / tekst,
+                g.Postoji() ? "  (failed)" : "");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+    QTemporaryDir mapa;
+
+    auto prijemnica = Izvještaj::Novi(QStringLiteral("CRPOSPrijemnica"));
+    const Recordset stavke = Redovi(QStringLiteral("CRPOSPrijemnica"), 2000, [](Recordset &rs, int i) {
+        rs.PostaviPolje(QStringLiteral("Broj"), 7);
+        rs.PostaviPolje(QStringLiteral("NazivMat"), QStringLiteral("Artikl broj %1 čćžšđ").arg(i));
+        rs.PostaviPolje(QStringLiteral("JedMjere"), QStringLiteral("kom"));
+        rs.PostaviPolje(QStringLiteral("Količina"), 1 + i % 7);
+        rs.PostaviPolje(QStringLiteral("JedCijena"), 10.25 + i);
+        rs.PostaviPolje(QStringLiteral("VeleProdCj"), 14.5 + i);
+        rs.PostaviPolje(QStringLiteral("Tbroj"), QStringLiteral("T1"));
+    });
+    prijemnica->SetDataSource(stavke);
+    QStringList linijePrijemnice;
+    for (int i = 0; i < 2000; ++i)
+        linijePrijemnice << QStringLiteral("Artikl broj %1 čćžšđ   kom   %2,00   %3,25   0,00   0,00   0,00   T1   %4,50   %5,50")
+                                .arg(i).arg(1 + i % 7).arg(10 + i).arg(14 + i).arg((1 + i % 7) * (14 + i));
+    Mjeri("receipt, 2,000 items", *prijemnica, mapa.path(), linijePrijemnice);
+
+    auto knjiga = Izvještaj::Novi(QStringLiteral("CRMalOtpisKnjigaŠiroka"));
+    const Recordset redovi = Redovi(QStringLiteral("CRMalOtpisKnjigaŠiroka"), 20000, [](Recordset &rs, int i) {
+        rs.PostaviPolje(QStringLiteral("Broj"), i + 1);
+        rs.PostaviPolje(QStringLiteral("Prod"), 2);
+        rs.PostaviPolje(QStringLiteral("God"), 2024);
+        rs.PostaviPolje(QStringLiteral("Malopr"), QStringLiteral("Prodavaonica Šibenik"));
+        rs.PostaviPolje(QStringLiteral("Datum"), QDateTime(QDate(2024, 1, 1).addDays(i % 365), QTime()));
+        rs.PostaviPolje(QStringLiteral("Opis"), QStringLiteral("Otpis robe %1").arg(i));
+        rs.PostaviPolje(QStringLiteral("Iznos"), 125.5 + i);
+        rs.PostaviPolje(QStringLiteral("IznosPP"), 25.1);
+    });
+    knjiga->SetDataSource(redovi);
+    knjiga->SetText(QStringLiteral("Filter"), QStringLiteral("Filter : Sve"));
+    QStringList linijeKnjige;
+    for (int i = 0; i < 20000; ++i)
+        linijeKnjige << QStringLiteral("%1   2   2024   Prodavaonica Šibenik   %2   Otpis robe %1   %3,50   25,10   0,00   Ne   Ne")
+                            .arg(i + 1).arg(QDate(2024, 1, 1).addDays(i % 365).toString(QStringLiteral("dd.MM.yyyy"))).arg(125 + i);
+    Mjeri("book, 20,000 rows", *knjiga, mapa.path(), linijeKnjige);
+    return 0;
+}
