@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -95,6 +96,11 @@ public:
     // "Kaskadno"; the two tile items (okomito: side by side) share its first step.
     void PosložiKaskadno();
     void PrekrijProzore(bool okomito);
+    // "Brisanje": the book year's documents of the current firm, of every shop or of one
+    // (MDIMalBrisanje.cpp). PrBar shows the run.
+    void BrisanjePodatakaZaGodinu();
+    void BrisanjePodatakaZaMaloprodaju();
+    QProgressBar *PrBar() const;
     // The book of income and expenses and the nine statutory books (index of mnuKnjige).
     void NaredbaKnjigePrihodaIRashoda();
     void NaredbaKnjige(int indeks);
@@ -113,6 +119,8 @@ private:
     void PoveziŠifarnike();
     void PoveziNaredbeServisa();
     void VisinaTrakaPromijenjena();
+    // The deletion run in one transaction (nullopt: every shop); true once committed.
+    bool IzbrišiDokumente(std::optional<qint32> maloprodaja);
     void UčitajFirmu();
     QAction *DodajStavku(QMenu *izbornik, const QString &ime, const QString &naslov, const QKeySequence &tipka = {});
     QMenu *DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov);

@@ -52,6 +52,8 @@ void MDIMal::PoveziNaredbeServisa()
         {"mnuPoslProzore(1)", [this] { PrekrijProzore(false); }},
         {"mnuPoslProzore(2)", [this] { PrekrijProzore(true); }},
         {"mnuKnjigaPrihodaRash", [this] { NaredbaKnjigePrihodaIRashoda(); }},
+        {"mnuBrisanje(0)", [this] { BrisanjePodatakaZaGodinu(); }},
+        {"mnuBrisanje(1)", [this] { BrisanjePodatakaZaMaloprodaju(); }},
     };
     for (const auto &[ime, naredba] : naredbe)
         connect(Stavka(QString::fromUtf8(ime)), &QAction::triggered, this, naredba);

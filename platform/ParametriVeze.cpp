@@ -102,6 +102,19 @@ Pogon ParametriVeze::PogonIzvora(const QString &izvor)
 
 ParametriVeze ParametriVeze::Iz(const QString &connString)
 {
+    return Pročitaj(connString, true);
+}
+
+ParametriVeze ParametriVeze::ZaServer(const QString &connString)
+{
+    ParametriVeze p = Pročitaj(connString, false);
+    p.baza.clear();
+    p.datoteka.clear();
+    return p;
+}
+
+ParametriVeze ParametriVeze::Pročitaj(const QString &connString, bool trebaBazu)
+{
     ParametriVeze p;
     const auto parovi = Rastavi(connString, &p.greška);
     if (!p.greška.isEmpty())
@@ -120,10 +133,12 @@ ParametriVeze ParametriVeze::Iz(const QString &connString)
         p.greška = QStringLiteral("Nije upisano ime servera.");
         return p;
     }
-    if (p.baza.isEmpty()) {
+    if (p.baza.isEmpty() && trebaBazu) {
         p.greška = QStringLiteral("Nije upisano ime baze podataka.");
         return p;
     }
+    if (p.baza.isEmpty())
+        p.baza = QStringLiteral("postgres"); // stands for no database; cleared by ZaServer
 
     const QString izvorMalo = p.izvor.toCaseFolded();
     p.pogon = PogonIzvora(p.izvor);

@@ -26,10 +26,15 @@ struct ParametriVeze {
     int port = 5432;
 
     static ParametriVeze Iz(const QString &connString);
+    // The server of a connection string that names no database (administration of the server).
+    static ParametriVeze ZaServer(const QString &connString);
     // The connection string of another database on the same server, with the same login.
     QString NizZaBazu(const QString &drugaBaza) const;
     // The engine a Data Source names (as the string holds it, blanks and all).
     static Pogon PogonIzvora(const QString &izvor);
+
+private:
+    static ParametriVeze Pročitaj(const QString &connString, bool trebaBazu);
 };
 
 // Folder of the embedded databases: $ORVEDAL_DATA_DIR, else the user's data folder.

@@ -76,4 +76,20 @@ public:
     // Runs a statement on the held connection of veza, stopped once it has run longer than
     // sekundi (> 0). A failure stays as veza's current error.
     virtual bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const = 0;
+
+    // Administration of a server's databases (the embedded engine: the files of its folder), on
+    // the server of a connection string read without a database (ParametriVeze::ZaServer).
+    // The user's databases, sorted by name; false with greška when they can't be read.
+    virtual bool PopisBaza(const ParametriVeze &server, QStringList &baze, QString &greška) const = 0;
+    // A new database of the name from a file: the embedded engine takes a copy of a database
+    // file, PostgreSQL restores a backup (pg_dump's custom format). Never over an existing
+    // database. "" on success, else why not.
+    virtual QString PrikačiBazu(const ParametriVeze &server, const QString &ime, const QString &datoteka) const = 0;
+    // Detaching takes a database out of the server whole, its file moved into mapa (never over
+    // a file there). Only where MožeOtkačiti: PostgreSQL has nothing like it (it is not a DROP).
+    virtual bool MožeOtkačiti() const = 0;
+    virtual QString OtkačiBazu(const ParametriVeze &server, const QString &ime, const QString &mapa) const = 0;
+    // Whether a database can be limited to one user, and opening it to every connection again.
+    virtual bool ImaJednokorisničkiNačin() const = 0;
+    virtual QString VratiUVišekorisnički(const ParametriVeze &server, const QString &ime) const = 0;
 };

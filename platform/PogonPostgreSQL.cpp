@@ -1,4 +1,5 @@
 #include "PogonPostgreSQL.h"
+#include "VezaSaServerom.h"
 #include "RadSaBazom.h"
 
 #include <QDateTime>
@@ -175,41 +176,6 @@ bool PogonPostgreSQL::OpišiTablicu(const QString &tablica, const Upit &upit, Op
 namespace {
 
 // A connection to the server's maintenance database, for what is asked of the server itself.
-class VezaSaServerom {
-public:
-    VezaSaServerom(const PogonPostgreSQL &pogon, ParametriVeze p)
-        : m_ime(QStringLiteral("orvedal-server-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')))
-    {
-        p.baza = QStringLiteral("postgres");
-        m_otvorena = pogon.Otvori(p, m_ime, 5, m_db, m_greška);
-    }
-    ~VezaSaServerom()
-    {
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_ime);
-    }
-    bool Otvorena() const { return m_otvorena; }
-    QString Razlog() const { return m_greška; }
-    QSqlQuery Upit(const QString &sql, const QVariantList &parametri = {})
-    {
-        QSqlQuery q(m_db);
-        if (parametri.isEmpty()) {
-            q.exec(sql); // CREATE and DROP DATABASE can't be prepared
-            return q;
-        }
-        q.prepare(sql);
-        for (const QVariant &v : parametri)
-            q.addBindValue(v);
-        q.exec();
-        return q;
-    }
-
-private:
-    QString m_ime;
-    QSqlDatabase m_db;
-    QString m_greška;
-    bool m_otvorena = false;
-};
 
 } // namespace
 

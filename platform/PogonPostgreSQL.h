@@ -37,4 +37,19 @@ public:
     // pg_dump's arguments: custom format into cilj, the connection given without its password
     // (which reaches pg_dump only through a password file in memory).
     static QStringList ArgumentiPgDump(const ParametriVeze &p, const QString &cilj);
+    // pg_restore's arguments: the backup izvor into the database of p, in one transaction.
+    static QStringList ArgumentiPgRestore(const ParametriVeze &p, const QString &izvor);
+
+    bool PopisBaza(const ParametriVeze &server, QStringList &baze, QString &greška) const override;
+    QString PrikačiBazu(const ParametriVeze &server, const QString &ime, const QString &datoteka) const override;
+    bool MožeOtkačiti() const override { return false; }
+    QString OtkačiBazu(const ParametriVeze &server, const QString &ime, const QString &mapa) const override;
+    bool ImaJednokorisničkiNačin() const override { return true; }
+    QString VratiUVišekorisnički(const ParametriVeze &server, const QString &ime) const override;
+
+private:
+    // Runs a PostgreSQL client program with the connection's password given as pg_dump gets it;
+    // stopped after najduljeSekundi with porukaPrekida. "" on success, else why not.
+    static QString PokreniAlat(const QString &alat, const QStringList &argumenti, const QString &lozinka, int najduljeSekundi,
+                               const QString &porukaPrekida);
 };

@@ -39,10 +39,11 @@ QString PoljeLozinke(const QString &v)
     return s;
 }
 
-// pg_dump on the path, else the newest of Debian's versioned client folders.
-QString PgDump()
+// A PostgreSQL client program (pg_dump, pg_restore) on the path, else the newest of Debian's
+// versioned client folders.
+QString PgAlat(const QString &alat)
 {
-    const QString naPutu = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    const QString naPutu = QStandardPaths::findExecutable(alat);
     if (!naPutu.isEmpty())
         return naPutu;
     QStringList verzije = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -50,7 +51,7 @@ QString PgDump()
     brojčano.setNumericMode(true);
     std::sort(verzije.begin(), verzije.end(), [&](const QString &a, const QString &b) { return brojčano.compare(a, b) > 0; });
     for (const QString &v : verzije) {
-        const QString program = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_dump").arg(v);
+        const QString program = QStringLiteral("/usr/lib/postgresql/%1/bin/").arg(v) + alat;
         if (QFileInfo(program).isExecutable())
             return program;
     }
@@ -104,42 +105,63 @@ private:
     QString m_greška;
 };
 
+// The connection of a client program, without its password.
+QString VezaZaAlat(const ParametriVeze &p)
+{
+    return QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 connect_timeout=15 application_name=orvedal")
+        .arg(VrijednostVeze(p.host)).arg(p.port).arg(VrijednostVeze(p.korisnik), VrijednostVeze(p.baza));
+}
+
 } // namespace
 
 QStringList PogonPostgreSQL::ArgumentiPgDump(const ParametriVeze &p, const QString &cilj)
 {
-    const QString veza = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 connect_timeout=15 application_name=orvedal")
-                             .arg(VrijednostVeze(p.host)).arg(p.port).arg(VrijednostVeze(p.korisnik), VrijednostVeze(p.baza));
     return {QStringLiteral("--format=custom"), QStringLiteral("--file=") + cilj, QStringLiteral("--no-password"),
-            QStringLiteral("--dbname=") + veza};
+            QStringLiteral("--dbname=") + VezaZaAlat(p)};
+}
+
+QStringList PogonPostgreSQL::ArgumentiPgRestore(const ParametriVeze &p, const QString &izvor)
+{
+    // Objects owned by the restoring login, the whole restore one transaction that stops at the
+    // first error.
+    return {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"), QStringLiteral("--exit-on-error"),
+            QStringLiteral("--single-transaction"), QStringLiteral("--no-password"), QStringLiteral("--dbname=") + VezaZaAlat(p),
+            izvor};
 }
 
 QString PogonPostgreSQL::Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const
 {
     const ParametriVeze p = ParametriVeze::Iz(connString);
-    const QString program = PgDump();
-    if (program.isEmpty())
-        return QStringLiteral("Program pg_dump nije instaliran.");
+    return PokreniAlat(QStringLiteral("pg_dump"), ArgumentiPgDump(p, cilj), p.lozinka, najduljeSekundi,
+                       QStringLiteral("Backup je prekinut jer je trajao dulje od %1 sekundi.").arg(najduljeSekundi));
+}
 
-    // The password reaches pg_dump only through a memory file handed down by descriptor; never
-    // on its command line, in its environment or in a file on disk.
-    LozinkaUMemoriji lozinka(QStringLiteral("*:*:*:*:%1\n").arg(PoljeLozinke(p.lozinka)).toUtf8());
+QString PogonPostgreSQL::PokreniAlat(const QString &alat, const QStringList &argumenti, const QString &lozinkaVeze,
+                                     int najduljeSekundi, const QString &porukaPrekida)
+{
+    const QString program = PgAlat(alat);
+    if (program.isEmpty())
+        return QStringLiteral("Program %1 nije instaliran.").arg(alat);
+
+    // The password reaches the program only through a memory file handed down by descriptor;
+    // never on its command line, in its environment or in a file on disk.
+    LozinkaUMemoriji lozinka(QStringLiteral("*:*:*:*:%1\n").arg(PoljeLozinke(lozinkaVeze)).toUtf8());
     const int opisnik = lozinka.Opisnik();
     if (opisnik < 0)
-        return QStringLiteral("Nije moguće pripremiti lozinku za pg_dump: ") + lozinka.Greška();
+        return QStringLiteral("Nije moguće pripremiti lozinku za %1: ").arg(alat) + lozinka.Greška();
 
     QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
     okolina.remove(QStringLiteral("PGPASSWORD")); // it would take precedence over the file
-    // Resolved by pg_dump itself: the descriptor keeps its number across exec.
+    // Resolved by the program itself: the descriptor keeps its number across exec.
     okolina.insert(QStringLiteral("PGPASSFILE"), QStringLiteral("/proc/self/fd/%1").arg(opisnik));
 
-    QProcess pgDump;
-    pgDump.setProcessEnvironment(okolina);
-    pgDump.setProcessChannelMode(QProcess::SeparateChannels);
-    pgDump.setStandardInputFile(QProcess::nullDevice());
+    QProcess pgAlat;
+    pgAlat.setProcessEnvironment(okolina);
+    pgAlat.setProcessChannelMode(QProcess::SeparateChannels);
+    pgAlat.setStandardInputFile(QProcess::nullDevice());
     const pid_t roditelj = getpid();
-    pgDump.setChildProcessModifier([opisnik, roditelj] {
-        // pg_dump ends with this thread, even when the program is killed; the check closes the
+    pgAlat.setChildProcessModifier([opisnik, roditelj] {
+        // The program ends with this thread, even when the program is killed; the check closes the
         // window in which the program died before the request.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != roditelj)
@@ -148,17 +170,17 @@ QString PogonPostgreSQL::Kopiraj(const QString &connString, const QString &cilj,
         if (zastavice != -1)
             ::fcntl(opisnik, F_SETFD, zastavice & ~FD_CLOEXEC);
     });
-    pgDump.start(program, ArgumentiPgDump(p, cilj));
-    if (!pgDump.waitForStarted())
-        return QStringLiteral("Program %1 se ne može pokrenuti: %2").arg(program, pgDump.errorString());
-    if (!pgDump.waitForFinished(najduljeSekundi * 1000)) {
-        pgDump.kill();
-        pgDump.waitForFinished();
-        return QStringLiteral("Backup je prekinut jer je trajao dulje od %1 sekundi.").arg(najduljeSekundi);
+    pgAlat.start(program, argumenti);
+    if (!pgAlat.waitForStarted())
+        return QStringLiteral("Program %1 se ne može pokrenuti: %2").arg(program, pgAlat.errorString());
+    if (!pgAlat.waitForFinished(najduljeSekundi * 1000)) {
+        pgAlat.kill();
+        pgAlat.waitForFinished();
+        return porukaPrekida;
     }
-    if (pgDump.exitStatus() != QProcess::NormalExit || pgDump.exitCode() != 0) {
-        const QString izlaz = QString::fromLocal8Bit(pgDump.readAllStandardError()).trimmed();
-        return izlaz.isEmpty() ? QStringLiteral("Program pg_dump je završio s greškom %1.").arg(pgDump.exitCode()) : izlaz;
+    if (pgAlat.exitStatus() != QProcess::NormalExit || pgAlat.exitCode() != 0) {
+        const QString izlaz = QString::fromLocal8Bit(pgAlat.readAllStandardError()).trimmed();
+        return izlaz.isEmpty() ? QStringLiteral("Program %1 je završio s greškom %2.").arg(alat).arg(pgAlat.exitCode()) : izlaz;
     }
     return {};
 }

@@ -28,4 +28,14 @@ public:
     // The online backup: a consistent picture even while other workplaces write.
     QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const override;
     bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;
+
+    bool PopisBaza(const ParametriVeze &server, QStringList &baze, QString &greška) const override;
+    QString PrikačiBazu(const ParametriVeze &server, const QString &ime, const QString &datoteka) const override;
+    bool MožeOtkačiti() const override { return true; }
+    QString OtkačiBazu(const ParametriVeze &server, const QString &ime, const QString &mapa) const override;
+    bool ImaJednokorisničkiNačin() const override { return false; }
+    QString VratiUVišekorisnički(const ParametriVeze &server, const QString &ime) const override;
+
+    // The online backup of a database file into cilj (an existing file, overwritten). "" or why not.
+    static QString KopirajDatoteku(const QString &izvor, const QString &cilj, int najduljeSekundi);
 };

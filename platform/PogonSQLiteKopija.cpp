@@ -53,6 +53,18 @@ QString KopirajIzVeze(sqlite3 *izvor, const QString &cilj, int najduljeSekundi)
 
 } // namespace
 
+QString PogonSQLite::KopirajDatoteku(const QString &izvor, const QString &cilj, int najduljeSekundi)
+{
+    sqlite3 *h = nullptr;
+    QString greška;
+    if (sqlite3_open_v2(QFile::encodeName(izvor).constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        greška = Poruka(h, SQLITE_CANTOPEN);
+    else
+        greška = KopirajIzVeze(h, cilj, najduljeSekundi);
+    sqlite3_close(h);
+    return greška;
+}
+
 QString PogonSQLite::Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const
 {
     cRadSaBazom izvor;

@@ -48,6 +48,21 @@ Greška OznačiDodijeljene(const QString &operater, QList<Maloprodaja> &maloprod
     return {};
 }
 
+Greška ImaMaloprodaju(const QString &operater, qint32 maloprodaja, bool &ima)
+{
+    ima = false;
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset rsPrava;
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, RedoviOperatera, rsPrava, -1, 0,
+                              {DefVarijabli::KljučOperatera(operater), Područje}))
+        return baza.TrenutnaGreška();
+    for (rsPrava.MoveFirst(); !rsPrava.Eof() && !ima; rsPrava.MoveNext()) {
+        bool broj = false;
+        ima = Tekst::Trim(rsPrava.Polje(QStringLiteral("PRAVO")).toString()).toInt(&broj) == maloprodaja && broj;
+    }
+    return {};
+}
+
 Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
 {
     cRadSaBazom baza; // its own connection, on which the transaction runs

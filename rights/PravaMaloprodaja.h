@@ -22,6 +22,10 @@ Greška PročitajMaloprodaje(QList<Maloprodaja> &maloprodaje);
 // Marks the shops the operator has a row for; on a failure the marks are left as they were.
 Greška OznačiDodijeljene(const QString &operater, QList<Maloprodaja> &maloprodaje);
 
+// Whether the operator (its key: the first 10 characters of the name) may work with the shop:
+// a row of the shop, its code read as a whole number as the document lists read it.
+Greška ImaMaloprodaju(const QString &operater, qint32 maloprodaja, bool &ima);
+
 // In one transaction on a connection of its own: re-reads the operator's rows, deletes a row of
 // each unmarked shop that has one and adds a row (DOZVOLJENO 1) for each marked shop that has
 // none. Rows of partners not in the list are left alone. On a failure nothing is changed.

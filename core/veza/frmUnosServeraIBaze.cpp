@@ -1,5 +1,7 @@
 #include "core/veza/frmUnosServeraIBaze.h"
 #include "core/pokretanje/cIzgledForme.h"
+#include "core/veza/frmPrikaciOtkaci.h"
+#include "ModalniPrikaz.h"
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
@@ -443,16 +445,16 @@ void frmUnosServeraIBaze::VratiIzSingleUser()
         Poruke::Prikaži(QStringLiteral("Prvo je potrebno upisati ime baze i servera!"), Poruke::Ikona::Upozorenje);
         return;
     }
-    Poruke::Prikaži(QStringLiteral("Povrat baze iz single_user moda dolazi s upravljanjem bazama podataka i još nije ugrađen u program."),
-                    Poruke::Ikona::Informacija);
+    DefVarijabli::VratiBazuUMultiUser();
 }
 
 void frmUnosServeraIBaze::UpravljanjeBazama()
 {
     if (!ProvjeriServisnuLozinku())
         return;
-    Poruke::Prikaži(QStringLiteral("Prozor za prikačivanje i otkačivanje baza podataka još nije ugrađen u program."),
-                    Poruke::Ikona::Informacija);
+    frmPrikačiOtkači prozor(this);
+    prozor.Pozvan = true;
+    ModalniPrikaz::Izvrši(prozor);
 }
 
 void frmUnosServeraIBaze::AlatZaAutora()

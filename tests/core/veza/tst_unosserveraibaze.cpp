@@ -16,6 +16,8 @@
 #include "core/veza/ZapamceniServeri.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 #include "core/veza/frmUnosServeraIBaze.h"
+#include "core/veza/frmPrikaciOtkaci.h"
+#include "ModalniPrikaz.h"
 #include "core/veza/modTBRegistry.h"
 
 #include <QLabel>
@@ -466,8 +468,13 @@ private slots:
 
         // Ctrl+L with any other modifier held as well, on whatever control has the focus.
         dijalozi.Dodaj(Upiši(QStringLiteral("  sERVIS čVOR  ")));
-        poruke.Očekuj(QStringLiteral("Prozor za prikačivanje i otkačivanje baza podataka još nije ugrađen u program."));
+        bool pozvan = false;
+        dijalozi.Dodaj([&](QDialog &prozor) {
+            pozvan = dynamic_cast<frmPrikačiOtkači &>(prozor).Pozvan;
+            return 0;
+        });
         QTest::keyClick(d.ListView, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(pozvan);
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(dijalozi.Preostalo(), 0);
         QVERIFY(DefVarijabli::UnesenaLozinka.isEmpty());
