@@ -1,5 +1,6 @@
 #include "Pokretac.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
@@ -27,6 +28,31 @@ bool PokreniNaredbu(const QString &naredba)
     if (dijelovi.isEmpty())
         return false;
     return Pokreni(dijelovi.first(), dijelovi.mid(1));
+}
+
+Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, int najduljeMs)
+{
+    if (g_obrađivač) {
+        const bool ok = g_obrađivač(program, argumenti);
+        return {ok, ok, ok ? 0 : -1};
+    }
+    if (program.isEmpty())
+        return {};
+    // Parented to the application so that one still running after the wait lives on.
+    auto *proces = new QProcess(QCoreApplication::instance());
+    proces->setProcessChannelMode(QProcess::ForwardedChannels);
+    proces->start(program, argumenti);
+    if (!proces->waitForStarted()) {
+        delete proces;
+        return {};
+    }
+    if (!proces->waitForFinished(najduljeMs)) {
+        QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+        return {true, false, -1};
+    }
+    const Ishod ishod{true, true, proces->exitStatus() == QProcess::NormalExit ? proces->exitCode() : -1};
+    delete proces;
+    return ishod;
 }
 
 bool Otvori(const QString &datotekaIliAdresa)

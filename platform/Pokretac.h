@@ -13,10 +13,19 @@ bool Pokreni(const QString &program, const QStringList &argumenti = {});
 // (double quotes keep blanks) but never run through one. False for an empty line or a program
 // that could not be started.
 bool PokreniNaredbu(const QString &naredba);
+// Starts the program and waits up to najduljeMs for it to end. A program still running then
+// is left to run (it has taken the work over, as a mail program's launcher may).
+struct Ishod {
+    bool pokrenut = false; // false: it could not be started
+    bool završio = false;  // ended within the wait
+    int kôd = 0;           // its exit code when it ended normally, else -1
+};
+Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, int najduljeMs);
 // Opens a file or address with the desktop's default program.
 bool Otvori(const QString &datotekaIliAdresa);
 
-// Tests: receives the program ("" for Otvori) and arguments; returns the result to report.
+// Tests: receives the program ("" for Otvori) and arguments; returns the result to report
+// (for PokreniIPričekaj: true = ended with 0, false = could not be started).
 using Obrađivač = std::function<bool(const QString &program, const QStringList &argumenti)>;
 void PostaviObrađivač(Obrađivač obrađivač);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -111,12 +112,14 @@ Odgovor PrikažiKutiju(const Poruka &p)
     return pritisnut >= 0 ? odgovori.at(pritisnut) : OdgovorNaEsc(p.gumbi);
 }
 
-QString PrikažiUnos(const QString &upit, const QString &naslov, const QString &prijedlog)
+QString PrikažiUnos(const QString &upit, const QString &naslov, const QString &prijedlog, bool skriveno = false)
 {
     if (!ImaProzore())
         return {};
     QInputDialog d(Roditelj());
     d.setInputMode(QInputDialog::TextInput);
+    if (skriveno)
+        d.setTextEchoMode(QLineEdit::Password);
     d.setWindowTitle(naslov);
     d.setLabelText(upit);
     d.setTextValue(prijedlog);
@@ -167,6 +170,12 @@ QString Unos(const QString &upit, const QString &naslov, const QString &prijedlo
 {
     const QString n = naslov.isEmpty() ? ZadaniNaslov() : naslov;
     return g_obrađivačUnosa ? g_obrađivačUnosa(upit, n, prijedlog) : PrikažiUnos(upit, n, prijedlog);
+}
+
+QString UnosLozinke(const QString &upit, const QString &naslov)
+{
+    const QString n = naslov.isEmpty() ? ZadaniNaslov() : naslov;
+    return g_obrađivačUnosa ? g_obrađivačUnosa(upit, n, QString()) : PrikažiUnos(upit, n, QString(), true);
 }
 
 void PostaviObrađivač(Obrađivač obrađivač) { g_obrađivač = std::move(obrađivač); }

@@ -41,6 +41,8 @@ Odgovor PrikažiGreškuSBrojem(const Greška &greška, Ikona ikona = Ikona::Nema
 
 // Input box: the text typed, or "" when cancelled (the two are alike to every caller).
 QString Unos(const QString &upit, const QString &naslov = QString(), const QString &prijedlog = QString());
+// The same with the typed characters hidden (a password); tests answer it as an input box.
+QString UnosLozinke(const QString &upit, const QString &naslov = QString());
 
 // Tests: a handler that answers in place of the user. Restored by passing nullptr. It sees
 // the title the user would see (ZadaniNaslov() where none was given).

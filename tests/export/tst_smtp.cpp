@@ -1,0 +1,322 @@
+#include "PostavkeTestnogSMTP.h"
+#include "SMTPPonor.h"
+#include "SkriptiranePoruke.h"
+#include "TestOkolina.h"
+#include "TestPrograma.h"
+#include "export/frmSMTPPostavke.h"
+#include "export/modSMTPEMail.h"
+
+#include "PostavkeKorisnika.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The text of a header's encoded words.
+QString Dekodiraj(const QString &vrijednost)
+{
+    static const QRegularExpression riječ(QStringLiteral("=\\?UTF-8\\?B\\?([^?]*)\\?=\\s*"));
+    QByteArray utf8;
+    qsizetype kraj = 0;
+    for (auto i = riječ.globalMatch(vrijednost); i.hasNext();) {
+        const auto m = i.next();
+        utf8 += vrijednost.mid(kraj, m.capturedStart() - kraj).toUtf8();
+        utf8 += QByteArray::fromBase64(m.captured(1).toLatin1());
+        kraj = m.capturedEnd();
+    }
+    return QString::fromUtf8(utf8 + vrijednost.mid(kraj).toUtf8());
+}
+
+// The decoded bytes of the part whose headers hold the marker ("filename=\"r.pdf\"", "text/plain").
+QByteArray DioPoruke(const QByteArray &poruka, const QByteArray &oznaka)
+{
+    const qsizetype z = poruka.indexOf(oznaka);
+    if (z < 0)
+        return {};
+    const qsizetype početak = poruka.indexOf("\r\n\r\n", z) + 4;
+    const qsizetype kraj = poruka.indexOf("\r\n--", početak);
+    return QByteArray::fromBase64(poruka.mid(početak, kraj < 0 ? -1 : kraj - početak));
+}
+
+bool SadržiLozinku(const QString &mapa)
+{
+    for (const QFileInfo &f : QDir(mapa).entryInfoList(QDir::Files)) {
+        QFile d(f.filePath());
+        if (d.open(QIODevice::ReadOnly) && d.readAll().contains(TestSMTP::Lozinka.toUtf8()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestSMTP_ : public TestPrograma {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TestSMTP::NoviKeyring();
+        TestSMTP::ObrišiPostavke();
+    }
+
+    void porukaStizeSaZaglavljimaIPrilogom();
+    void poslanePrilogeBriseSamoNaZahtjev();
+    void odbijeniPrimateljUProzoruGreske();
+    void posluziteljKojiNePozdravi();
+    void nepostojeciPrilogNeSaljeNista();
+    void nedostajuPostavke();
+    void lozinkaNigdjeUTekstu();
+    void lozinkaNikadNesifriranoVanRacunala();
+    void bezKeyringaLozinkaZaOvajRad();
+    void dijalogSpremaIProvjerava();
+    void testnaPoruka();
+};
+
+void TestSMTP_::porukaStizeSaZaglavljimaIPrilogom()
+{
+    SMTPPonor ponor;
+    TestSMTP::PostaviSMTP(ponor.Port());
+    QTemporaryDir mapa;
+    const QString pdf = mapa.filePath(QStringLiteral("r.pdf"));
+    QByteArray bajtovi("%PDF-1.4\n");
+    for (int i = 0; i < 3000; ++i)
+        bajtovi += char(i * 7 % 256);
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bajtovi) == bajtovi.size());
+    f.close();
+
+    SkriptiranePoruke poruke;
+    QVERIFY(modSMTPEMail::PošaljiSMTP(QStringLiteral("Račun 5/2024"), QStringLiteral("b@test.local;c@test.local"),
+                                      QStringLiteral("Poštovani,\nšaljemo račun."), pdf, QStringLiteral("d@test.local"),
+                                      QStringLiteral("e@test.local"), false, QString(), QString()));
+    QVERIFY(poruke.Prikazane().isEmpty());
+
+    const QStringList n = ponor.Naredbe();
+    QVERIFY2(n.contains(QStringLiteral("MAIL FROM:<a@test.local>")), qPrintable(n.join('\n')));
+    QStringList rcpt = n.filter(QStringLiteral("RCPT TO:"));
+    QCOMPARE(rcpt, (QStringList{"RCPT TO:<b@test.local>", "RCPT TO:<c@test.local>", "RCPT TO:<d@test.local>",
+                                "RCPT TO:<e@test.local>"}));
+    QCOMPARE(ponor.Poruke().size(), 1);
+    const QByteArray p = ponor.Poruke().first();
+    QCOMPARE(TestSMTP::Zaglavlje(p, "From"), QStringLiteral("a@test.local"));
+    QCOMPARE(TestSMTP::Zaglavlje(p, "To"), QStringLiteral("b@test.local, c@test.local"));
+    QCOMPARE(TestSMTP::Zaglavlje(p, "Cc"), QStringLiteral("d@test.local"));
+    QVERIFY(!p.contains("Bcc") && !p.contains("e@test.local"));
+    QCOMPARE(Dekodiraj(TestSMTP::Zaglavlje(p, "Subject")), QStringLiteral("Račun 5/2024"));
+    QVERIFY(!TestSMTP::Zaglavlje(p, "Date").isEmpty());
+    QCOMPARE(QString::fromUtf8(DioPoruke(p, "text/plain")), QStringLiteral("Poštovani,\r\nšaljemo račun."));
+    QCOMPARE(p.count("filename="), 1);
+    QCOMPARE(DioPoruke(p, "filename=\"r.pdf\""), bajtovi);
+    QVERIFY(QFile::exists(pdf));
+}
+
+void TestSMTP_::poslanePrilogeBriseSamoNaZahtjev()
+{
+    SMTPPonor ponor;
+    TestSMTP::PostaviSMTP(ponor.Port());
+    QTemporaryDir mapa;
+    const QString a = mapa.filePath(QStringLiteral("a.txt")), b = mapa.filePath(QStringLiteral("b č.txt"));
+    for (const QString &put : {a, b}) {
+        QFile f(put);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    SkriptiranePoruke poruke;
+    // Empty parts of a list are skipped rather than sent as empty addresses.
+    QVERIFY(modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("b@test.local;"), QStringLiteral("T"), a,
+                                      QString(), QString(), true, QStringLiteral("  "), b));
+    QCOMPARE(ponor.Naredbe().filter(QStringLiteral("RCPT")), QStringList{"RCPT TO:<b@test.local>"});
+    QVERIFY(ponor.Poruke().first().contains("filename*=UTF-8''b%20%C4%8D.txt"));
+    QVERIFY(!QFile::exists(a) && !QFile::exists(b));
+}
+
+void TestSMTP_::odbijeniPrimateljUProzoruGreske()
+{
+    SMTPPonor ponor(SMTPPonor::Način::OdbijPrimatelja);
+    TestSMTP::PostaviSMTP(ponor.Port());
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
+                                       QString(), QString(), QString(), false, QString(), QString()));
+    QCOMPARE(poruke.Prikazane().size(), 1);
+    const Poruke::Poruka &g = poruke.Prikazane().first();
+    QCOMPARE(g.naslov, QStringLiteral("Opis greške"));
+    QVERIFY2(g.tekst.startsWith(QStringLiteral("Greška: ")) && g.tekst.contains(QStringLiteral("550 5.1.1 Nepoznat primatelj")),
+             qPrintable(g.tekst));
+    QVERIFY(ponor.Poruke().isEmpty());
+}
+
+void TestSMTP_::posluziteljKojiNePozdravi()
+{
+    SMTPPonor ponor(SMTPPonor::Način::BezPozdrava);
+    TestSMTP::PostaviSMTP(ponor.Port(), 2);
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
+                                       QString(), QString(), QString(), false, QString(), QString()));
+    QVERIFY2(t.elapsed() >= 1500 && t.elapsed() < 4500, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(poruke.Prikazane().first().naslov, QStringLiteral("Opis greške"));
+}
+
+void TestSMTP_::nepostojeciPrilogNeSaljeNista()
+{
+    SMTPPonor ponor;
+    TestSMTP::PostaviSMTP(ponor.Port());
+    QTemporaryDir mapa;
+    const QString prvi = mapa.filePath(QStringLiteral("prvi.txt"));
+    QFile f(prvi);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"), prvi,
+                                       QString(), QString(), true, mapa.filePath(QStringLiteral("nema.pdf")), QString()));
+    QVERIFY(poruke.Tekstovi().first().contains(QStringLiteral("nema.pdf")));
+    QVERIFY(ponor.Naredbe().filter(QStringLiteral("MAIL FROM")).isEmpty());
+    QVERIFY(QFile::exists(prvi));
+}
+
+void TestSMTP_::nedostajuPostavke()
+{
+    KljučeviPostavki::SMTPOd().Spremi(QStringLiteral("a@test.local"));
+    KljučeviPostavki::SMTPKorisnik().Spremi(QStringLiteral("u"));
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(QStringLiteral("Nisu uneseni podaci o konfiguraciji za slanje putem SMTP-a:\n\nSMTP Host Name!\n"
+                                 "SMTP Password (lozinka)!\n\n\nUnesite podatke u konfiguraciji"));
+    QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
+                                       QString(), QString(), QString(), false, QString(), QString()));
+    QCOMPARE(poruke.Prikazane().first().naslov, QStringLiteral("Postavite konfiguraciju SMTP-a"));
+    QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
+}
+
+void TestSMTP_::lozinkaNigdjeUTekstu()
+{
+    // A login on a server that then refuses the recipient: the error text shows the
+    // conversation without the credentials.
+    SMTPPonor ponor(SMTPPonor::Način::OdbijPrimatelja, true);
+    TestSMTP::PostaviSMTP(ponor.Port());
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
+                                       QString(), QString(), QString(), false, QString(), QString()));
+    QVERIFY(!ponor.Naredbe().filter(QStringLiteral("AUTH")).isEmpty());
+    const QString tekst = poruke.Prikazane().first().tekst;
+    QVERIFY2(tekst.contains(QStringLiteral("550")), qPrintable(tekst));
+    const QByteArray plain = QByteArray("\0u\0", 3) + TestSMTP::Lozinka.toUtf8();
+    for (const QString &zabranjeno : {TestSMTP::Lozinka, QString::fromLatin1(plain.toBase64()),
+                                      QString::fromLatin1(TestSMTP::Lozinka.toUtf8().toBase64())})
+        QVERIFY2(!tekst.contains(zabranjeno), qPrintable(tekst));
+
+    frmSMTPPostavke dijalog;
+    dijalog.SpremiPostavke();
+    PostavkeKorisnika::Spremi();
+    QCOMPARE(dijalog.txtSMTPPassword->text(), TestSMTP::Lozinka);
+    QVERIFY(!SadržiLozinku(PostavkeKorisnika::Mapa()));
+}
+
+void TestSMTP_::lozinkaNikadNesifriranoVanRacunala()
+{
+    TestSMTP::PostaviSMTP(25);
+    KljučeviPostavki::SMTPPoslužitelj().Spremi(QStringLiteral("mail.example.invalid"));
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
+                                       QString(), QString(), QString(), false, QString(), QString()));
+    QVERIFY2(poruke.Tekstovi().first().contains(QStringLiteral("SSL ili StartTLS")), qPrintable(poruke.Tekstovi().first()));
+}
+
+void TestSMTP_::bezKeyringaLozinkaZaOvajRad()
+{
+    TestSMTP::NoviKeyring(false);
+    SMTPPonor ponor;
+    TestSMTP::PostaviSMTP(ponor.Port());
+    TestSMTP::NoviKeyring(false); // a new run of the program: nothing kept
+    SkriptiranePoruke poruke;
+    poruke.Unesi(TestSMTP::Lozinka);
+    QVERIFY(modSMTPEMail::ProvjeriSMTPPostavke());
+    QCOMPARE(poruke.Upiti().size(), 1);
+    QVERIFY(modSMTPEMail::ProvjeriSMTPPostavke());
+    QCOMPARE(poruke.Upiti().size(), 1);
+    QCOMPARE(modSMTPEMail::Postavke().lozinka, TestSMTP::Lozinka);
+
+    // A cancelled question leaves the password missing.
+    TestSMTP::NoviKeyring(false);
+    poruke.Unesi(QString());
+    poruke.Odgovori();
+    QVERIFY(!modSMTPEMail::ProvjeriSMTPPostavke());
+    QVERIFY(poruke.Tekstovi().last().contains(QStringLiteral("SMTP Password (lozinka)!")));
+}
+
+void TestSMTP_::dijalogSpremaIProvjerava()
+{
+    SkriptiranePoruke poruke;
+    {
+        frmSMTPPostavke d;
+        QCOMPARE(d.ubSMTPPort->value(), 25);
+        QCOMPARE(d.ubSMTPTimeout->value(), 5);
+        d.cmdIzlaz_Click(); // nothing touched: no question
+    }
+    QVERIFY(poruke.Prikazane().isEmpty());
+    {
+        frmSMTPPostavke d;
+        QTest::keyClicks(d.txtSMTPFrom, QStringLiteral("  a@test.local "));
+        poruke.Očekuj(QStringLiteral("Mora se unijeti SMTP Host Name!"));
+        d.cmdSpremi_Click();
+        QCOMPARE(d.txtSMTPFrom->text(), QStringLiteral("a@test.local"));
+        QVERIFY(!KljučeviPostavki::SMTPOd().Postoji());
+        d.chkSMTPStartTLS->click();
+        poruke.Očekuj(QStringLiteral("Mijenjali ste podatke, a niste izvršili spremanje. Želite li spremiti podatke?"),
+                      Poruke::Odgovor::Da);
+        d.cmdIzlaz_Click();
+    }
+    QCOMPARE(KljučeviPostavki::SMTPOd().Pročitaj(), QStringLiteral("a@test.local"));
+    QCOMPARE(KljučeviPostavki::SMTPStartTLS().Pročitaj(), QStringLiteral("True"));
+    QCOMPARE(KljučeviPostavki::SMTPPort().Pročitaj(), QStringLiteral("25"));
+    QCOMPARE(poruke.Preostalo(), 0);
+}
+
+void TestSMTP_::testnaPoruka()
+{
+    SMTPPonor ponor;
+    TestSMTP::PostaviSMTP(ponor.Port());
+    frmSMTPPostavke d;
+    SkriptiranePoruke poruke;
+    poruke.Unesi(QStringLiteral("x"));
+    poruke.Očekuj(QStringLiteral("Nije ispravan format e-mail adrese!"));
+    d.cmdSlanjeTestEMail_Click();
+    QCOMPARE(poruke.Prikazane().last().naslov, QStringLiteral("Greška"));
+    QCOMPARE(KljučeviPostavki::SMTPTestniPrimatelj().Pročitaj(), QStringLiteral("@gmail.com"));
+
+    poruke.Unesi(QStringLiteral(" t@test.local "));
+    poruke.Odgovori();
+    d.cmdSlanjeTestEMail_Click();
+    QVERIFY2(poruke.Tekstovi().last().startsWith(QStringLiteral("Mail Sent! / Poruka poslana uspješno! Slanje trajalo: "))
+                 && poruke.Tekstovi().last().endsWith(QStringLiteral(" s")),
+             qPrintable(poruke.Tekstovi().last()));
+    QCOMPARE(poruke.Prikazane().last().naslov, QStringLiteral("Ispravna konfiguracija"));
+    QCOMPARE(KljučeviPostavki::SMTPTestniPrimatelj().Pročitaj(), QStringLiteral("t@test.local"));
+    QCOMPARE(ponor.Naredbe().filter(QStringLiteral("RCPT")), QStringList{"RCPT TO:<t@test.local>"});
+    QVERIFY(TestSMTP::Zaglavlje(ponor.Poruke().first(), "Subject").startsWith(QStringLiteral("This is a test / Ovo je test ")));
+
+    // A failed test keeps what was typed.
+    d.txtSMTPHostName->setText(QStringLiteral("127.0.0.1"));
+    d.ubSMTPPort->setValue(1);
+    poruke.Unesi(QStringLiteral("z@test.local"));
+    poruke.Odgovori();
+    d.cmdSlanjeTestEMail_Click();
+    QCOMPARE(poruke.Prikazane().last().naslov, QStringLiteral("Opis greške"));
+    QCOMPARE(KljučeviPostavki::SMTPTestniPrimatelj().Pročitaj(), QStringLiteral("z@test.local"));
+    QCOMPARE(KljučeviPostavki::SMTPPort().Pročitaj(), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestSMTP_)
+#include "tst_smtp.moc"
