@@ -1,6 +1,6 @@
 #include "RadnaKnjiga.h"
 
-#include "Novac.h"
+#include "export/VrijednostiIzvoza.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,69 +14,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 namespace RadnaKnjiga {
 
 namespace {
 
-enum class Vrsta { Tekst, Broj, Logička, Datum, DatumKaoTekst };
-
-// Whole and real numbers, and money; a Boolean or a character is no number here.
-bool JeBroj(const QVariant &v)
-{
-    static constexpr int brojevi[] = {QMetaType::Int,  QMetaType::UInt,  QMetaType::LongLong, QMetaType::ULongLong,
-                                      QMetaType::Long, QMetaType::ULong, QMetaType::Short,    QMetaType::UShort,
-                                      QMetaType::Double, QMetaType::Float};
-    return std::find(std::begin(brojevi), std::end(brojevi), v.typeId()) != std::end(brojevi)
-        || v.metaType() == QMetaType::fromType<Novac>();
-}
-
-double Broj(const QVariant &v)
-{
-    if (v.metaType() == QMetaType::fromType<Novac>())
-        return v.value<Novac>().UDouble();
-    return v.toDouble();
-}
-
-bool Znamenke(const QString &s, int od, int koliko)
-{
-    for (int i = od; i < od + koliko; ++i)
-        if (!s[i].isDigit())
-            return false;
-    return true;
-}
-
-// The embedded engine hands dates back as the text the program stores them in:
-// "yyyy-MM-dd", with " HH:mm:ss" and ".zzz" when they carry a time.
-QDateTime DatumIzTeksta(const QString &s)
-{
-    const qsizetype n = s.size();
-    if (n != 10 && n != 19 && n != 23)
-        return {};
-    if (!Znamenke(s, 0, 4) || s[4] != u'-' || !Znamenke(s, 5, 2) || s[7] != u'-' || !Znamenke(s, 8, 2))
-        return {};
-    const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-    if (n == 10)
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    if (s[10] != u' ')
-        return {};
-    const QTime t = QTime::fromString(s.mid(11), n == 19 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss.zzz"));
-    return d.isValid() && t.isValid() ? QDateTime(d, t) : QDateTime();
-}
-
-QDateTime Datum(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return QDateTime(v.toDate(), QTime(0, 0));
-    case QMetaType::QDateTime:
-        return v.toDateTime();
-    default:
-        return DatumIzTeksta(v.toString());
-    }
-}
 
 // A date a sheet can show as a date (its calendar starts in 1900).
 bool UKalendaru(const QDateTime &t)
@@ -91,10 +34,9 @@ lxw_datetime UDatum(const QDateTime &t)
     return lxw_datetime{d.year(), d.month(), d.day(), v.hour(), v.minute(), v.second() + v.msec() / 1000.0};
 }
 
-// Per column: the kind its values take and the widest text it shows.
+// Per column: whether its texts are stored dates, and the widest text it shows.
 struct Stupac {
-    bool samoTekstoviDatuma = true; // every value NULL or a date in the stored text form
-    bool imaTekst = false;
+    bool tekstJeDatum = false;
     int širina = 0;
 };
 
@@ -143,7 +85,9 @@ public:
 
         const int polja = rs.BrojPolja();
         std::vector<Stupac> stupci(static_cast<size_t>(polja));
-        PregledajStupce(rs, stupci);
+        const std::vector<bool> tekstDatumi = VrijednostiIzvoza::StupciDatumaUTekstu(rs);
+        for (size_t k = 0; k < stupci.size(); ++k)
+            stupci[k].tekstJeDatum = tekstDatumi[k];
 
         lxw_row_t red = 0;
         if (!m_opcije.bezZaglavlja) {
@@ -180,28 +124,6 @@ public:
     }
 
 private:
-    // Texts in the stored date form make a date column only when the whole column is such.
-    static void PregledajStupce(Recordset &rs, std::vector<Stupac> &stupci)
-    {
-        int preostalo = int(stupci.size());
-        for (rs.MoveFirst(); !rs.Eof() && preostalo > 0; rs.MoveNext()) {
-            for (size_t k = 0; k < stupci.size(); ++k) {
-                Stupac &s = stupci[k];
-                if (!s.samoTekstoviDatuma)
-                    continue;
-                const QVariant v = rs.Polje(int(k));
-                if (v.isNull())
-                    continue;
-                if (v.typeId() != QMetaType::QString || !DatumIzTeksta(v.toString()).isValid()) {
-                    s.samoTekstoviDatuma = false;
-                    --preostalo;
-                } else {
-                    s.imaTekst = true;
-                }
-            }
-        }
-    }
-
     Greška Tekst(lxw_row_t red, int k, const QString &tekst, lxw_format *format, Ishod &ishod)
     {
         QString t = tekst;
@@ -220,8 +142,8 @@ private:
     {
         if (v.isNull() || !v.isValid())
             return {};
-        if (JeBroj(v)) {
-            const double d = Broj(v);
+        if (VrijednostiIzvoza::JeBroj(v)) {
+            const double d = VrijednostiIzvoza::Broj(v);
             if (std::isfinite(d)) {
                 s.širina = std::max(s.širina, int(QString::number(d, 'g', 15).size()));
                 return Provjeri(worksheet_write_number(m_list, red, lxw_col_t(k), d, nullptr));
@@ -229,9 +151,8 @@ private:
         } else if (v.typeId() == QMetaType::Bool) {
             s.širina = std::max(s.širina, 5);
             return Provjeri(worksheet_write_boolean(m_list, red, lxw_col_t(k), v.toBool(), nullptr));
-        } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
-                   || (s.samoTekstoviDatuma && s.imaTekst)) {
-            const QDateTime t = Datum(v);
+        } else if (VrijednostiIzvoza::JeDatum(v) || s.tekstJeDatum) {
+            const QDateTime t = VrijednostiIzvoza::Datum(v);
             if (UKalendaru(t)) {
                 const bool sVremenom = t.time() != QTime(0, 0);
                 s.širina = std::max(s.širina, sVremenom ? 19 : 10);

@@ -2,6 +2,11 @@
 
 #include "export/PrivremenaKnjiga.h"
 #include "export/RadnaKnjiga.h"
+#include "export/frmOfficeExportPost.h"
+
+#include "KljuceviPostavki.h"
+#include "ModalniPrikaz.h"
+#include "PostavkeKorisnika.h"
 
 #include "Poruke.h"
 
@@ -52,6 +57,11 @@ void PrebaciUExcel(const Recordset &rs, bool bezZaglavlja, bool dozvoliPrazno, b
         Poruke::Prikaži(QStringLiteral("Ne postoje zapisi koji bi se mogli prebaciti !"), Poruke::Ikona::Informacija);
         return;
     }
+    // The user's choice counts from the next export on: read each time.
+    if (PostavkeKorisnika::UBool(KljučeviPostavki::PrebacujUCSV().Pročitaj(), false)) {
+        PrebaciUCSV(rs);
+        return;
+    }
     const RadnaKnjiga::Opcije opcije = Opcije(bezZaglavlja, preimenujList, imeLista);
     if (datoteka.isEmpty()) {
         OtvoriUProgramu(rs, opcije);
@@ -64,6 +74,14 @@ void PrebaciUExcel(const Recordset &rs, bool bezZaglavlja, bool dozvoliPrazno, b
     }
     JaviGranice(ishod);
     Poruke::Prikaži(QStringLiteral("Podaci su eksportirani u datoteku: ") + datoteka, Poruke::Ikona::Informacija);
+}
+
+bool PrebaciUCSV(const Recordset &rs)
+{
+    frmOfficeExportPost dijalog;
+    dijalog.rsZap = rs;
+    ModalniPrikaz::Izvrši(dijalog);
+    return dijalog.IzašaoSaPrekidom;
 }
 
 QList<QVariantList> TransponirajPolje(const QList<QVariantList> &polje)

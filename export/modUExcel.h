@@ -20,6 +20,9 @@ void PrebaciUExcel(const Recordset &rs, bool bezZaglavlja = false, bool dozvoliP
                    bool preimenujList = false, const QString &datoteka = QString(),
                    const QString &imeLista = QString());
 
+// The CSV export dialog on a copy of rs; true when no file was written (cancelled or stopped).
+bool PrebaciUCSV(const Recordset &rs);
+
 // Rows and columns exchanged: element [j][i] of the result is element [i][j] of polje (every
 // row of polje as long as its first).
 QList<QVariantList> TransponirajPolje(const QList<QVariantList> &polje);

@@ -91,6 +91,13 @@ PostavkaKorisnika MapaBackupa() { return Dorvelova(QStringLiteral("Direktorija B
 PostavkaKorisnika SlikaPozadine() { return Dorvelova(QStringLiteral("Slika")); }
 PostavkaKorisnika PrebacujUCSV() { return Dorvelova(QStringLiteral("PrebacujUCSV"), QStringLiteral("False")); }
 PostavkaKorisnika MalPorSif() { return Dorvelova(QStringLiteral("MalPorSif"), QString()); }
+PostavkaKorisnika ExpNazivDat() { return Dorvelova(QStringLiteral("ExpNazivDat"), QDir::home().filePath(QStringLiteral("Export.csv"))); }
+PostavkaKorisnika ExpSeparator() { return Dorvelova(QStringLiteral("ExpSeparator"), QStringLiteral(";")); }
+PostavkaKorisnika ExpDecTočka() { return Dorvelova(QStringLiteral("ExpDecTočka"), QStringLiteral(",")); }
+PostavkaKorisnika ExpPrikazNavodnika() { return Dorvelova(QStringLiteral("ExpPrikazNavodnika"), QStringLiteral("1")); }
+PostavkaKorisnika ExpAutomPokr() { return Dorvelova(QStringLiteral("ExpAutomPokr"), QStringLiteral("0")); }
+PostavkaKorisnika ExpEXEDat() { return Dorvelova(QStringLiteral("ExpEXEDat")); }
+PostavkaKorisnika ExportCSVBatchSize() { return Dorvelova(QStringLiteral("ExportCSVBatchSize"), QStringLiteral("2000")); }
 PostavkaKorisnika DanaDnevnikaPrijava() { return Dorvelova(QStringLiteral("BrDROperL"), QStringLiteral("30")); }
 PostavkaKorisnika ZapisaDnevnikaPrijava() { return Dorvelova(QStringLiteral("BrZapLinfo"), QStringLiteral("5000")); }
 PostavkaKorisnika OsnovnaVrstaIzlaznogRačuna() { return Dorvelova(QStringLiteral("mnuUnosBrojaKUFKIFOsnVrsta"), QStringLiteral("0")); }

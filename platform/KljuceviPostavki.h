@@ -54,6 +54,14 @@ PostavkaKorisnika SlikaPozadine();           // "Slika"
 PostavkaKorisnika PrebacujUCSV();            // "PrebacujUCSV", "False"
 // The tariff of the last item saved by any item editor, proposed for the next new item.
 PostavkaKorisnika MalPorSif();               // "MalPorSif", ""
+// The CSV export's settings.
+PostavkaKorisnika ExpNazivDat();             // "ExpNazivDat", Export.csv in the home folder
+PostavkaKorisnika ExpSeparator();            // "ExpSeparator", ";"
+PostavkaKorisnika ExpDecTočka();             // "ExpDecTočka", ","
+PostavkaKorisnika ExpPrikazNavodnika();      // "ExpPrikazNavodnika", "1"
+PostavkaKorisnika ExpAutomPokr();            // "ExpAutomPokr", "0"
+PostavkaKorisnika ExpEXEDat();               // "ExpEXEDat", ""
+PostavkaKorisnika ExportCSVBatchSize();      // "ExportCSVBatchSize", "2000"
 PostavkaKorisnika DanaDnevnikaPrijava();     // "BrDROperL", "30"
 PostavkaKorisnika ZapisaDnevnikaPrijava();   // "BrZapLinfo", "5000"
 // The invoice-book number dialog (its server and database are SQLServer/SQLBaza of "KIF" and

@@ -1,5 +1,5 @@
 #include "CitanjeXlsx.h"
-#include "RadSaBazom.h"
+#include "IzvozTest.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
@@ -25,14 +25,6 @@ void NapraviIzvoz(const QString &conn)
     QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO IZVOZ VALUES (2, NULL, -3, NULL, NULL, NULL)")));
 }
 
-Recordset Otvori(const QString &conn, const QString &sql)
-{
-    Recordset rs;
-    cRadSaBazom baza;
-    if (!baza.OtvoriRecordset(conn, sql, rs))
-        qWarning() << baza.OpisGreške();
-    return rs;
-}
 
 QJsonArray Red(const QJsonObject &knjiga, int i) { return knjiga[QStringLiteral("rows")].toArray()[i].toArray(); }
 QJsonArray Ćelija(const QJsonObject &knjiga, int red, int stupac) { return Red(knjiga, red)[stupac].toArray(); }
@@ -49,7 +41,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         NapraviIzvoz(conn);
-        Recordset rs = Otvori(conn, QStringLiteral("SELECT Naziv, Iznos, Kolicina, Datum, Vrijeme FROM IZVOZ ORDER BY RedniBroj"));
+        Recordset rs = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv, Iznos, Kolicina, Datum, Vrijeme FROM IZVOZ ORDER BY RedniBroj"));
         QCOMPARE(rs.RecordCount(), 2);
         rs.MoveNext();
         SkriptiranePoruke poruke;
@@ -92,7 +84,7 @@ private slots:
     {
         NOVA_BAZA(conn);
         NapraviIzvoz(conn);
-        Recordset prazan = Otvori(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ WHERE RedniBroj > 5"));
+        Recordset prazan = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ WHERE RedniBroj > 5"));
         QTemporaryDir mapa;
         const QString datoteka = mapa.filePath(QStringLiteral("Izvoz čćž.xlsx"));
         SkriptiranePoruke poruke;
@@ -115,7 +107,7 @@ private slots:
         QCOMPARE(Red(k, 0).size(), 2);
 
         // Without the header, under a sheet name of the caller's, over the file that exists.
-        Recordset jedan = Otvori(conn, QStringLiteral("SELECT Naziv FROM IZVOZ WHERE RedniBroj = 1"));
+        Recordset jedan = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM IZVOZ WHERE RedniBroj = 1"));
         poruke.Odgovori();
         modUExcel::PrebaciUExcel(jedan, true, false, true, datoteka, QStringLiteral("Prijemnice 2024"));
         k = CitanjeXlsx::Pročitaj(datoteka);
@@ -133,7 +125,7 @@ private slots:
     {
         const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
         NapraviIzvoz(conn);
-        Recordset rs = Otvori(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ"));
+        Recordset rs = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ"));
         QTemporaryDir mapa;
         const QString datoteka = mapa.filePath(QStringLiteral("stara.xlsx"));
         QFile f(datoteka);
@@ -170,7 +162,7 @@ private slots:
         const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
         QTemporaryDir mapa;
         const QString datoteka = mapa.filePath(QStringLiteral("veliko.xlsx"));
-        Recordset rs = Otvori(conn, QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1048577) "
+        Recordset rs = OtvoriRecordset(conn, QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1048577) "
                                                    "SELECT x, CASE WHEN x = 2 THEN ? ELSE NULL END AS t FROM n")
                                         .replace(u'?', QStringLiteral("'%1'").arg(QString(40000, u'ž'))));
         QCOMPARE(rs.RecordCount(), 1048577);
