@@ -11,6 +11,7 @@
 #include "documents/lists/frmMalDokumentiST.h"
 #include "KljuceviPostavki.h"
 #include "StrukturaBaze.h"
+#include "ObicnoCitanje.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,21 +82,7 @@ qint64 ObičnoČitanje(QSqlDatabase db, const QString &sql, const QVariantList &
 {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &p : parametri)
-        q.addBindValue(p);
-    q.exec();
-    const int n = q.record().count();
-    std::vector<QVariantList> r;
-    while (q.next()) {
-        QVariantList red;
-        red.reserve(n);
-        for (int i = 0; i < n; ++i)
-            red.append(q.value(i));
-        r.push_back(std::move(red));
-    }
+    const std::vector<QVariantList> r = PročitajObično(db, sql, parametri);
     redova = int(r.size());
     return t.elapsed();
 }

@@ -5,6 +5,7 @@
 #include "core/sifarnici/frmSifarnik.h"
 
 #include "SqliteFunkcije.h"
+#include "ObicnoCitanje.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,21 +75,7 @@ qint64 Pročitaj(QSqlDatabase &db, const QString &sql, const QVariantList &param
 {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &p : parametri)
-        q.addBindValue(p);
-    q.exec();
-    const int n = q.record().count();
-    std::vector<QVariantList> redovi;
-    while (q.next()) {
-        QVariantList r;
-        r.reserve(n);
-        for (int i = 0; i < n; ++i)
-            r.append(q.value(i));
-        redovi.push_back(std::move(r));
-    }
+    std::vector<QVariantList> redovi = PročitajObično(db, sql, parametri);
     prikazani = std::move(redovi);
     return t.elapsed();
 }
