@@ -1,4 +1,5 @@
 #include "reports/PrikazTekstaOsnova.h"
+#include "reports/frmIspisCR.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "KljuceviPostavki.h"
@@ -271,21 +272,15 @@ void PrikazTekstaOsnova::OznačiSve()
 
 void PrikazTekstaOsnova::Ispiši()
 {
-    QPrinter pisač(QPrinter::HighResolution);
-    pisač.setDocName(windowTitle());
-    if (!ModalniPrikaz::PostaviPisač(pisač, this))
+    // Through the text template of the report viewer: the caption as its title, the whole text
+    // as its message, no rows.
+    frmIspisCR ispis(this);
+    ispis.Report = Izvještaj::Novi(QStringLiteral("CRIspisPrikTeksta"));
+    if (!ispis.Report)
         return;
-    // The caption as the title over the whole text.
-    QTextDocument dokument;
-    QTextCursor kursor(&dokument);
-    QTextCharFormat naslov;
-    naslov.setFontWeight(QFont::Bold);
-    naslov.setFontPointSize(12);
-    kursor.insertText(windowTitle(), naslov);
-    kursor.insertBlock();
-    kursor.insertBlock();
-    kursor.insertText(CijeliTekst(), QTextCharFormat());
-    dokument.print(&pisač);
+    ispis.Report->SetText(QStringLiteral("Naslov"), windowTitle());
+    ispis.Report->SetText(QStringLiteral("Poruka"), CijeliTekst());
+    ispis.PrikažiModalno();
 }
 
 void PrikazTekstaOsnova::SpremiTekst()

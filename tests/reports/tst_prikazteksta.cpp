@@ -1,4 +1,5 @@
 #include "reports/frmPrikazTeksta.h"
+#include "reports/frmIspisCR.h"
 #include "reports/frmPrikazTekstaRTF.h"
 #include "KljuceviPostavki.h"
 #include "ModalniPrikaz.h"
@@ -262,6 +263,11 @@ private slots:
         frmPrikazTeksta f;
         dijalozi.Dodaj([](QDialog &d) {
             dynamic_cast<frmPrikazTeksta &>(d).cmdIspis->click();
+            return int(QDialog::Accepted);
+        });
+        // The print goes through the report viewer, which prints on the chosen printer.
+        dijalozi.Dodaj([](QDialog &d) {
+            dynamic_cast<frmIspisCR &>(d).cmdIspis->click();
             return int(QDialog::Accepted);
         });
         f.Prikaži(QStringLiteral("Opis greške"), QStringLiteral("Greška: prvi redak\nšđčćž drugi redak"), false, QString());
