@@ -2,6 +2,7 @@
 #include "reports/IscrtavanjeIzvjestaja.h"
 #include "reports/IzvozZapisa.h"
 #include "reports/frmPrikazZapisa.h"
+#include "export/frmSlanjeeMaila.h"
 
 #include "core/pokretanje/DefVarijabliTekst.h"
 #include "core/pokretanje/OkvirDijaloga.h"
@@ -14,6 +15,8 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -52,8 +55,6 @@ frmIspisCR::frmIspisCR(QWidget *vlasnik)
     cmdEmailStr = gumb("Slanje e-mail PDF str.", &frmIspisCR::cmdEmailStr_Click);
     gmbPregledZapisa = gumb("Pregled zapisa", &frmIspisCR::gmbPregledZapisa_Click);
     // E-mail is not offered until the e-mail window is there to take the PDF.
-    cmdEmail->hide();
-    cmdEmailStr->hide();
 
     CRVRadnici = new QPrintPreviewWidget(&m_pisač, this);
     connect(CRVRadnici, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *pisač) {
@@ -214,9 +215,16 @@ bool frmIspisCR::IzveziUPDF(bool poslati, int od, int doStranice)
     return true;
 }
 
-void frmIspisCR::PonudiEmail(const QString &)
+void frmIspisCR::PonudiEmail(const QString &put)
 {
-    // The e-mail window takes the PDF here once it exists; until then its buttons are hidden.
+    // The e-mail window deletes its first attachment when it is left, so it gets a copy under
+    // the same name and the PDF the user saved stays. Mail programs take copies of their own.
+    QTemporaryDir mapa;
+    const QString kopija = mapa.filePath(QFileInfo(put).fileName());
+    if (!mapa.isValid() || !QFile::copy(put, kopija))
+        return;
+    frmSlanjeeMaila eMail(this);
+    eMail.Prikaži(windowTitle(), EMail, QString(), QString(), QString(), kopija, QString(), QString());
 }
 
 void frmIspisCR::cmdUPDF_Click()

@@ -51,10 +51,10 @@ public:
     QPushButton *cmdIspis = nullptr;
     QPushButton *cmdPostaviPrinter = nullptr;
     QPushButton *cmdUPDF = nullptr;
-    QPushButton *cmdEmail = nullptr;      // hidden until e-mail can be sent
+    QPushButton *cmdEmail = nullptr;
     QPushButton *cmdExcel = nullptr;
     QPushButton *cmdUPDFstr = nullptr;
-    QPushButton *cmdEmailStr = nullptr;   // hidden until e-mail can be sent
+    QPushButton *cmdEmailStr = nullptr;
     QPushButton *gmbPregledZapisa = nullptr;
     QPrintPreviewWidget *CRVRadnici = nullptr;
     QFrame *fraOpsegStrana = nullptr;

@@ -7,6 +7,7 @@
 
 #include "reports/frmIspisCR.h"
 #include "reports/frmPrikazZapisa.h"
+#include "export/frmSlanjeeMaila.h"
 #include "reports/FilterZapisa.h"
 
 #include "KljuceviPostavki.h"
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(u.naslov, QStringLiteral("Izaberite direktoriju i ime datoteke gdje se sprema PDF datoteka"));
         // Without records the spreadsheet export does nothing (no rows, no message).
         f.cmdExcel_Click();
-        QVERIFY(f.cmdEmail->isHidden() && f.cmdEmailStr->isHidden());
+        QVERIFY(!f.cmdEmail->isHidden() && !f.cmdEmailStr->isHidden());
     }
 
     void fileNameMustEndInPdf_data()
@@ -151,6 +152,11 @@ private slots:
         QVERIFY(f->GenEmail);
         QCOMPARE(f->ubDo->value(), 3);
         f->ubOd->setValue(0);
+        // The range for e-mail goes on to the e-mail window, left here without sending.
+        dijalozi.Dodaj([](QDialog &d) {
+            dynamic_cast<frmSlanjeeMaila &>(d).cmdPrekid_Click();
+            return int(QDialog::Rejected);
+        });
         f->cmdOdDoExport_Click();
         QCOMPARE(BrojStranicaPDF(sve), 4);
     }
@@ -190,6 +196,35 @@ private slots:
         poruke.Odgovori();
         QVERIFY(!f->IzveziUPDF(false, 5, 6));
         QVERIFY(!QFile::exists(m_mapa.filePath(QStringLiteral("peta.pdf"))));
+    }
+
+    // "Slanje e-mail PDF": the PDF goes to the e-mail window as its first attachment, with the
+    // caption as subject and the viewer's address; leaving the window keeps the saved PDF.
+    void pdfByEmail()
+    {
+        auto f = Knjiga();
+        f->setWindowTitle(QStringLiteral("Knjiga"));
+        f->EMail = QStringLiteral("kupac@example.com");
+        const QString put = m_mapa.filePath(QStringLiteral("poslati.pdf"));
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.DodajDatoteku(put);
+        QString predmet, primatelj, prilog;
+        bool prilogPostoji = false;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &e = dynamic_cast<frmSlanjeeMaila &>(d);
+            predmet = e.txtPredmet->text();
+            primatelj = e.txtPrimatelj->text();
+            prilog = e.txtPrilog[0]->text();
+            prilogPostoji = QFile::exists(prilog);
+            e.cmdPrekid_Click();
+            return int(QDialog::Rejected);
+        });
+        f->cmdEmail->click();
+        QCOMPARE(predmet, QStringLiteral("Knjiga"));
+        QCOMPARE(primatelj, QStringLiteral("kupac@example.com"));
+        QCOMPARE(QFileInfo(prilog).fileName(), QStringLiteral("poslati.pdf"));
+        QVERIFY(prilogPostoji && prilog != put);
+        QCOMPARE(BrojStranicaPDF(put), 4);
     }
 
     void printsOnTheChosenPrinter()
