@@ -1,13 +1,13 @@
 #include "PrikazGreskeSlanja.h"
 
-#include "Poruke.h"
+#include "reports/frmPrikazTekstaRTF.h"
 
 namespace PrikazGreškeSlanja {
 
 void Prikaži(const QString &tekstGreške)
 {
-    Poruke::Prikaži(QStringLiteral("Greška: ") + tekstGreške, Poruke::Ikona::Greška, Poruke::Gumbi::URedu,
-                    QStringLiteral("Opis greške"));
+    frmPrikazTekstaRTF::Dijeljeni().Prikaži(QStringLiteral("Opis greške"), QStringLiteral("Greška: ") + tekstGreške, false,
+                                            QString(), false);
 }
 
 } // namespace PrikazGreškeSlanja

@@ -3,12 +3,31 @@
 // settings of a sink on this machine.
 #include "KljuceviPostavkiEPoste.h"
 #include "PostavkeKorisnika.h"
+#include "SkriptiraniDijalozi.h"
 #include "TajneKorisnika.h"
+#include "reports/frmPrikazTekstaRTF.h"
+
+#include <QStringList>
 
 #include <QHash>
 #include <memory>
 
 namespace TestSMTP {
+
+// The error windows of the sending, in order: their titles and texts.
+struct ProzoriGreške {
+    SkriptiraniDijalozi dijalozi;
+    QStringList naslovi, tekstovi;
+    void Očekuj()
+    {
+        dijalozi.Dodaj([this](QDialog &d) {
+            auto &prozor = dynamic_cast<frmPrikazTekstaRTF &>(d);
+            naslovi << prozor.windowTitle();
+            tekstovi << prozor.CijeliTekst();
+            return 0;
+        });
+    }
+};
 
 inline const QString Lozinka = QStringLiteral("Tajna-Lozinka-77");
 

@@ -142,14 +142,13 @@ void TestSMTP_::odbijeniPrimateljUProzoruGreske()
     SMTPPonor ponor(SMTPPonor::Način::OdbijPrimatelja);
     TestSMTP::PostaviSMTP(ponor.Port());
     SkriptiranePoruke poruke;
-    poruke.Odgovori();
+    TestSMTP::ProzoriGreške greške;
+    greške.Očekuj();
     QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
                                        QString(), QString(), QString(), false, QString(), QString()));
-    QCOMPARE(poruke.Prikazane().size(), 1);
-    const Poruke::Poruka &g = poruke.Prikazane().first();
-    QCOMPARE(g.naslov, QStringLiteral("Opis greške"));
-    QVERIFY2(g.tekst.startsWith(QStringLiteral("Greška: ")) && g.tekst.contains(QStringLiteral("550 5.1.1 Nepoznat primatelj")),
-             qPrintable(g.tekst));
+    QCOMPARE(greške.naslovi, QStringList{"Opis greške"});
+    const QString g = greške.tekstovi.first();
+    QVERIFY2(g.startsWith(QStringLiteral("Greška: ")) && g.contains(QStringLiteral("550 5.1.1 Nepoznat primatelj")), qPrintable(g));
     QVERIFY(ponor.Poruke().isEmpty());
 }
 
@@ -157,14 +156,14 @@ void TestSMTP_::posluziteljKojiNePozdravi()
 {
     SMTPPonor ponor(SMTPPonor::Način::BezPozdrava);
     TestSMTP::PostaviSMTP(ponor.Port(), 2);
-    SkriptiranePoruke poruke;
-    poruke.Odgovori();
+    TestSMTP::ProzoriGreške greške;
+    greške.Očekuj();
     QElapsedTimer t;
     t.start();
     QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
                                        QString(), QString(), QString(), false, QString(), QString()));
     QVERIFY2(t.elapsed() >= 1500 && t.elapsed() < 4500, qPrintable(QString::number(t.elapsed())));
-    QCOMPARE(poruke.Prikazane().first().naslov, QStringLiteral("Opis greške"));
+    QCOMPARE(greške.naslovi, QStringList{"Opis greške"});
 }
 
 void TestSMTP_::nepostojeciPrilogNeSaljeNista()
@@ -176,11 +175,11 @@ void TestSMTP_::nepostojeciPrilogNeSaljeNista()
     QFile f(prvi);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    SkriptiranePoruke poruke;
-    poruke.Odgovori();
+    TestSMTP::ProzoriGreške greške;
+    greške.Očekuj();
     QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"), prvi,
                                        QString(), QString(), true, mapa.filePath(QStringLiteral("nema.pdf")), QString()));
-    QVERIFY(poruke.Tekstovi().first().contains(QStringLiteral("nema.pdf")));
+    QVERIFY(greške.tekstovi.first().contains(QStringLiteral("nema.pdf")));
     QVERIFY(ponor.Naredbe().filter(QStringLiteral("MAIL FROM")).isEmpty());
     QVERIFY(QFile::exists(prvi));
 }
@@ -204,12 +203,12 @@ void TestSMTP_::lozinkaNigdjeUTekstu()
     // conversation without the credentials.
     SMTPPonor ponor(SMTPPonor::Način::OdbijPrimatelja, true);
     TestSMTP::PostaviSMTP(ponor.Port());
-    SkriptiranePoruke poruke;
-    poruke.Odgovori();
+    TestSMTP::ProzoriGreške greške;
+    greške.Očekuj();
     QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
                                        QString(), QString(), QString(), false, QString(), QString()));
     QVERIFY(!ponor.Naredbe().filter(QStringLiteral("AUTH")).isEmpty());
-    const QString tekst = poruke.Prikazane().first().tekst;
+    const QString tekst = greške.tekstovi.first();
     QVERIFY2(tekst.contains(QStringLiteral("550")), qPrintable(tekst));
     const QByteArray plain = QByteArray("\0u\0", 3) + TestSMTP::Lozinka.toUtf8();
     for (const QString &zabranjeno : {TestSMTP::Lozinka, QString::fromLatin1(plain.toBase64()),
@@ -227,11 +226,11 @@ void TestSMTP_::lozinkaNikadNesifriranoVanRacunala()
 {
     TestSMTP::PostaviSMTP(25);
     KljučeviPostavki::SMTPPoslužitelj().Spremi(QStringLiteral("mail.example.invalid"));
-    SkriptiranePoruke poruke;
-    poruke.Odgovori();
+    TestSMTP::ProzoriGreške greške;
+    greške.Očekuj();
     QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
                                        QString(), QString(), QString(), false, QString(), QString()));
-    QVERIFY2(poruke.Tekstovi().first().contains(QStringLiteral("SSL ili StartTLS")), qPrintable(poruke.Tekstovi().first()));
+    QVERIFY2(greške.tekstovi.first().contains(QStringLiteral("SSL ili StartTLS")), qPrintable(greške.tekstovi.first()));
 }
 
 void TestSMTP_::bezKeyringaLozinkaZaOvajRad()
@@ -311,9 +310,10 @@ void TestSMTP_::testnaPoruka()
     d.txtSMTPHostName->setText(QStringLiteral("127.0.0.1"));
     d.ubSMTPPort->setValue(1);
     poruke.Unesi(QStringLiteral("z@test.local"));
-    poruke.Odgovori();
+    TestSMTP::ProzoriGreške greške;
+    greške.Očekuj();
     d.cmdSlanjeTestEMail_Click();
-    QCOMPARE(poruke.Prikazane().last().naslov, QStringLiteral("Opis greške"));
+    QCOMPARE(greške.naslovi, QStringList{"Opis greške"});
     QCOMPARE(KljučeviPostavki::SMTPTestniPrimatelj().Pročitaj(), QStringLiteral("z@test.local"));
     QCOMPARE(KljučeviPostavki::SMTPPort().Pročitaj(), QStringLiteral("1"));
 }
