@@ -3,6 +3,8 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "Poruke.h"
+#include "RadSaBazom.h"
+#include "Recordset.h"
 #include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
 #include "rights/PravaDokumenta.h"
@@ -133,6 +135,13 @@ QAction *ProzorDokumenata::DodajGumb(const QString &ključ, const QString &naslo
     connect(a, &QAction::triggered, this, [this, naredba] { Izvrši(naredba); });
     m_gumbi.insert(ključ, a);
     return a;
+}
+
+bool ProzorDokumenata::OtvoriZapise(Recordset &rs)
+{
+    txtFilter->setPlainText(QStringLiteral("Filter : ") + StrFilter);
+    return DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + DefOrder, rs, -1,
+                                                       0, ParametriFiltera);
 }
 
 bool ProzorDokumenata::Izvrši(int naredba)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class PravaDokumenta;
+class Recordset;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -38,6 +39,14 @@ public:
     QAction *mnuUExcel = nullptr;
     QAction *mnuOpisiNaTipkama = nullptr;
 
+    // The query of the rows is DefRecSource + DefFilter + DefOrder; DefFilter's placeholders
+    // take ParametriFiltera (the operator is always bound, never spliced into the text).
+    QString DefRecSource;
+    QString DefFilter;
+    QString DefOrder;
+    QVariantList ParametriFiltera;
+    QString StrFilter; // readable filter text, empty until a filter is set
+
     // Menu item 1 to 8 of "mnu" and the tool-bar button of a key ("Novi", "Obriši", "Print", …).
     QAction *mnu(int i) const { return m_mnu.value(i); }
     QAction *Gumb(const QString &ključ) const { return m_gumbi.value(ključ); }
@@ -49,6 +58,10 @@ public:
     // The model row of the selected list row; -1 when none is selected.
     int OdabraniRed() const;
     void OdaberiRed(int red);
+
+    // Shows the filter text and reads the rows of the query into rs; false when the database
+    // refused (the caller says so in its own words).
+    bool OtvoriZapise(Recordset &rs);
 
     // The close routine: keeps the position unless maximised or minimised, then closes.
     void ZatvoriFormu();

@@ -137,11 +137,10 @@ void frmMalDokumenti::OsvjeziZapise()
     if (!m_vrsta)
         return;
     KursorČekanja kursor(this);
-    txtFilter->setPlainText(QStringLiteral("Filter : ") + StrFilter);
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset rs;
     const auto suma = [this](const QString &polje) { return Suma(polje); };
-    if (!baza.OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + DefOrder, rs, -1, 0, ParametriFiltera)) {
+    if (!OtvoriZapise(rs)) {
         Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
                         Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
         PrikažiUkupno(QStringLiteral("UKUPNO"), suma, m_brojZapisa);

@@ -14,13 +14,6 @@ class frmMalDokumenti : public ProzorDokumenata {
 public:
     explicit frmMalDokumenti(QWidget *roditelj = nullptr);
 
-    // The list query is DefRecSource + DefFilter + DefOrder; DefFilter's placeholders take
-    // ParametriFiltera (the operator is always bound, never spliced into the text).
-    QString DefRecSource;
-    QString DefFilter;
-    QString DefOrder;
-    QVariantList ParametriFiltera;
-    QString StrFilter;      // readable filter text, empty until a filter is set
     QString strfilterSQL;   // the condition a filter built
     qint16 mRadnaGodina = 0; // the year of the default filter
 

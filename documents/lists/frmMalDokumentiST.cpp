@@ -119,10 +119,9 @@ void frmMalDokumentiST::OsvjeziZapise()
     if (!m_vrsta)
         return;
     KursorČekanja kursor(this);
-    txtFilter->setPlainText(QStringLiteral("Filter : ") + StrFilter);
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset rs;
-    if (!baza.OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + DefOrder, rs, -1, 0, ParametriFiltera)) {
+    if (!OtvoriZapise(rs)) {
         Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n%1 %2").arg(baza.BrojGreške()).arg(baza.OpisGreške()),
                         Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, NaslovGreške);
         m_idiNaKraj = false;

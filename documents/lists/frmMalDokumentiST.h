@@ -18,11 +18,6 @@ public:
     qint32 TekBrojDokumenta = 0;
     qint32 BrojSkladišta = 0;
     qint32 ŠifraKupca = 0;
-    QString DefRecSource;
-    QString DefFilter;
-    QString DefOrder;
-    QVariantList ParametriFiltera;
-    QString StrFilter;
 
     // "Stavke iz": items of another document of the kind, and (receipts) of a dispatch note.
     QMenu *mnuStavkeIz = nullptr;
