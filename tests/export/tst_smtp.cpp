@@ -108,7 +108,10 @@ void TestSMTP_::porukaStizeSaZaglavljimaIPrilogom()
     QCOMPARE(TestSMTP::Zaglavlje(p, "From"), QStringLiteral("a@test.local"));
     QCOMPARE(TestSMTP::Zaglavlje(p, "To"), QStringLiteral("b@test.local, c@test.local"));
     QCOMPARE(TestSMTP::Zaglavlje(p, "Cc"), QStringLiteral("d@test.local"));
-    QVERIFY(!p.contains("Bcc") && !p.contains("e@test.local"));
+    // The blind copy goes only in RCPT: no header names it (the Message-ID may end in "e@test.local").
+    QVERIFY(TestSMTP::Zaglavlje(p, "Bcc").isEmpty());
+    for (const char *ime : {"From", "To", "Cc"})
+        QVERIFY(!TestSMTP::Zaglavlje(p, ime).contains(QStringLiteral("e@test.local")));
     QCOMPARE(Dekodiraj(TestSMTP::Zaglavlje(p, "Subject")), QStringLiteral("Račun 5/2024"));
     QVERIFY(!TestSMTP::Zaglavlje(p, "Date").isEmpty());
     QCOMPARE(QString::fromUtf8(DioPoruke(p, "text/plain")), QStringLiteral("Poštovani,\r\nšaljemo račun."));
