@@ -7,6 +7,7 @@
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/incoming/StrukturaIndeksaCijena.h"
 #include "documents/incoming/UredivaciPrijema.h"
+#include "posting/StrukturaNaloga.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     RegistrirajStrukturuJezgre();
     RegistrirajStrukturuDokumenata();
     RegistrirajStrukturuIndeksaCijena();
+    RegistrirajStrukturuNaloga();
     RegistrirajUređivačePrijema();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.

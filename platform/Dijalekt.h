@@ -12,6 +12,9 @@ public:
 
     // The statement that opens a write transaction (SQLite takes the write lock at once).
     virtual QString PočetakTransakcije() const = 0;
+    // Appended to a SELECT inside a write transaction: its rows stay locked until the end (""
+    // where the transaction's start has locked the whole database already).
+    virtual QString ZaključajRedove() const = 0;
     // Current local date and time / date in SQL (prefer binding Sat::Sada() where a test must fix it).
     virtual QString SadaSQL() const = 0;
     virtual QString DanasSQL() const = 0;

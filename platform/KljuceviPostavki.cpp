@@ -91,6 +91,7 @@ PostavkaKorisnika MapaBackupa() { return Dorvelova(QStringLiteral("Direktorija B
 PostavkaKorisnika SlikaPozadine() { return Dorvelova(QStringLiteral("Slika")); }
 PostavkaKorisnika PrebacujUCSV() { return Dorvelova(QStringLiteral("PrebacujUCSV"), QStringLiteral("False")); }
 PostavkaKorisnika MalPorSif() { return Dorvelova(QStringLiteral("MalPorSif"), QString()); }
+PostavkaKorisnika ZaKomitentaUlaznogPoreza() { return Dorvelova(QStringLiteral("chkZaKomUlPorMal"), QStringLiteral("0")); }
 PostavkaKorisnika ExpNazivDat() { return Dorvelova(QStringLiteral("ExpNazivDat"), QDir::home().filePath(QStringLiteral("Export.csv"))); }
 PostavkaKorisnika ExpSeparator() { return Dorvelova(QStringLiteral("ExpSeparator"), QStringLiteral(";")); }
 PostavkaKorisnika ExpDecTočka() { return Dorvelova(QStringLiteral("ExpDecTočka"), QStringLiteral(",")); }

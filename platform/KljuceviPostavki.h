@@ -54,6 +54,8 @@ PostavkaKorisnika SlikaPozadine();           // "Slika"
 PostavkaKorisnika PrebacujUCSV();            // "PrebacujUCSV", "False"
 // The tariff of the last item saved by any item editor, proposed for the next new item.
 PostavkaKorisnika MalPorSif();               // "MalPorSif", ""
+// The posting window's "Za komitenta ulaznog poreza šifra maloprodaje", "0" or "1".
+PostavkaKorisnika ZaKomitentaUlaznogPoreza(); // "chkZaKomUlPorMal", "0"
 // The CSV export's settings.
 PostavkaKorisnika ExpNazivDat();             // "ExpNazivDat", Export.csv in the home folder
 PostavkaKorisnika ExpSeparator();            // "ExpSeparator", ";"

@@ -190,6 +190,16 @@ Novac Novac::operator*(Novac o) const
     return IzJedinica(int64_t(PodijeliNaParni(Cijeli128(m_v) * o.m_v, Faktor)));
 }
 
+std::optional<Novac> Novac::PutaKroz(Novac množitelj, Novac djelitelj) const
+{
+    if (djelitelj.m_v == 0)
+        return std::nullopt;
+    const Cijeli128 r = PodijeliNaParni(Cijeli128(m_v) * množitelj.m_v, djelitelj.m_v);
+    if (r > Cijeli128(INT64_MAX) || r < Cijeli128(INT64_MIN))
+        return std::nullopt;
+    return IzJedinica(int64_t(r));
+}
+
 std::optional<Novac> Novac::Podijeli(Novac djelitelj) const
 {
     if (djelitelj.m_v == 0)

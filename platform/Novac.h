@@ -56,6 +56,9 @@ public:
     Novac operator*(int64_t k) const { return IzJedinica(m_v * k); }
     // Quotient rounded half to even to 4 decimals; dividing by zero gives nullopt.
     std::optional<Novac> Podijeli(Novac djelitelj) const;
+    // This × množitelj ÷ djelitelj worked out exactly and rounded once, half to even, to 4
+    // decimals; nullopt when dividing by zero or when the result lies outside the type.
+    std::optional<Novac> PutaKroz(Novac množitelj, Novac djelitelj) const;
 
     auto operator<=>(const Novac &) const = default;
     bool JeNula() const { return m_v == 0; }

@@ -41,6 +41,7 @@ bool PostaviZonu(QSqlDatabase &db)
 } // namespace
 
 QString PogonPostgreSQL::PočetakTransakcije() const { return QStringLiteral("BEGIN"); }
+QString PogonPostgreSQL::ZaključajRedove() const { return QStringLiteral(" FOR UPDATE"); }
 QString PogonPostgreSQL::SadaSQL() const { return QStringLiteral("LOCALTIMESTAMP(0)"); }
 QString PogonPostgreSQL::DanasSQL() const { return QStringLiteral("CURRENT_DATE"); }
 

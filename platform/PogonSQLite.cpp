@@ -34,6 +34,7 @@ int Prekoračeno(void *rok)
 } // namespace
 
 QString PogonSQLite::PočetakTransakcije() const { return QStringLiteral("BEGIN IMMEDIATE"); }
+QString PogonSQLite::ZaključajRedove() const { return QStringLiteral(""); }
 QString PogonSQLite::SadaSQL() const { return QStringLiteral("datetime('now','localtime')"); }
 QString PogonSQLite::DanasSQL() const { return QStringLiteral("date('now','localtime')"); }
 

@@ -5,6 +5,7 @@
 class PogonSQLite final : public PogonBaze {
 public:
     QString PočetakTransakcije() const override;
+    QString ZaključajRedove() const override;
     QString SadaSQL() const override;
     QString DanasSQL() const override;
     QString Godina(const QString &stupac) const override;

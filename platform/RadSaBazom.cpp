@@ -285,6 +285,35 @@ void cRadSaBazom::Vrati(QSqlDatabase &db)
     m_greška = greška;
 }
 
+bool cRadSaBazom::PripremiNaVezi(PripremljenaNaredba &naredba, const QString &sql)
+{
+    OčistiGrešku();
+    QSqlDatabase db;
+    if (!Veza(QString(), db))
+        return false;
+    if (naredba.Pripremi(sql))
+        return true;
+    PostaviGrešku(naredba.Greška(), sql, db);
+    Parkiraj(naredba.Upit());
+    return false;
+}
+
+bool cRadSaBazom::IzvršiPripremljenu(PripremljenaNaredba &naredba, const QVariantList &vrijednosti)
+{
+    OčistiGrešku();
+    QVariantList zaVezanje = vrijednosti;
+    for (QVariant &v : zaVezanje)
+        v = ZaVezanje(v);
+    if (naredba.Izvrši(zaVezanje))
+        return true;
+    QSqlDatabase db;
+    if (Veza(QString(), db)) {
+        PostaviGrešku(naredba.Greška(), naredba.Tekst(), db);
+        Parkiraj(naredba.Upit());
+    }
+    return false;
+}
+
 bool cRadSaBazom::ZapočniTransakciju()
 {
     OčistiGrešku();

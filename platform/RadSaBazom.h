@@ -15,6 +15,7 @@
 #include <vector>
 
 class PogonBaze;
+class PripremljenaNaredba;
 class QSqlError;
 
 class cRadSaBazom {
@@ -46,6 +47,10 @@ public:
     bool ZatvoriVezu();
     bool PotvrdiTransakciju();
     bool IzvršiSQL(const QString &connString, const QString &sql, const QVariantList &parametri = {});
+    // Runs a statement prepared on the held connection (thousands of alike writes of one run);
+    // a failure becomes the current error, as for every other call.
+    bool PripremiNaVezi(PripremljenaNaredba &naredba, const QString &sql);
+    bool IzvršiPripremljenu(PripremljenaNaredba &naredba, const QVariantList &vrijednosti);
     bool IzvršiSQLBrojZapisa(const QString &connString, const QString &sql, long &brojZapisa,
                              const QVariantList &parametri = {});
     // An updatable recordset on the held connection: each Update and Delete is written at once,

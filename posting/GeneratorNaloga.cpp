@@ -1,0 +1,249 @@
+#include "posting/GeneratorNaloga.h"
+#include "posting/OdjeljciNaloga.h"
+#include "posting/RadNaloga.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+#include "documents/lists/VrsteDokumenata.h"
+
+#include "Dijalekt.h"
+#include "PripremljenaNaredba.h"
+#include "Poruke.h"
+
+#include <optional>
+
+namespace {
+
+using Poruke::Ikona;
+
+const QString PorukaNeuspjehaKnjiženja = QStringLiteral(
+    "Nije uspjelo generiranje naloga u financijama. Svi podaci su vraćeni na početno stanje. Popravite uočene greške i "
+    "ponovite postupak!");
+const QString PorukaNeuspjehaObilježavanja = QStringLiteral(
+    "Nije uspjelo obilježavanje dokumenata da nisu prebačeni. Svi podaci su vraćeni na početno stanje. Popravite uočene "
+    "greške i ponovite postupak!");
+
+class Generator {
+public:
+    Generator(const ZahtjevNaloga &z, const NapredakNaloga &n)
+        : m_z(z), m_n(n), m_rad(m_baza, z, DefVarijabli::BrojPoduzeća, DefVarijabli::GodinaKnj)
+    {
+    }
+    ~Generator()
+    {
+        Zauzet(false);
+        m_baza.ZatvoriVezu();
+    }
+
+    IshodNaloga Pokreni();
+
+private:
+    void Zauzet(bool da)
+    {
+        if (m_zauzet != da && m_n.zauzet)
+            m_n.zauzet(da);
+        m_zauzet = da;
+    }
+    // A failure's own warning, the rollback, then the mode's failure message.
+    IshodNaloga Neuspjeh(const QString &poruka)
+    {
+        if (m_baza.TransakcijaOtvorena())
+            m_baza.PoništiTransakciju();
+        Zauzet(false);
+        if (!poruka.isEmpty())
+            Poruke::Prikaži(poruka, Ikona::Upozorenje);
+        m_baza.ZatvoriVezu();
+        Poruke::Prikaži(m_z.knjiženje ? PorukaNeuspjehaKnjiženja : PorukaNeuspjehaObilježavanja, Ikona::Informacija);
+        return IshodNaloga::Neuspjeh;
+    }
+    // A write the database refused: its number and description in one plain message.
+    IshodNaloga GreškaBaze() { return GreškaBaze(m_baza.TrenutnaGreška()); }
+    IshodNaloga GreškaBaze(const Greška &g)
+    {
+        const QString tekst = QStringLiteral("Desila se greška: ") + QString::number(g.broj) + QLatin1Char(' ') + g.tekst;
+        Zauzet(false);
+        if (m_baza.TransakcijaOtvorena())
+            m_baza.PoništiTransakciju();
+        m_baza.ZatvoriVezu();
+        Poruke::Prikaži(tekst);
+        return IshodNaloga::Greška;
+    }
+
+    QString UvjetNaloga() const
+    {
+        return QStringLiteral(" FROM NALOZI WHERE BrojNaloga = ? AND GodinaKnj = ? AND BrojPoduzeca = ?");
+    }
+    QVariantList KljučNaloga() const { return {m_z.brojNaloga, m_rad.Godina(), m_rad.Poduzeće()}; }
+
+    std::optional<IshodNaloga> Zaglavlje();
+    std::optional<IshodNaloga> Odjeljak(const OdjeljakNaloga &o);
+
+    ZahtjevNaloga m_z;
+    NapredakNaloga m_n;
+    cRadSaBazom m_baza;
+    RadNaloga m_rad;
+    bool m_zauzet = false;
+};
+
+IshodNaloga Generator::Pokreni()
+{
+    if (m_n.vrsta)
+        m_n.vrsta(0);
+    if (m_n.dokumenti)
+        m_n.dokumenti(100, 1);
+    if (!m_baza.OtvoriVezu(DefVarijabli::ConString))
+        return Neuspjeh(QStringLiteral("Nije uspjelo otvaranje veze sa serverom!"));
+
+    if (m_z.knjiženje) {
+        if (!m_rad.UčitajTarife()) {
+            Poruke::PrikažiGrešku(m_baza.OpisGreške());
+            return IshodNaloga::Odustao;
+        }
+        Recordset nalog;
+        if (!m_baza.OtvoriRecordset(QString(), QStringLiteral("SELECT BrojNaloga") + UvjetNaloga(), nalog, -1, 0, KljučNaloga())) {
+            Poruke::Prikaži(QStringLiteral("Greška u čitanju naloga u financijama!"), Ikona::Upozorenje);
+            return IshodNaloga::Odustao;
+        }
+        if (!nalog.Eof()
+            && Poruke::Prikaži(QStringLiteral("Već postoji nalog sa brojem %1/%2! Želite li dodati stavke iz materijalnog u već "
+                                              "postojeći nalog ?")
+                                   .arg(m_z.brojNaloga)
+                                   .arg(m_rad.Godina()),
+                               Ikona::Pitanje, Poruke::Gumbi::DaNe)
+                   != Poruke::Odgovor::Da)
+            return IshodNaloga::Odustao;
+        Zauzet(true);
+    }
+
+    if (!m_baza.ZapočniTransakciju())
+        return Neuspjeh(QStringLiteral("Nije uspio start transakcije!"));
+    if (m_z.knjiženje)
+        if (const auto kraj = Zaglavlje())
+            return *kraj;
+
+    for (size_t i = 0; i < OdjeljciNaloga().size(); ++i) {
+        if (m_n.vrsta)
+            m_n.vrsta(int(i) + 1);
+        if (!m_z.vrste[i])
+            continue;
+        if (const auto kraj = Odjeljak(OdjeljciNaloga()[i]))
+            return *kraj;
+    }
+
+    if (m_z.knjiženje && m_rad.BrojStavki() == 0) {
+        Zauzet(false);
+        m_baza.PoništiTransakciju();
+        m_baza.ZatvoriVezu();
+        Poruke::Prikaži(QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!"), Ikona::Informacija);
+        return IshodNaloga::NištaZaPrebaciti;
+    }
+    if (!m_baza.PotvrdiTransakciju())
+        return Neuspjeh(QStringLiteral("Greška u spremanju podataka!"));
+    m_baza.ZatvoriVezu();
+    Zauzet(false);
+    Poruke::Prikaži(m_z.knjiženje ? QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!")
+                                  : QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao "
+                                                   "neprebačeni u financijsko knjigovodstvo!"),
+                    Ikona::Informacija);
+    return IshodNaloga::Prebačeno;
+}
+
+std::optional<IshodNaloga> Generator::Zaglavlje()
+{
+    // The accounts as they are now, whatever the window read when it opened.
+    bool postoji = false;
+    if (!m_rad.UčitajKonfiguraciju(postoji))
+        return Neuspjeh(QStringLiteral("Desila se greška: ") + QStringLiteral(" u dohvatu konfiguracije maloprodaje: ")
+                        + m_baza.OpisGreške());
+    if (!postoji)
+        return Neuspjeh(QStringLiteral("Niste definirali konfiguraciju konta maloprodaje! Uradite to (meni "
+                                       "Dokumenti>Prijenos u financije>Konfiguracija konta). "));
+    // Another workplace appending to the same order waits here for this run's end.
+    Recordset nalog;
+    if (!m_baza.OtvoriRecordset(QString(),
+                                QStringLiteral("SELECT BrojNaloga") + UvjetNaloga() + m_baza.DijalektZa(QString()).ZaključajRedove(),
+                                nalog, -1, 0, KljučNaloga()))
+        return Neuspjeh(QStringLiteral("Greška u čitanju naloga u financijama!"));
+    if (nalog.Eof()
+        && !m_baza.IzvršiSQL(QString(),
+                             QStringLiteral("INSERT INTO NALOZI (BrojPoduzeca, BrojNaloga, GodinaKnj, DatumKnjiz, OpisNaloga) "
+                                            "VALUES (?, ?, ?, ?, ?)"),
+                             {m_rad.Poduzeće(), m_z.brojNaloga, m_rad.Godina(), m_z.doDatuma,
+                              QStringLiteral("Prijenos iz maloprodaje")}))
+        return GreškaBaze();
+    return std::nullopt;
+}
+
+std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
+{
+    if (m_z.knjiženje && !o.knjiži)
+        return std::nullopt;
+    const VrstaDokumenta &v = *VrstaDokumentaZaTip(o.tipDokumenta);
+    const QString staro = m_z.knjiženje ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+    const QString novo = m_z.knjiženje ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    QString uvjet = QStringLiteral(" GodinaKnj = ? AND BrojPoduzeca = ? AND Prebačeno = ") + staro;
+    QVariantList parametri{m_rad.Godina(), m_rad.Poduzeće()};
+    if (m_z.skladište != 0) {
+        uvjet += QStringLiteral(" AND ") + v.stupacSkladišta + QStringLiteral(" = ?");
+        parametri << m_z.skladište;
+    }
+    uvjet += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(v.stupacDatuma);
+    parametri << m_z.od << m_z.doDatuma;
+
+    // The selected documents stay locked until the run ends: a run started alongside waits, then
+    // no longer finds them unposted.
+    Recordset dokumenti;
+    if (!m_baza.OtvoriRecordset(QString(),
+                                QStringLiteral("SELECT * FROM ") + v.tablicaZaglavlja + QStringLiteral(" WHERE") + uvjet
+                                    + m_baza.DijalektZa(QString()).ZaključajRedove(),
+                                dokumenti, -1, 0, parametri))
+        return Neuspjeh(o.porukaČitanja);
+    if (dokumenti.RecordCount() <= 0)
+        return std::nullopt;
+
+    // Marked only where not marked yet, exactly one row: nothing is posted twice.
+    PripremljenaNaredba oznaka(m_baza.Veza());
+    if (!m_baza.PripremiNaVezi(oznaka, QStringLiteral("UPDATE %1 SET Prebačeno = %2 WHERE BrojPoduzeca = ? AND GodinaKnj = ? "
+                                                      "AND %3 = ? AND %4 = ? AND Prebačeno = %5")
+                                           .arg(v.tablicaZaglavlja, novo, v.stupacSkladišta, v.stupacBroja, staro)))
+        return GreškaBaze();
+
+    const int maks = dokumenti.RecordCount() + 1;
+    int vrijednost = 1;
+    if (m_n.dokumenti)
+        m_n.dokumenti(maks, vrijednost);
+    for (dokumenti.MoveFirst(); !dokumenti.Eof(); dokumenti.MoveNext()) {
+        if (m_z.knjiženje) {
+            switch (o.knjiži(m_rad, dokumenti)) {
+            case IshodDokumenta::UReda:
+                break;
+            case IshodDokumenta::StavkeNečitljive:
+                return Neuspjeh(o.porukaStavki);
+            case IshodDokumenta::Greška:
+                return GreškaBaze();
+            }
+        }
+        const QVariant skladište = dokumenti.Polje(v.stupacSkladišta);
+        const QVariant broj = dokumenti.Polje(v.stupacBroja);
+        if (!m_baza.IzvršiPripremljenu(oznaka, {m_rad.Poduzeće(), m_rad.Godina(), skladište, broj}))
+            return GreškaBaze();
+        if (oznaka.BrojPromijenjenih() != 1) {
+            m_baza.OčistiGrešku();
+            const Greška g{cRadSaBazom::GreškaRedPromijenjen,
+                           QStringLiteral("Dokument %1 skladišta %2 u međuvremenu je promijenjen na drugom radnom mjestu.")
+                               .arg(broj.toString(), skladište.toString()),
+                           VrstaGreške::RedPromijenjen};
+            return GreškaBaze(g);
+        }
+        if (m_n.dokumenti)
+            m_n.dokumenti(maks, ++vrijednost);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+IshodNaloga GenerirajNalog(const ZahtjevNaloga &zahtjev, const NapredakNaloga &napredak)
+{
+    Generator g(zahtjev, napredak);
+    return g.Pokreni();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// What a posting run holds while it works, and what each kind's section uses of it: the run's one
+// connection (its transaction included), the firm's accounts read at the run's start, the tariff
+// list, the analytic-account test and the writer of the order's lines.
+//
+//   StavkaNaloga s;  s.brojDokum = ref;  s.datum = datum;  s.opisDokum = opis;
+//   s.sintKonto = rad.Konto("cDobavljači");  s.analitika = dobavljač;  s.potražuje = n + u;
+//   s.protuSint = rad.Konto("cRobaUMaloprodaji");  s.protuAnalitika = skladište;
+//   if (!rad.NovaStavkaNaloga(s)) return IshodDokumenta::Greška;
+#include "posting/PoreziNaloga.h"
+#include "posting/ZahtjevNaloga.h"
+
+#include "Novac.h"
+#include "PripremljenaNaredba.h"
+#include "RadSaBazom.h"
+#include "Recordset.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+// One ledger line as a kind's section gives it. The analytic codes are the ones the section names
+// for each side; a side gets its code only when its account is analytic, else 0. Amounts are
+// written rounded to 2 decimals, half to even.
+struct StavkaNaloga {
+    QString brojDokum;   // cut to 20 characters
+    QVariant datum;      // the document's date: DatumDokum, Dvo and Valuta
+    QString opisDokum;
+    QVariant sintKonto;
+    qint32 analitika = 0;
+    Novac duguje;
+    Novac potražuje;
+    QVariant protuSint;
+    qint32 protuAnalitika = 0;
+};
+
+class RadNaloga {
+public:
+    RadNaloga(cRadSaBazom &baza, const ZahtjevNaloga &zahtjev, qint16 poduzeće, qint16 godina);
+
+    cRadSaBazom &Baza() { return m_baza; }
+    const ZahtjevNaloga &Zahtjev() const { return m_zahtjev; }
+    qint16 Poduzeće() const { return m_poduzeće; }
+    qint16 Godina() const { return m_godina; }
+
+    // The tariff list, all of POREZI in the order the database gives it.
+    bool UčitajTarife();
+    const QList<TarifaNaloga> &Tarife() const { return m_tarife; }
+    QList<Novac> IzračunajPoreze(const QList<StavkaPoreza> &stavke) const { return ::IzračunajPoreze(m_tarife, stavke); }
+
+    // The firm's PMALCONF row as it is now; postoji false when the firm has none.
+    bool UčitajKonfiguraciju(bool &postoji);
+    // An account of the row by its column ("cDobavljači"); null when the column holds none.
+    QVariant Konto(const QString &stupac) const { return m_konfiguracija.Polje(stupac); }
+
+    // True when the account is an analytic one of the firm and book year ("D" exactly); a
+    // failed look-up counts as not analytic. Remembered for the run.
+    bool DaLiJeAnalKonto(const QVariant &konto);
+
+    // Rows of a query on the run's connection (the statement prepared once per text), each
+    // row's columns by position. False when it can't be read.
+    bool Pročitaj(const QString &sql, const QVariantList &parametri, QList<QVariantList> &redovi);
+
+    // Appends a line to the order with the columns every line shares and counts it; false
+    // (the current error on Baza()) when the database refuses it.
+    bool NovaStavkaNaloga(const StavkaNaloga &stavka);
+    qint32 BrojStavki() const { return m_brojStavki; }
+
+private:
+    cRadSaBazom &m_baza;
+    ZahtjevNaloga m_zahtjev;
+    qint16 m_poduzeće;
+    qint16 m_godina;
+    QString m_operater;
+    QList<TarifaNaloga> m_tarife;
+    Recordset m_konfiguracija;
+    QHash<QString, bool> m_analitička;
+    QHash<QString, QSqlQuery> m_upiti;
+    std::unique_ptr<PripremljenaNaredba> m_stavka;
+    qint32 m_brojStavki = 0;
+};

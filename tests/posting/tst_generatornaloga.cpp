@@ -1,0 +1,411 @@
+// The posting run: the tax split and its rounding, the receipt's lines, the run's ends, the
+// unmarking run, a run killed half-way and two runs at once.
+#include "BazaNaloga.h"
+#include "SkriptiranePoruke.h"
+#include "TestPrograma.h"
+
+#include "posting/GeneratorNaloga.h"
+#include "posting/PoreziNaloga.h"
+
+#include <QProcess>
+
+#include <csignal>
+
+using BazaNaloga::Prijemnica;
+using TestBaza::Broj;
+using TestBaza::Izvrši;
+
+namespace {
+
+const QString Uspjeh = QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!");
+const QString Ništa = QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!");
+const QString Opis = QStringLiteral("Prijenos iz mal. prijemnica-kalkulacija");
+
+Novac N(const char *tekst) { return *Novac::IzTeksta(QString::fromLatin1(tekst)); }
+
+struct Redak {
+    QString sint, brojDokum, opis, protu;
+    QString duguje, potražuje;
+    int anal = 0, protuAnal = 0;
+};
+
+QList<Redak> Stavke(const QString &conn)
+{
+    Recordset rs;
+    DefVarijabli::oRadSaBazom().OtvoriRecordset(conn,
+                                                QStringLiteral("SELECT SintKonto, BrojDokum, OpisDokum, ProtuSint, Duguje, Potrazuje, "
+                                                               "AnalKonto, ProtuAnal FROM NALOZIST ORDER BY RedniBroj"),
+                                                rs);
+    QList<Redak> r;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        r.append({rs.Polje(0).toString(), rs.Polje(1).toString(), rs.Polje(2).toString(), rs.Polje(3).toString(),
+                  Novac::Iz(rs.Polje(4)).UTekst(2), Novac::Iz(rs.Polje(5)).UTekst(2), rs.Polje(6).toInt(), rs.Polje(7).toInt()});
+    return r;
+}
+
+} // namespace
+
+class TestGeneratorNaloga : public TestPrograma {
+    Q_OBJECT
+private slots:
+    void porezPoTarifi_data();
+    void porezPoTarifi();
+    void zaokruzivanje_data() { TestBaza::DodajPogone(); }
+    void zaokruzivanje();
+
+    void primjerPrijemnice_data() { DodajPogoneSOpcijom(); }
+    void primjerPrijemnice();
+    void drugiPutIstiNalog_data() { TestBaza::DodajPogone(); }
+    void drugiPutIstiNalog();
+    void prijemniceBezIznosaIStavki_data() { TestBaza::DodajPogone(); }
+    void prijemniceBezIznosaIStavki();
+    void greskaNaPetojStavci_data() { TestBaza::DodajPogone(); }
+    void greskaNaPetojStavci();
+    void obiljezavanjeNeprebacenih_data() { TestBaza::DodajPogone(); }
+    void obiljezavanjeNeprebacenih();
+    void prekinutiRad_data() { TestBaza::DodajPogone(); }
+    void prekinutiRad();
+    void dvaIstodobnaRada();
+
+private:
+    static void DodajPogoneSOpcijom()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<bool>("opcija");
+        for (const char *p : {"sqlite", "postgresql"})
+            for (bool o : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(p, o ? "šifra maloprodaje" : "šifra dobavljača")))
+                    << QString::fromLatin1(p) << o;
+    }
+};
+
+void TestGeneratorNaloga::porezPoTarifi_data()
+{
+    QTest::addColumn<QList<StavkaPoreza>>("stavke");
+    QTest::addColumn<Novac>("porez");
+    QTest::addColumn<Novac>("naRetku");
+    auto s = [](const char *k, const char *c, const char *stopa) { return StavkaPoreza{N(k), N(c), "A", N(stopa)}; };
+    QTest::newRow("1 × 10.00 uz 17") << QList{s("1", "10", "17")} << N("1.4530") << N("1.45");
+    QTest::newRow("2 × 12.20 uz 22") << QList{s("1", "12.20", "22"), s("1", "12.20", "22")} << N("4.4") << N("4.40");
+    QTest::newRow("4 × -0.60 uz 13") << QList{s("4", "-0.60", "13")} << N("-0.2761") << N("-0.28");
+    QTest::newRow("10 × 12.50 i 3 × 9.99 uz 25") << QList{s("10", "12.50", "25"), s("3", "9.99", "25")} << N("30.9940")
+                                                 << N("30.99");
+    QTest::newRow("stopa 0") << QList{s("3", "9.99", "0")} << Novac() << Novac();
+    QTest::newRow("tarifa izvan popisa") << QList{StavkaPoreza{N("1"), N("10"), "X", N("17")}} << Novac() << Novac();
+    QTest::newRow("bez stavki") << QList<StavkaPoreza>{} << Novac() << Novac();
+}
+
+void TestGeneratorNaloga::porezPoTarifi()
+{
+    QFETCH(QList<StavkaPoreza>, stavke);
+    QFETCH(Novac, porez);
+    QFETCH(Novac, naRetku);
+    // A second entry of the same code takes the same tax: each entry gets its own line.
+    const QList<TarifaNaloga> tarife{{"B", N("10"), "2401"}, {"A", N("17"), "2400"}, {"A", N("17"), "2402"}};
+    const QList<Novac> porezi = IzračunajPoreze(tarife, stavke);
+    QCOMPARE(porezi.size(), 3);
+    QCOMPARE(porezi[0], Novac());
+    QCOMPARE(porezi[1], porez);
+    QCOMPARE(porezi[2], porez);
+    QCOMPARE(porezi[1].Zaokruži(2), naRetku);
+}
+
+void TestGeneratorNaloga::zaokruzivanje()
+{
+    // Each amount as a receipt's retail value without costs or items: its goods line and its
+    // margin carry it rounded to the even cent.
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    const QList<std::pair<double, QString>> tablica{{0.125, "0.12"}, {0.135, "0.14"}, {2.345, "2.34"},
+                                                    {2.355, "2.36"}, {-0.125, "-0.12"}, {100.135, "100.14"}};
+    for (qsizetype i = 0; i < tablica.size(); ++i) {
+        Prijemnica p;
+        p.broj = int(i) + 1;
+        p.nabavna = p.ulazniPorez = p.zavisni1 = p.zavisni2 = 0;
+        p.iznos = tablica[i].first;
+        BazaNaloga::DodajPrijemnicu(conn, p, {});
+    }
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(Uspjeh);
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+    for (qsizetype i = 0; i < tablica.size(); ++i) {
+        const QString ref = QStringLiteral("5-%1/2024-208").arg(i + 1);
+        const QVariant roba = TestBaza::Vrijednost(conn, QStringLiteral("SELECT Duguje FROM NALOZIST WHERE BrojDokum = ? AND SintKonto = '6600'"), {ref});
+        const QVariant marža = TestBaza::Vrijednost(conn, QStringLiteral("SELECT Potrazuje FROM NALOZIST WHERE BrojDokum = ? AND SintKonto = '6690'"), {ref});
+        QCOMPARE(Novac::Iz(roba).UTekst(4), tablica[i].second + QStringLiteral("00"));
+        QCOMPARE(Novac::Iz(marža).UTekst(4), tablica[i].second + QStringLiteral("00"));
+    }
+}
+
+void TestGeneratorNaloga::primjerPrijemnice()
+{
+    QFETCH(bool, opcija);
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn, true);
+    BazaNaloga::DodajPrijemnicu(conn, {});
+    // Another firm's year, a receipt already posted and one after the period stay out.
+    Prijemnica posije;
+    posije.broj = 32;
+    posije.datum = QDate(2025, 1, 2);
+    Prijemnica prebačena;
+    prebačena.broj = 33;
+    prebačena.prebačeno = true;
+    BazaNaloga::DodajPrijemnicu(conn, posije);
+    BazaNaloga::DodajPrijemnicu(conn, prebačena);
+
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(Uspjeh);
+    ZahtjevNaloga z = BazaNaloga::Zahtjev();
+    z.ulazniPorezNaSkladište = opcija;
+    z.doDatuma = QDate(2024, 3, 12); // the receipt's own day counts
+    QList<int> vrste, dokumenti;
+    const IshodNaloga ishod = GenerirajNalog(z, {[&](int v) { vrste << v; }, [&](int, int v) { dokumenti << v; }, {}});
+    QCOMPARE(ishod, IshodNaloga::Prebačeno);
+    QCOMPARE(poruke.Tekstovi(), QStringList{Uspjeh});
+    QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Informacija);
+    QCOMPARE(vrste, (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(dokumenti, (QList<int>{1, 1, 2}));
+
+    const QString ref = QStringLiteral("5-31/2024-208");
+    const QList<Redak> očekivano{
+        {"2200", "1-0457", Opis, "6600", "0.00", "140.40", 208, 5},
+        {"1400", "1-0457", "Pr.prij." + ref, "6600", "20.40", "0.00", opcija ? 5 : 208, 5},
+        {"6510", ref, Opis, "6600", "0.00", "6.00", 5, 5},
+        {"6520", ref, Opis, "6600", "0.00", "1.50", 5, 5},
+        {"6690", ref, Opis, "6600", "0.00", "44.50", 5, 5},
+        {"2400", ref, Opis, "6600", "0.00", "25.50", 5, 5},
+        {"2401", ref, Opis, "6600", "0.00", "2.20", 5, 5},
+        {"6600", ref, Opis, "2200", "199.70", "0.00", 5, 208},
+    };
+    const QList<Redak> stavke = Stavke(conn);
+    QCOMPARE(stavke.size(), očekivano.size());
+    for (qsizetype i = 0; i < stavke.size(); ++i) {
+        const Redak &a = stavke[i], &b = očekivano[i];
+        QVERIFY2(a.sint == b.sint && a.brojDokum == b.brojDokum && a.opis == b.opis && a.protu == b.protu
+                     && a.duguje == b.duguje && a.potražuje == b.potražuje && a.anal == b.anal && a.protuAnal == b.protuAnal,
+                 qPrintable(QStringLiteral("line %1: %2 %3 %4 %5 %6 %7 %8 %9")
+                                .arg(i + 1)
+                                .arg(a.sint, a.brojDokum, a.opis, a.protu, a.duguje, a.potražuje)
+                                .arg(a.anal)
+                                .arg(a.protuAnal)));
+    }
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT ROUND(SUM(Duguje) * 100) FROM NALOZIST")), 22010L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT ROUND(SUM(Potrazuje) * 100) FROM NALOZIST")), 22010L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST WHERE BrojNaloga = 7 AND GodinaKnj = 2024 AND "
+                                       "SifraOKPR = 3 AND MjestoTr = 0 AND Operater = 'Administra' AND DatumDokum = ? AND "
+                                       "Dvo = DatumDokum AND Valuta = DatumDokum"),
+                 {QDate(2024, 3, 12)}),
+             8L);
+    QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT OpisNaloga FROM NALOZI WHERE BrojNaloga = 7")).toString(),
+             QStringLiteral("Prijenos iz maloprodaje"));
+    QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT DatumKnjiz FROM NALOZI")).toDate(), QDate(2024, 3, 12));
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZI")), 1L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = FALSE AND BrojPrijem = 32")), 1L);
+}
+
+void TestGeneratorNaloga::drugiPutIstiNalog()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    BazaNaloga::DodajPrijemnicu(conn, {});
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Uspjeh);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+    }
+    // The analytic codes are 0 where the accounts are not analytic.
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST WHERE AnalKonto = 0 AND ProtuAnal = 0")), 8L);
+    const QString prije = BazaNaloga::Stanje(conn);
+    const QString pitanje = QStringLiteral("Već postoji nalog sa brojem 7/2024! Želite li dodati stavke iz materijalnog u već "
+                                           "postojeći nalog ?");
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(pitanje, Poruke::Odgovor::Ne);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Odustao);
+        QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Pitanje);
+        QCOMPARE(poruke.Tekstovi().size(), 1);
+    }
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(pitanje, Poruke::Odgovor::Da);
+        poruke.Očekuj(Ništa);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::NištaZaPrebaciti);
+    }
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+    // Yes with a new receipt appends its lines and leaves the order's header as it was.
+    Prijemnica nova;
+    nova.broj = 40;
+    BazaNaloga::DodajPrijemnicu(conn, nova);
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(pitanje, Poruke::Odgovor::Da);
+        poruke.Očekuj(Uspjeh);
+        ZahtjevNaloga z = BazaNaloga::Zahtjev();
+        z.doDatuma = QDate(2024, 6, 30);
+        QCOMPARE(GenerirajNalog(z), IshodNaloga::Prebačeno);
+    }
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), 16L);
+    QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT DatumKnjiz FROM NALOZI")).toDate(), QDate(2024, 12, 31));
+}
+
+void TestGeneratorNaloga::prijemniceBezIznosaIStavki()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    Prijemnica nula;
+    nula.nabavna = nula.ulazniPorez = nula.zavisni1 = nula.zavisni2 = 0;
+    nula.iznos = 0.004;
+    BazaNaloga::DodajPrijemnicu(conn, nula, {});
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Ništa);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::NištaZaPrebaciti);
+    }
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZI")), 0L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = FALSE")), 1L);
+
+    // Beside a receipt without items (its margin takes the whole tax), both are marked.
+    Prijemnica bezStavki;
+    bezStavki.broj = 50;
+    bezStavki.ulazniPorez = 0;
+    BazaNaloga::DodajPrijemnicu(conn, bezStavki, {});
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Uspjeh);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+    }
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2L);
+    const QList<Redak> stavke = Stavke(conn);
+    QStringList konta;
+    for (const Redak &r : stavke)
+        konta << r.sint + QLatin1Char(' ') + r.duguje + QLatin1Char('/') + r.potražuje;
+    QCOMPARE(konta, (QStringList{"2200 0.00/120.00", "6510 0.00/6.00", "6520 0.00/1.50", "6690 0.00/72.20", "6600 199.70/0.00"}));
+}
+
+void TestGeneratorNaloga::greskaNaPetojStavci()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    Prijemnica prva;
+    prva.broj = 30;
+    BazaNaloga::DodajPrijemnicu(conn, prva);
+    BazaNaloga::DodajPrijemnicu(conn, {});
+    // The margin's account holds no value: the fifth line of the first receipt is refused.
+    Izvrši(conn, QStringLiteral("UPDATE PMALCONF SET cMaloprodajnaMarža = NULL"));
+    const QString prije = BazaNaloga::Stanje(conn);
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Greška);
+    QCOMPARE(poruke.Tekstovi().size(), 1);
+    QVERIFY2(poruke.Tekstovi().first().startsWith(QStringLiteral("Desila se greška: ")), qPrintable(poruke.Tekstovi().first()));
+    QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Nema);
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+}
+
+void TestGeneratorNaloga::obiljezavanjeNeprebacenih()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    for (int broj : {31, 32, 33}) {
+        Prijemnica p;
+        p.broj = broj;
+        p.skladište = broj == 33 ? 6 : 5;
+        p.datum = QDate(2024, broj == 32 ? 9 : 3, 12);
+        BazaNaloga::DodajPrijemnicu(conn, p);
+    }
+    {
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Uspjeh);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+    }
+    const long redaka = Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST"));
+    // Shop 5 until June: only receipt 31 goes back to not posted; the ledger stays.
+    ZahtjevNaloga z = BazaNaloga::Zahtjev();
+    z.knjiženje = false;
+    z.skladište = 5;
+    z.doDatuma = QDate(2024, 6, 30);
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao neprebačeni u "
+                                 "financijsko knjigovodstvo!"));
+    QCOMPARE(GenerirajNalog(z), IshodNaloga::Prebačeno);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), redaka);
+    QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT BrojPrijem FROM PPRIJEM WHERE Prebačeno = FALSE")).toInt(), 31);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2L);
+}
+
+namespace {
+
+// The posting run in a process of its own, on the test's database.
+void PokreniDijete(QProcess &p, const QString &conn, const QStringList &argumenti)
+{
+    QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
+    okolina.insert(QStringLiteral("ORVEDAL_TEST_NALOG_CONN"), conn);
+    p.setProcessEnvironment(okolina);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(PROGRAM_POKRETANJA_NALOGA), argumenti);
+}
+
+} // namespace
+
+void TestGeneratorNaloga::prekinutiRad()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    for (int broj = 1; broj <= 5; ++broj) {
+        Prijemnica p;
+        p.broj = broj;
+        BazaNaloga::DodajPrijemnicu(conn, p);
+    }
+    const QString prije = BazaNaloga::Stanje(conn);
+    QProcess dijete;
+    PokreniDijete(dijete, conn, {QStringLiteral("7"), QStringLiteral("--stani")});
+    QVERIFY(dijete.waitForStarted());
+    // It stops for good after three receipts' lines and marks; then it is killed outright.
+    QVERIFY(dijete.waitForReadyRead(30000));
+    QCOMPARE(dijete.readLine().trimmed(), QByteArray("stani"));
+    ::kill(pid_t(dijete.processId()), SIGKILL);
+    QVERIFY(dijete.waitForFinished(10000));
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+    // Nothing is left half-held: the next run posts everything.
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(Uspjeh);
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), 40L);
+}
+
+void TestGeneratorNaloga::dvaIstodobnaRada()
+{
+    if (!TestBaza::PostgresDostupan()) {
+        if (qEnvironmentVariableIsSet("ORVEDAL_TEST_PG_REQUIRED"))
+            QFAIL("PostgreSQL is required but ORVEDAL_TEST_PG_HOST is not set");
+        QSKIP("PostgreSQL not given");
+    }
+    const QString conn = TestBaza::NovaBaza(QStringLiteral("postgresql"));
+    QVERIFY2(!conn.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+    BazaNaloga::Pripremi(conn);
+    for (int broj = 1; broj <= 20; ++broj) {
+        Prijemnica p;
+        p.broj = broj;
+        BazaNaloga::DodajPrijemnicu(conn, p);
+    }
+    // Two workplaces, two orders, started together and slowed down so that they overlap.
+    QProcess prvi, drugi;
+    PokreniDijete(prvi, conn, {QStringLiteral("7"), QStringLiteral("--sporo")});
+    PokreniDijete(drugi, conn, {QStringLiteral("8"), QStringLiteral("--sporo")});
+    QVERIFY(prvi.waitForFinished(60000) && drugi.waitForFinished(60000));
+    const QByteArray ishodi = prvi.readAllStandardOutput() + drugi.readAllStandardOutput();
+    QVERIFY2(ishodi.contains(Uspjeh.toUtf8()), ishodi.constData());
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), 160L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(DISTINCT BrojNaloga) FROM NALOZIST")), 1L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 20L);
+    // Each receipt's own lines once: six under its reference.
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(DISTINCT BrojDokum) FROM NALOZIST WHERE BrojDokum <> '1-0457'")), 20L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM (SELECT BrojDokum FROM NALOZIST WHERE BrojDokum <> '1-0457' "
+                                       "GROUP BY BrojDokum HAVING COUNT(*) <> 6) x")),
+             0L);
+}
+
+QTEST_MAIN(TestGeneratorNaloga)
+#include "tst_generatornaloga.moc"
