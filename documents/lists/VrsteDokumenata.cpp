@@ -14,6 +14,19 @@ Stupac DaNe(const char *ime) { return {QString::fromUtf8(ime), QString::fromUtf8
 Stupac Iznos(const char *ime) { return {QString::fromUtf8(ime), QString::fromUtf8(ime), V::Novac, 2}; }
 Stupac Iznos4(const char *ime) { return {QString::fromUtf8(ime), QString::fromUtf8(ime), V::Novac, 4}; }
 
+using U = UvjetFiltera::Ulaz;
+UvjetFiltera Uvjet(U ulaz, const char *oznaka, const char *stupac = "")
+{
+    return {ulaz, QString::fromUtf8(oznaka), QString::fromUtf8(stupac)};
+}
+
+// Stocktakes, surplus-shortage counts and write-offs filter alike.
+QList<UvjetFiltera> FilterKaoInventura()
+{
+    return {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, "Maloprodaja: "), Uvjet(U::Godina, "Godina: "),
+            Uvjet(U::Datumi, "Datum od  "), Uvjet(U::Tekst, "Opis: '", "Opis")};
+}
+
 QStringList Polja(std::initializer_list<const char *> imena)
 {
     QStringList l;
@@ -62,7 +75,9 @@ QList<VrstaDokumenta> Napravi()
 
     VrstaDokumenta v;
     v.tip = TipDokumenta::Inventura;
+    v.riječUpisaBroja = QStringLiteral(" inventure");
     v.tipFiltera = TipDokumenta::VišakManjak;
+    v.uvjetiFiltera = FilterKaoInventura();
     v.stavkaIzbornika = QStringLiteral("Inventure");
     v.naslovListe = QStringLiteral("Inventure");
     v.naslovStavki = QStringLiteral("Stavke inventure");
@@ -95,7 +110,12 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Prijemnica;
+    v.riječUpisaBroja = QStringLiteral(" prijemnice");
     v.tipFiltera = TipDokumenta::Prijemnica;
+    v.uvjetiFiltera = {Uvjet(U::Broj, "Broj prijemnice="), Uvjet(U::Skladiste, " Maloprodaja: "),
+                       Uvjet(U::Partner, " Dobavljač: "), Uvjet(U::Godina, " Godina: "),
+                       Uvjet(U::Datumi, " Datum prijemnice od  "), Uvjet(U::Tekst, " Opis robe: '", "OpisRobe"),
+                       Uvjet(U::Tekst, " Otpremnica: '", "OznakaOtpr"), Uvjet(U::Tekst, " Primjedba: '", "Primjedba")};
     v.stavkaIzbornika = QStringLiteral("Prijemnice-kalkulacije");
     v.naslovListe = QStringLiteral("Prijemnice - kalkulacije");
     v.naslovStavki = QStringLiteral("Stavke prijemnice-kalkulacije");
@@ -151,7 +171,11 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Nivelacija;
+    v.riječUpisaBroja = QStringLiteral(" nivelacije");
     v.tipFiltera = TipDokumenta::Nivelacija;
+    v.uvjetiFiltera = {Uvjet(U::Broj, "Broj nivelacije="), Uvjet(U::Skladiste, " Maloprodaja: "),
+                       Uvjet(U::Godina, " Godina: "), Uvjet(U::Datumi, " Datum nivelacije od  "),
+                       Uvjet(U::Tekst, " Opis: '", "SvrhaNivel")};
     v.stavkaIzbornika = QStringLiteral("Nivelacije");
     v.naslovListe = QStringLiteral("Nivelacije");
     v.naslovStavki = QStringLiteral("Stavke nivelacije");
@@ -193,7 +217,11 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Primopredajnica;
+    v.riječUpisaBroja = QStringLiteral(" primopredajnice");
     v.tipFiltera = TipDokumenta::Primopredajnica;
+    v.uvjetiFiltera = {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, " Maloprodaja predaje: "),
+                       Uvjet(U::Partner, " Maloprodaja prima: "), Uvjet(U::Godina, " Godina: "),
+                       Uvjet(U::Datumi, " Datum od  "), Uvjet(U::Tekst, " Opis: '", "Opis")};
     v.stavkaIzbornika = QStringLiteral("Primopredajnica");
     v.naslovListe = QStringLiteral("PrimoPredajnice");
     v.naslovStavki = QStringLiteral("Stavke PrimoPredajnice");
@@ -233,7 +261,12 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::PovratKupca;
+    v.riječUpisaBroja = QStringLiteral(" povr.od kupca");
     v.tipFiltera = TipDokumenta::PovratKupca;
+    v.uvjetiFiltera = {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, "Maloprodaja: "), Uvjet(U::Godina, "Godina: "),
+                       Uvjet(U::Partner, "Kupac: "), Uvjet(U::Datumi, "Datum dok. od  "),
+                       Uvjet(U::Tekst, "Opis: '", "Opis"), Uvjet(U::Tekst, "Primjedba: '", "Primjedba"),
+                       Uvjet(U::Tekst, "Otpremnica: '", "Otpremnica")};
     v.stavkaIzbornika = QStringLiteral("Povrat robe od kupca");
     v.naslovListe = QStringLiteral("Povrat robe od kupca");
     v.naslovStavki = QStringLiteral("Stavke povrata robe od kupca");
@@ -275,7 +308,11 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::PovratDobavljaču;
+    v.riječUpisaBroja = QStringLiteral(" povr.dobavljaču");
     v.tipFiltera = TipDokumenta::PovratDobavljaču;
+    v.uvjetiFiltera = {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, "Maloprodaja: "), Uvjet(U::Godina, "Godina: "),
+                       Uvjet(U::Partner, "Dobavljač: "), Uvjet(U::Datumi, "Datum dok. od  "),
+                       Uvjet(U::Tekst, "Opis: '", "Opis"), Uvjet(U::Tekst, "Adresa otpr.: '", "AdresaOtpr")};
     v.stavkaIzbornika = QStringLiteral("Povrat robe dobavljaču");
     v.naslovListe = QStringLiteral("Povrat robe dobavljaču");
     v.naslovStavki = QStringLiteral("Stavke povrata robe dobavljaču");
@@ -320,7 +357,9 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::VišakManjak;
+    v.riječUpisaBroja = QStringLiteral(" viška-manjka-popisa");
     v.tipFiltera = TipDokumenta::VišakManjak;
+    v.uvjetiFiltera = FilterKaoInventura();
     v.stavkaIzbornika = QStringLiteral("Višak-manjak-popis");
     v.naslovListe = QStringLiteral("Višak-manjak-popis");
     v.naslovStavki = QStringLiteral("Stavke viška-manjka-popisa");
@@ -354,7 +393,9 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Otpis;
+    v.riječUpisaBroja = QStringLiteral(" otpis-kala-loma");
     v.tipFiltera = TipDokumenta::VišakManjak;
+    v.uvjetiFiltera = FilterKaoInventura();
     v.stavkaIzbornika = QStringLiteral("Otpis-kalo-rastur-lom");
     v.naslovListe = QStringLiteral("Otpis-kalo-rastur-lom");
     v.naslovStavki = QStringLiteral("Stavke otpisa-kala-rastura-loma");

@@ -40,6 +40,16 @@ struct StupacUkupno {
     QStringList polja;
 };
 
+// One input of a kind's list filter, in the kind's order: which box of the filter dialog it
+// reads, the label of the readable filter text, and for a text box its column (the others use
+// the kind's number, shop, partner, year and date columns).
+struct UvjetFiltera {
+    enum class Ulaz { Broj, Skladiste, Partner, Godina, Datumi, Tekst };
+    Ulaz ulaz = Ulaz::Broj;
+    QString oznaka;
+    QString stupac;
+};
+
 // How the items window sums the items of a kind into the header.
 enum class ZbrajanjeStavki {
     Vrijednost,       // quantity × retail price, tax contained in it
@@ -70,6 +80,8 @@ struct VrstaDokumenta {
     // The kind whose header editor serves as this kind's filter dialog (stocktakes and
     // write-offs filter in the surplus-shortage editor).
     int tipFiltera = 0;
+    // The inputs of the list filter, in order (the header editor in filter mode fills them).
+    QList<UvjetFiltera> uvjetiFiltera;
 
     QString programPrava;        // PRAVA.PROGRAM of the kind's rights
     int pomoćListe = 0;          // help topics
@@ -81,6 +93,8 @@ struct VrstaDokumenta {
     QString predložakDokumenta;  // "CRMalPrijemnica"
     QString predložakKnjige;     // "CRMalPrijemKnjigaŠiroka"
     QString riječKnjiženja;      // "Prijemnica"
+    // The document-number dialog's caption after "Upis broja " (with its leading blank).
+    QString riječUpisaBroja;     // " prijemnice"
 
     // The header list: the SELECT … FROM part, the alias of the header table ("P", "N") that
     // the conditions use, the ORDER BY part, the shown columns (the first three are always the
@@ -117,5 +131,6 @@ struct VrstaOtpremnice {
     QString tablicaStavki = QStringLiteral("MOtpremMalopS");
     QString stupacBroja = QStringLiteral("BROJOTPREM");
     QString stupacSkladišta = QStringLiteral("BROJSKLAD");
+    QString riječUpisaBroja = QStringLiteral(" otpr.za vl.maloprodaju");
 };
 const VrstaOtpremnice &Otpremnice();

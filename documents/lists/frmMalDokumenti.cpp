@@ -1,14 +1,13 @@
 #include "frmMalDokumenti.h"
 
 #include "core/pokretanje/DefVarijabli.h"
-#include "core/pokretanje/modGetUserName.h"
+#include "FilterDokumenata.h"
 #include "IzvozDokumenata.h"
 #include "KljuceviPostavki.h"
 #include "KursorCekanja.h"
 #include "Poruke.h"
 #include "PostavkeKorisnika.h"
 #include "rights/PravaDokumenta.h"
-#include "rights/PravaMaloprodaja.h"
 #include "TvornicaUredivaca.h"
 
 #include <QAction>
@@ -21,8 +20,6 @@
 #include <QToolBar>
 
 namespace {
-
-frmMalDokumenti::FilterListe g_filterListe;
 
 // The key of a list row: number, shop and year, in the order of the list's first columns.
 const QStringList KljučReda{QStringLiteral("Broj"), QStringLiteral("Prod"), QStringLiteral("God")};
@@ -58,11 +55,6 @@ frmMalDokumenti::frmMalDokumenti(QWidget *roditelj)
 QString frmMalDokumenti::KljučPostavki() const
 {
     return m_vrsta ? m_vrsta->naslovListe : QStringLiteral("Mal. dokument");
-}
-
-void frmMalDokumenti::PostaviFilterListe(FilterListe filter)
-{
-    g_filterListe = std::move(filter);
 }
 
 void frmMalDokumenti::PostaviTipDokumenta(int tip)
@@ -109,27 +101,32 @@ void frmMalDokumenti::PostaviIzvorPodataka()
     const VrstaDokumenta &v = *m_vrsta;
     DefRecSource = v.izvorListe;
     DefOrder = v.redoslijedListe;
-    const QString a = v.aliasListe + QLatin1Char('.');
-    // Firm and year are the program's own numbers; the operator goes as a bound value.
-    DefFilter = QStringLiteral(" WHERE %1GodinaKnj = %2 AND %1BrojPoduzeca=%3 AND %1%4 IN (SELECT CAST(PRAVO AS INTEGER) "
-                               "FROM PRAVA WHERE lower(OPERATER) = lower(?) AND lower(PROGRAM) = lower(?)) ")
-                    .arg(a)
-                    .arg(mRadnaGodina)
-                    .arg(DefVarijabli::BrojPoduzeća)
-                    .arg(v.stupacSkladišta);
-    ParametriFiltera = {DefVarijabli::KljučOperatera(modGetUserName::PrijavljeniOperater()), PravaMaloprodaja::Područje};
+    const UvjetListe u = FilterDokumenata::Početni(v, mRadnaGodina);
+    DefFilter = u.uvjet;
+    ParametriFiltera = u.parametri;
     PostaviStupceUkupno(v.ukupnoListe);
     setWhatsThis(QString::number(v.pomoćListe));
 }
 
 void frmMalDokumenti::PostaviFilter()
 {
-    if (!g_filterListe) {
+    // Kinds whose editor is not there yet keep the list's condition.
+    std::unique_ptr<PregledZaglavlja> dijalog = TvornicaUređivača::Filter(m_tip);
+    if (!dijalog || !m_vrsta) {
         OsvjeziZapise();
         return;
     }
-    if (g_filterListe(*this))
-        OsvjeziZapise();
+    dijalog->PostaviITipDokumenta(m_tip);
+    dijalog->PostaviTipRada(TipRada::Filtriranje);
+    dijalog->Prikaži(1);
+    if (dijalog->IzišaoSaPrekidom)
+        return;
+    const UvjetListe u = FilterDokumenata::Izgradi(*m_vrsta, dijalog->UlazFiltera());
+    DefFilter = u.uvjet;
+    ParametriFiltera = u.parametri;
+    StrFilter = u.tekst;
+    strfilterSQL = DefFilter;
+    OsvjeziZapise();
 }
 
 void frmMalDokumenti::OsvjeziZapise()

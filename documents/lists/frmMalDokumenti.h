@@ -31,7 +31,9 @@ public:
     void NoviZapis();
     void IzmjenaZapisa();
     void BrisanjeZapisa();
-    // The filter of the list (until one is built in, it loads with the default filter).
+    // The filter: the kind's header editor in filter mode; what was typed there becomes the
+    // list's condition (firm and the operator's shops always kept) and its readable text. A
+    // cancelled dialog changes nothing and reloads nothing.
     void PostaviFilter();
     // (Re)loads the list and the totals; a failed query keeps what is shown.
     void OsvjeziZapise();
@@ -44,10 +46,6 @@ public:
     Novac Suma(const QString &polje) const { return m_sume.value(polje.toLower()); }
     int BrojZapisa() const { return m_brojZapisa; }
 
-    // The list's filter: set by the filter Part when it is built; gets the list and returns
-    // true when it replaced the filter (false: cancelled).
-    using FilterListe = std::function<bool(frmMalDokumenti &)>;
-    static void PostaviFilterListe(FilterListe filter);
 
 protected:
     void NaredbaNovi() override { NoviZapis(); }

@@ -26,6 +26,9 @@ public:
         if (m_radnja)
             m_radnja(*this);
     }
+    UlazFilteraZaglavlja UlazFiltera() const override { return ulaz; }
+    // What the fake hands back in filter mode (its action fills it).
+    UlazFilteraZaglavlja ulaz;
 
 private:
     ZapisnikUređivača &m_z;

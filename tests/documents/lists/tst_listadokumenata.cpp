@@ -85,7 +85,7 @@ private slots:
         DefVarijabli::BrojPoduzeća = 1;
         DefVarijabli::GodinaKnj = 2024;
         DefVarijabli::ImeOperatera = Operater;
-        // The first filter is the default one until the filter dialog exists.
+        // The list opens on its default condition, without the filter dialog.
         KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("False"));
     }
 
