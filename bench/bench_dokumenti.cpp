@@ -29,14 +29,6 @@ constexpr int Prodavaonica = 20;
 constexpr int Stavki = 20000;
 const QString Operater = QStringLiteral("ANA");
 
-void Izvrši(QSqlQuery &q, const QString &sql)
-{
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
-
 void Napuni(QSqlDatabase db)
 {
     QSqlQuery q(db);

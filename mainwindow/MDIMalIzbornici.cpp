@@ -2,6 +2,7 @@
 // order in which the items stand.
 #include "IzvozUCSV.h"
 #include "MDIMal.h"
+#include "MDIMalNaredbeNalozi.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,8 +49,11 @@ void MDIMal::NapraviIzbornike()
             connect(a, &QAction::triggered, this, [this, i] { NaredbaDokumenta(i); });
     }
     QMenu *prijenos = DodajIzbornik(dok, QStringLiteral("mnuDok(15)"), QStringLiteral("Prijenos u fin.knjigovodstvo"));
-    DodajStavku(prijenos, QStringLiteral("mnuGenNalUFIn(0)"), QStringLiteral("Generiranje naloga u fin.knjigovodstvo"));
-    DodajStavku(prijenos, QStringLiteral("mnuGenNalUFIn(1)"), QStringLiteral("Konfiguracija konta za prijenos u fin."));
+    for (int i : {0, 1})
+        connect(DodajStavku(prijenos, QStringLiteral("mnuGenNalUFIn(%1)").arg(i),
+                            i == 0 ? QStringLiteral("Generiranje naloga u fin.knjigovodstvo")
+                                   : QStringLiteral("Konfiguracija konta za prijenos u fin.")),
+                &QAction::triggered, this, [this, i] { NaredbaNaloga(i, Stavka(QStringLiteral("mnuDok(15)")), this); });
     DodajStavku(dok, QStringLiteral("mnuSepKPR"), QStringLiteral("-"));
     DodajStavku(dok, QStringLiteral("mnuKnjigaPrihodaRash"), QStringLiteral("Knjiga prihoda i rashoda (do 2009)"));
     DodajStavku(dok, QStringLiteral("mnuSepKnj"), QStringLiteral("-"));
