@@ -126,9 +126,13 @@ int main(int argc, char **argv)
     ZapisCSV::Ishod csvIshod;
     const qint64 csv = Vrijeme([&] { ZapisCSV::Zapiši(rs, mapa.filePath("a.csv"), {}, 2000, [](qsizetype) { return true; }, csvIshod); });
     const qint64 običanCsv = Vrijeme([&] { ObičanCSV(rs, mapa.filePath("b.csv")); });
+    QFile izvoz(mapa.filePath("a.csv")), obični(mapa.filePath("b.csv"));
+    const bool isti = izvoz.open(QIODevice::ReadOnly) && obični.open(QIODevice::ReadOnly) && izvoz.readAll() == obični.readAll();
     std::printf("%d rows to .xlsx:  export %6lld ms   plain libxlsxwriter %6lld ms   ratio %.2f\n", Redova, (long long)knjiga,
                 (long long)običnaKnjiga, double(knjiga) / double(std::max<qint64>(1, običnaKnjiga)));
     std::printf("%d rows to CSV:    export %6lld ms   plain loop          %6lld ms   ratio %.2f\n", Redova, (long long)csv,
                 (long long)običanCsv, double(csv) / double(std::max<qint64>(1, običanCsv)));
+    if (!isti)
+        std::printf("the two CSV files differ: the figures compare different work\n");
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "export/VrijednostiIzvoza.h"
 
-#include <QDateTime>
+#include <QStringEncoder>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -21,16 +21,18 @@ namespace RadnaKnjiga {
 namespace {
 
 
+using VrijednostiIzvoza::DatumIVrijeme;
+
 // A date a sheet can show as a date (its calendar starts in 1900).
-bool UKalendaru(const QDateTime &t)
+bool UKalendaru(const DatumIVrijeme &t)
 {
-    return t.isValid() && t.date().year() >= 1900 && t.date().year() <= 9999;
+    return t.Valjan() && t.datum.year() >= 1900 && t.datum.year() <= 9999;
 }
 
-lxw_datetime UDatum(const QDateTime &t)
+lxw_datetime UDatum(const DatumIVrijeme &t)
 {
-    const QDate d = t.date();
-    const QTime v = t.time();
+    const QDate d = t.datum;
+    const QTime v = t.vrijeme;
     return lxw_datetime{d.year(), d.month(), d.day(), v.hour(), v.minute(), v.second() + v.msec() / 1000.0};
 }
 
@@ -63,7 +65,7 @@ public:
             lxw_workbook_free(m_knjiga);
     }
 
-    Greška Zapiši(Recordset &rs, Ishod &ishod)
+    Greška Zapiši(const Recordset &rs, Ishod &ishod)
     {
         if (!m_knjiga)
             return Greška::Ostalo(QStringLiteral("Radna knjiga se ne može napraviti."));
@@ -100,13 +102,17 @@ public:
             ++red;
         }
         const qsizetype mjesta = NajvišeRedaka - qsizetype(red);
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        // The rows as the cursor would walk them, read in place.
+        for (qsizetype r = 0; r < rs.BrojDržanihRedova(); ++r) {
+            const QList<QVariant> *vrijednosti = rs.VrijednostiReda(r);
+            if (!vrijednosti)
+                continue;
             if (ishod.zapisa == mjesta) {
                 ishod.izostavljenih = rs.RecordCount() - ishod.zapisa;
                 break;
             }
-            for (int k = 0; k < polja; ++k)
-                if (const Greška g = Ćelija(red, k, rs.Polje(k), stupci[size_t(k)], ishod); g.Postoji())
+            for (int k = 0; k < polja && k < vrijednosti->size(); ++k)
+                if (const Greška g = Ćelija(red, k, (*vrijednosti)[k], stupci[size_t(k)], ishod); g.Postoji())
                     return g;
             ++red;
             ++ishod.zapisa;
@@ -124,9 +130,8 @@ public:
     }
 
 private:
-    Greška Tekst(lxw_row_t red, int k, const QString &tekst, lxw_format *format, Ishod &ishod)
+    Greška Tekst(lxw_row_t red, int k, QStringView t, lxw_format *format, Ishod &ishod)
     {
-        QString t = tekst;
         if (t.size() > NajvišeZnakova) {
             qsizetype n = NajvišeZnakova;
             if (t[n - 1].isHighSurrogate())
@@ -134,8 +139,10 @@ private:
             t.truncate(n);
             ++ishod.skraćenihĆelija;
         }
-        const QByteArray u = t.toUtf8();
-        return Provjeri(worksheet_write_string(m_list, red, lxw_col_t(k), u.constData(), format));
+        // One buffer for every cell: the library copies the text.
+        m_utf8.resize(m_uUtf8.requiredSpace(t.size()) + 1);
+        *m_uUtf8.appendToBuffer(m_utf8.data(), t) = '\0';
+        return Provjeri(worksheet_write_string(m_list, red, lxw_col_t(k), m_utf8.constData(), format));
     }
 
     Greška Ćelija(lxw_row_t red, int k, const QVariant &v, Stupac &s, Ishod &ishod)
@@ -145,16 +152,17 @@ private:
         if (VrijednostiIzvoza::JeBroj(v)) {
             const double d = VrijednostiIzvoza::Broj(v);
             if (std::isfinite(d)) {
-                s.širina = std::max(s.širina, int(QString::number(d, 'g', 15).size()));
+                char znakovi[VrijednostiIzvoza::NajvišeZnakovaBroja];
+                s.širina = std::max(s.širina, VrijednostiIzvoza::TekstBroja(d, znakovi));
                 return Provjeri(worksheet_write_number(m_list, red, lxw_col_t(k), d, nullptr));
             }
         } else if (v.typeId() == QMetaType::Bool) {
             s.širina = std::max(s.širina, 5);
             return Provjeri(worksheet_write_boolean(m_list, red, lxw_col_t(k), v.toBool(), nullptr));
         } else if (VrijednostiIzvoza::JeDatum(v) || s.tekstJeDatum) {
-            const QDateTime t = VrijednostiIzvoza::Datum(v);
+            const DatumIVrijeme t = VrijednostiIzvoza::Datum(v);
             if (UKalendaru(t)) {
-                const bool sVremenom = t.time() != QTime(0, 0);
+                const bool sVremenom = t.SVremenom();
                 s.širina = std::max(s.širina, sVremenom ? 19 : 10);
                 lxw_datetime d = UDatum(t);
                 return Provjeri(worksheet_write_datetime(m_list, red, lxw_col_t(k), &d,
@@ -180,11 +188,13 @@ private:
     lxw_workbook *m_knjiga = nullptr;
     lxw_worksheet *m_list = nullptr;
     lxw_format *m_datum = nullptr, *m_datumIVrijeme = nullptr, *m_zaglavlje = nullptr;
+    QStringEncoder m_uUtf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    QByteArray m_utf8;
 };
 
 } // namespace
 
-Greška Zapiši(const Recordset &izvor, const QString &datoteka, const Opcije &opcije, Ishod &ishod)
+Greška Zapiši(const Recordset &rs, const QString &datoteka, const Opcije &opcije, Ishod &ishod)
 {
     ishod = {};
     const QFileInfo cilj(datoteka);
@@ -199,7 +209,6 @@ Greška Zapiši(const Recordset &izvor, const QString &datoteka, const Opcije &o
     // A replaced file keeps who may read it; a new one gets the usual rights of a new file.
     privremena.setPermissions(cilj.exists() ? QFile::permissions(cilj.absoluteFilePath())
                                             : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    Recordset rs = izvor; // the copy moves, the caller's cursor stays
     {
         Pisač pisač(privremena.fileName(), opcije);
         if (const Greška g = pisač.Zapiši(rs, ishod); g.Postoji())

@@ -2,19 +2,39 @@
 
 #include "Novac.h"
 
+#include <QString>
+
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 
 namespace VrijednostiIzvoza {
 
 namespace {
 
-bool Znamenke(const QString &s, int od, int koliko)
+// The value of koliko decimal digits from od; -1 when one of them is no digit.
+int Znamenke(QStringView s, qsizetype od, int koliko)
 {
-    for (int i = od; i < od + koliko; ++i)
-        if (!s[i].isDigit())
-            return false;
-    return true;
+    int v = 0;
+    for (qsizetype i = od; i < od + koliko; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// Significant digits of the shortest text that reads back as d.
+int NajkraćeZnamenki(double d)
+{
+    char t[NajvišeZnakovaBroja];
+    const auto [kraj, greška] = std::to_chars(t, t + sizeof t, d, std::chars_format::scientific);
+    int n = 0;
+    for (const char *c = t; c < kraj && *c != 'e'; ++c)
+        n += *c >= '0' && *c <= '9';
+    return greška == std::errc() ? n : 99;
 }
 
 } // namespace
@@ -35,20 +55,41 @@ double Broj(const QVariant &v)
     return v.toDouble();
 }
 
-QDateTime DatumIzTeksta(const QString &s)
+int TekstBroja(double d, char (&znakovi)[NajvišeZnakovaBroja])
+{
+    // A number of 15 significant digits or fewer rounds to itself, never on a tie, so the
+    // library's rounding (half to even) cannot differ from Qt's (half away from zero) there.
+    if (d == 0) { // either sign
+        znakovi[0] = '0';
+        return 1;
+    }
+    if (std::isfinite(d) && NajkraćeZnamenki(d) <= 15) {
+        const auto [kraj, greška] = std::to_chars(znakovi, znakovi + sizeof znakovi, d, std::chars_format::general, 15);
+        if (greška == std::errc())
+            return int(kraj - znakovi);
+    }
+    const QByteArray t = QString::number(d, 'g', 15).toLatin1();
+    const int n = int(std::min<qsizetype>(t.size(), sizeof znakovi));
+    std::copy_n(t.constData(), n, znakovi);
+    return n;
+}
+
+DatumIVrijeme DatumIzTeksta(QStringView s)
 {
     const qsizetype n = s.size();
     if (n != 10 && n != 19 && n != 23)
         return {};
-    if (!Znamenke(s, 0, 4) || s[4] != u'-' || !Znamenke(s, 5, 2) || s[7] != u'-' || !Znamenke(s, 8, 2))
+    const int g = Znamenke(s, 0, 4), m = Znamenke(s, 5, 2), d = Znamenke(s, 8, 2);
+    if (g < 1 || s[4] != u'-' || m < 0 || s[7] != u'-' || d < 0 || !QDate::isValid(g, m, d))
         return {};
-    const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
     if (n == 10)
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    if (s[10] != u' ')
+        return {QDate(g, m, d), QTime(0, 0)};
+    const int h = Znamenke(s, 11, 2), min = Znamenke(s, 14, 2), sek = Znamenke(s, 17, 2);
+    const int ms = n == 23 ? Znamenke(s, 20, 3) : 0;
+    if (s[10] != u' ' || s[13] != u':' || s[16] != u':' || (n == 23 && s[19] != u'.') || h < 0 || min < 0 || sek < 0 || ms < 0
+        || !QTime::isValid(h, min, sek, ms))
         return {};
-    const QTime t = QTime::fromString(s.mid(11), n == 19 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss.zzz"));
-    return d.isValid() && t.isValid() ? QDateTime(d, t) : QDateTime();
+    return {QDate(g, m, d), QTime(h, min, sek, ms)};
 }
 
 bool JeDatum(const QVariant &v)
@@ -56,31 +97,36 @@ bool JeDatum(const QVariant &v)
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
 }
 
-QDateTime Datum(const QVariant &v)
+DatumIVrijeme Datum(const QVariant &v)
 {
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return QDateTime(v.toDate(), QTime(0, 0));
-    case QMetaType::QDateTime:
-        return v.toDateTime();
+        return {v.toDate(), QTime(0, 0)};
+    case QMetaType::QDateTime: {
+        const QDateTime t = v.toDateTime();
+        return t.isValid() ? DatumIVrijeme{t.date(), t.time()} : DatumIVrijeme{};
+    }
     default:
         return DatumIzTeksta(v.toString());
     }
 }
 
-std::vector<bool> StupciDatumaUTekstu(Recordset &rs)
+std::vector<bool> StupciDatumaUTekstu(const Recordset &rs)
 {
     const size_t polja = size_t(std::max(0, rs.BrojPolja()));
     std::vector<bool> moguće(polja, true), viđeno(polja, false);
     size_t preostalo = polja;
-    for (rs.MoveFirst(); !rs.Eof() && preostalo > 0; rs.MoveNext()) {
-        for (size_t k = 0; k < polja; ++k) {
+    for (qsizetype r = 0; r < rs.BrojDržanihRedova() && preostalo > 0; ++r) {
+        const QList<QVariant> *red = rs.VrijednostiReda(r);
+        if (!red)
+            continue;
+        for (size_t k = 0; k < polja && k < size_t(red->size()); ++k) {
             if (!moguće[k])
                 continue;
-            const QVariant v = rs.Polje(int(k));
+            const QVariant &v = (*red)[qsizetype(k)];
             if (v.isNull())
                 continue;
-            if (v.typeId() == QMetaType::QString && DatumIzTeksta(v.toString()).isValid()) {
+            if (v.typeId() == QMetaType::QString && DatumIzTeksta(v.toString()).Valjan()) {
                 viđeno[k] = true;
             } else {
                 moguće[k] = false;

@@ -4,7 +4,9 @@
 // the CSV file so that both show a value alike.
 #include "Recordset.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <QStringView>
+#include <QTime>
 #include <QVariant>
 #include <vector>
 
@@ -13,16 +15,30 @@ namespace VrijednostiIzvoza {
 // Whole and real numbers, and money; a Boolean or a character is no number here.
 bool JeBroj(const QVariant &v);
 double Broj(const QVariant &v);
+
+// The longest text TekstBroja writes.
+constexpr int NajvišeZnakovaBroja = 32;
+// A real number as QString::number(d, 'g', 15) writes it (15 significant digits at most, an
+// exponent below 1e-4 and from 1e15 on), into znakovi; returns the number of characters.
+int TekstBroja(double d, char (&znakovi)[NajvišeZnakovaBroja]);
+
+// A date with its time of day as the value holds it (kept apart, so that no time zone moves it).
+struct DatumIVrijeme {
+    QDate datum;
+    QTime vrijeme;
+    bool Valjan() const { return datum.isValid(); }
+    bool SVremenom() const { return vrijeme.isValid() && vrijeme != QTime(0, 0); }
+};
 // Text in the stored date form, "yyyy-MM-dd" with " HH:mm:ss" and ".zzz" when it has a time;
 // an invalid value for any other text.
-QDateTime DatumIzTeksta(const QString &s);
+DatumIVrijeme DatumIzTeksta(QStringView s);
 // A date value (QDate, QDateTime or the stored text form) as a date and time.
-QDateTime Datum(const QVariant &v);
+DatumIVrijeme Datum(const QVariant &v);
 bool JeDatum(const QVariant &v);
 
 // Per field: true when every value is NULL or a text in the stored date form, and one at least
 // is such a text. A whole column is needed for that, so that a text field that only happens to
-// hold something date-like in one row stays text. The cursor ends at EOF.
-std::vector<bool> StupciDatumaUTekstu(Recordset &rs);
+// hold something date-like in one row stays text. The cursor stays.
+std::vector<bool> StupciDatumaUTekstu(const Recordset &rs);
 
 } // namespace VrijednostiIzvoza

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <QtEndian>
+
+#include <charconv>
 
 namespace ZapisCSV {
 
@@ -15,95 +18,147 @@ namespace {
 
 const QString KrajRetka = QStringLiteral("\r\n");
 
-QString BrojUTekst(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
-    default:
-        break;
-    }
-    if (v.metaType() == QMetaType::fromType<Novac>()) {
-        QString t = v.value<Novac>().UTekst(4);
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-        return t;
-    }
-    return v.toString(); // whole numbers
-}
-
 } // namespace
 
 Redak::Redak(const Postavke &postavke)
     : m_p(postavke)
+    , m_decimalnaTočka(postavke.decimalniZnak == QLatin1String("."))
 {
 }
 
-QString Redak::Tekst(const QString &tekst, bool obrezati) const
+void Redak::DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const
 {
-    const QString t = obrezati ? ::Tekst::Trim(tekst) : tekst;
-    const bool mora = t.contains(m_p.separator) || t.contains(u'"') || t.contains(u'\r') || t.contains(u'\n');
-    if (!m_p.navodnici && !mora)
-        return t;
-    QString rez = t;
-    rez.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + rez + u'"';
+    const QStringView t = obrezati ? ::Tekst::Trim(tekst) : tekst;
+    bool navodnik = false, prijelom = false;
+    for (QChar c : t) {
+        navodnik = navodnik || c == u'"';
+        prijelom = prijelom || c == u'\r' || c == u'\n';
+    }
+    const bool mora = navodnik || prijelom || t.contains(m_p.separator);
+    if (!m_p.navodnici && !mora) {
+        izlaz += t;
+        return;
+    }
+    izlaz += u'"';
+    if (!navodnik) {
+        izlaz += t;
+    } else {
+        for (QChar c : t) {
+            if (c == u'"')
+                izlaz += u'"';
+            izlaz += c;
+        }
+    }
+    izlaz += u'"';
 }
 
 QString Redak::Zaglavlje(const QStringList &imena) const
 {
-    QStringList dijelovi;
-    dijelovi.reserve(imena.size());
-    for (const QString &ime : imena)
-        dijelovi.append(Tekst(ime, false));
-    return dijelovi.join(m_p.separator);
-}
-
-QString Redak::Vrijednost(const QVariant &v, bool tekstJeDatum) const
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (VrijednostiIzvoza::JeBroj(v)) {
-        QString t = BrojUTekst(v);
-        if (m_p.decimalniZnak != QLatin1String("."))
-            t.replace(u'.', m_p.decimalniZnak);
-        return t;
-    }
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    if (VrijednostiIzvoza::JeDatum(v) || tekstJeDatum) {
-        const QDateTime d = VrijednostiIzvoza::Datum(v);
-        if (d.isValid()) {
-            QString t = m_p.lokal.toString(d.date(), QLocale::ShortFormat);
-            if (d.time() != QTime(0, 0))
-                t += u' ' + m_p.lokal.toString(d.time(), QStringLiteral("HH:mm:ss"));
-            return t;
-        }
-    }
-    if (v.typeId() != QMetaType::QString)
-        return v.toString();
-    const QString s = v.toString();
-    if (s.isEmpty())
-        return {};
-    return Tekst(s, !m_p.navodnici);
-}
-
-QString Redak::Zapis(const Recordset &rs, const std::vector<bool> &tekstDatumi) const
-{
     QString red;
-    const int n = rs.BrojPolja();
-    for (int k = 0; k < n; ++k) {
-        if (k > 0)
+    for (qsizetype i = 0; i < imena.size(); ++i) {
+        if (i > 0)
             red += m_p.separator;
-        red += Vrijednost(rs.Polje(k), size_t(k) < tekstDatumi.size() && tekstDatumi[size_t(k)]);
+        DodajTekst(red, imena[i], false);
     }
     return red;
 }
 
-Greška Zapiši(Recordset &rs, const QString &datoteka, const Postavke &postavke, int veličinaSerije,
+void Redak::DodajBroj(QString &izlaz, const QVariant &v) const
+{
+    char znakovi[VrijednostiIzvoza::NajvišeZnakovaBroja];
+    int n = 0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        n = VrijednostiIzvoza::TekstBroja(v.toDouble(), znakovi);
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+        n = int(std::to_chars(znakovi, znakovi + sizeof znakovi, v.toULongLong()).ptr - znakovi);
+        break;
+    default:
+        if (v.metaType() == QMetaType::fromType<Novac>()) {
+            QString t = v.value<Novac>().UTekst(4);
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+            if (!m_decimalnaTočka)
+                t.replace(u'.', m_p.decimalniZnak);
+            izlaz += t;
+            return;
+        }
+        n = int(std::to_chars(znakovi, znakovi + sizeof znakovi, v.toLongLong()).ptr - znakovi);
+        break;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (znakovi[i] == '.' && !m_decimalnaTočka)
+            izlaz += m_p.decimalniZnak;
+        else
+            izlaz += QLatin1Char(znakovi[i]);
+    }
+}
+
+const QString &Redak::TekstDatuma(QDate d)
+{
+    auto i = m_datumi.constFind(d.toJulianDay());
+    if (i == m_datumi.cend()) {
+        if (m_datumi.size() > 100000) // a bound, for an export of ever new days
+            m_datumi.clear();
+        i = m_datumi.insert(d.toJulianDay(), m_p.lokal.toString(d, QLocale::ShortFormat));
+    }
+    return *i;
+}
+
+void Redak::DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum)
+{
+    if (!v.isValid() || v.isNull())
+        return;
+    if (VrijednostiIzvoza::JeBroj(v)) {
+        DodajBroj(izlaz, v);
+        return;
+    }
+    if (v.typeId() == QMetaType::Bool) {
+        izlaz += v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return;
+    }
+    if (VrijednostiIzvoza::JeDatum(v) || tekstJeDatum) {
+        const VrijednostiIzvoza::DatumIVrijeme d = VrijednostiIzvoza::Datum(v);
+        if (d.Valjan()) {
+            izlaz += TekstDatuma(d.datum);
+            if (d.SVremenom())
+                izlaz += u' ' + m_p.lokal.toString(d.vrijeme, QStringLiteral("HH:mm:ss"));
+            return;
+        }
+    }
+    if (v.typeId() != QMetaType::QString) {
+        izlaz += v.toString();
+        return;
+    }
+    const QString s = v.toString();
+    if (!s.isEmpty())
+        DodajTekst(izlaz, s, !m_p.navodnici);
+}
+
+QString Redak::Vrijednost(const QVariant &v, bool tekstJeDatum)
+{
+    QString t;
+    DodajVrijednost(t, v, tekstJeDatum);
+    return t;
+}
+
+void Redak::DodajZapis(QString &izlaz, const QList<QVariant> &red, const std::vector<bool> &tekstDatumi)
+{
+    for (qsizetype k = 0; k < red.size(); ++k) {
+        if (k > 0)
+            izlaz += m_p.separator;
+        DodajVrijednost(izlaz, red[k], size_t(k) < tekstDatumi.size() && tekstDatumi[size_t(k)]);
+    }
+}
+
+Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &postavke, int veličinaSerije,
               const PoSeriji &poSeriji, Ishod &ishod)
 {
     ishod = Ishod::Prekinuto;
@@ -115,10 +170,15 @@ Greška Zapiši(Recordset &rs, const QString &datoteka, const Postavke &postavke
         return neMože(f.errorString());
     QStringEncoder u16(QStringConverter::Utf16LE);
     const auto piši = [&](const QString &tekst) {
-        const QByteArray b = u16.encode(tekst);
-        return f.write(b) == b.size();
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) { // the text's own units are the file's bytes
+            const qint64 n = tekst.size() * qint64(sizeof(char16_t));
+            return f.write(reinterpret_cast<const char *>(tekst.utf16()), n) == n;
+        } else {
+            const QByteArray b = u16.encode(tekst);
+            return f.write(b) == b.size();
+        }
     };
-    const Redak redak(postavke);
+    Redak redak(postavke);
     const std::vector<bool> tekstDatumi = VrijednostiIzvoza::StupciDatumaUTekstu(rs);
     if (f.write("\xFF\xFE", 2) != 2 || !piši(redak.Zaglavlje(rs.ImenaPolja()) + KrajRetka))
         return neMože(f.errorString());
@@ -127,14 +187,18 @@ Greška Zapiši(Recordset &rs, const QString &datoteka, const Postavke &postavke
     QString tekst;
     int uSeriji = 0;
     qsizetype zapisano = 0;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        tekst += redak.Zapis(rs, tekstDatumi);
+    // The rows as the cursor would walk them, read in place.
+    for (qsizetype r = 0; r < rs.BrojDržanihRedova(); ++r) {
+        const QList<QVariant> *red = rs.VrijednostiReda(r);
+        if (!red)
+            continue;
+        redak.DodajZapis(tekst, *red, tekstDatumi);
         tekst += KrajRetka;
         ++zapisano;
         if (++uSeriji == serija) {
             if (!piši(tekst))
                 return neMože(f.errorString());
-            tekst.clear();
+            tekst.resize(0); // keeps its room for the next batch
             uSeriji = 0;
             if (poSeriji && !poSeriji(zapisano)) {
                 f.cancelWriting();

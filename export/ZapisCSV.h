@@ -7,6 +7,7 @@
 #include "Greska.h"
 #include "Recordset.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -27,13 +28,19 @@ class Redak {
 public:
     explicit Redak(const Postavke &postavke);
     QString Zaglavlje(const QStringList &imena) const;
-    // The current record of rs; tekstDatumi: fields whose texts are stored dates.
-    QString Zapis(const Recordset &rs, const std::vector<bool> &tekstDatumi) const;
-    QString Vrijednost(const QVariant &v, bool tekstJeDatum = false) const;
+    // Appends one record's values (a row of the recordset, fields in order); tekstDatumi:
+    // fields whose texts are stored dates.
+    void DodajZapis(QString &izlaz, const QList<QVariant> &red, const std::vector<bool> &tekstDatumi);
+    QString Vrijednost(const QVariant &v, bool tekstJeDatum = false);
 
 private:
-    QString Tekst(const QString &tekst, bool obrezati) const;
+    void DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum);
+    void DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const;
+    void DodajBroj(QString &izlaz, const QVariant &v) const;
+    const QString &TekstDatuma(QDate d);
     Postavke m_p;
+    bool m_decimalnaTočka;
+    QHash<qint64, QString> m_datumi; // a day's text, made once: exports repeat their dates
 };
 
 // After each batch: the records written so far; false stops the writing.
@@ -41,9 +48,9 @@ using PoSeriji = std::function<bool(qsizetype zapisano)>;
 
 enum class Ishod { Zapisano, Prekinuto };
 
-// Writes every record of rs from its first (the cursor ends past the last) into datoteka, in
-// batches of veličinaSerije lines. A stop leaves no new file, and an old one untouched.
-Greška Zapiši(Recordset &rs, const QString &datoteka, const Postavke &postavke, int veličinaSerije,
+// Writes every record of rs (the cursor stays) into datoteka, in batches of veličinaSerije
+// lines. A stop leaves no new file, and an old one untouched.
+Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &postavke, int veličinaSerije,
               const PoSeriji &poSeriji, Ishod &ishod);
 
 } // namespace ZapisCSV

@@ -22,4 +22,13 @@ QString RTrim(const QString &s)
 
 QString Trim(const QString &s) { return LTrim(RTrim(s)); }
 
+QStringView Trim(QStringView s)
+{
+    while (!s.isEmpty() && s.front() == u' ')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
 } // namespace Tekst

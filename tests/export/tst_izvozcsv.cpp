@@ -146,6 +146,10 @@ private slots:
         QTest::newRow("negative, no grouping") << QVariant(-1234567.25) << navodnici << QStringLiteral("-1234567,25");
         QTest::newRow("whole") << QVariant(qlonglong(-3)) << navodnici << QStringLiteral("-3");
         QTest::newRow("exponent") << QVariant(1.5e20) << navodnici << QStringLiteral("1,5e+20");
+        QTest::newRow("small exponent") << QVariant(-1.25e-5) << točka << QStringLiteral("-1.25e-05");
+        // 15 digits, the 16th exactly a half: rounded away from zero as everywhere else.
+        QTest::newRow("half at the 16th digit") << QVariant(-226198076810398.5) << navodnici << QStringLiteral("-226198076810399");
+        QTest::newRow("negative zero") << QVariant(-0.0) << navodnici << QStringLiteral("0");
         QTest::newRow("money") << QVariant::fromValue(Novac::IzJedinica(123450)) << navodnici << QStringLiteral("12,345");
         QTest::newRow("true") << QVariant(true) << navodnici << QStringLiteral("True");
         QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << navodnici << QStringLiteral("01. 03. 2024.");
@@ -160,6 +164,29 @@ private slots:
         QFETCH(ZapisCSV::Postavke, p);
         QFETCH(QString, ocekivano);
         QCOMPARE(ZapisCSV::Redak(p).Vrijednost(v), ocekivano);
+    }
+
+    void tekstoviDatuma_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("ocekivano");
+        QTest::newRow("date") << QStringLiteral("2024-03-01") << QStringLiteral("01. 03. 2024.");
+        QTest::newRow("with time") << QStringLiteral("2024-03-01 09:05:07") << QStringLiteral("01. 03. 2024. 09:05:07");
+        QTest::newRow("with milliseconds") << QStringLiteral("2024-03-01 09:05:07.250") << QStringLiteral("01. 03. 2024. 09:05:07");
+        QTest::newRow("midnight") << QStringLiteral("2024-03-01 00:00:00") << QStringLiteral("01. 03. 2024.");
+        QTest::newRow("no such day") << QStringLiteral("2024-02-30") << QStringLiteral("\"2024-02-30\"");
+        QTest::newRow("no such hour") << QStringLiteral("2024-03-01 24:00:00") << QStringLiteral("\"2024-03-01 24:00:00\"");
+        QTest::newRow("other separator") << QStringLiteral("2024/03/01") << QStringLiteral("\"2024/03/01\"");
+        QTest::newRow("sign in the year") << QStringLiteral("+024-03-01") << QStringLiteral("\"+024-03-01\"");
+    }
+    // A text field of stored dates: what is a date shows as one, anything else as the text.
+    void tekstoviDatuma()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, ocekivano);
+        ZapisCSV::Postavke p;
+        p.lokal = QLocale(QLocale::Croatian, QLocale::Croatia);
+        QCOMPARE(ZapisCSV::Redak(p).Vrijednost(tekst, true), ocekivano);
     }
 
     void zaglavlje()
