@@ -8,6 +8,8 @@
 #include "documents/incoming/StrukturaIndeksaCijena.h"
 #include "documents/incoming/UredivaciPrijema.h"
 #include "posting/StrukturaNaloga.h"
+#include "documents/procedures/IspisDokumenta.h"
+#include "documents/procedures/StrukturaKnjiga.h"
 
 #include <QApplication>
 
@@ -23,7 +25,9 @@ int main(int argc, char *argv[])
     RegistrirajStrukturuDokumenata();
     RegistrirajStrukturuIndeksaCijena();
     RegistrirajStrukturuNaloga();
+    RegistrirajStrukturuKnjiga();
     RegistrirajUređivačePrijema();
+    ProcMal::RegistrirajIspisDokumenata();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

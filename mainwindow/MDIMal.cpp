@@ -1,5 +1,6 @@
 #include "MDIMal.h"
 #include "MDIMalNaredbeDokumenti.h"
+#include "MDIMalNaredbeKnjige.h"
 #include "core/backup/BackupBaze.h"
 #include "core/backup/SlikaZaglavlja.h"
 #include "core/pokretanje/DefVarijabli.h"
@@ -202,8 +203,8 @@ void MDIMal::NaredbaDokumenta(int indeks)
     // Nothing while the item or the "Dokumenti" menu is hidden or disabled, from a button too.
     if (!Dostupna(Stavka(QStringLiteral("mnuDok(%1)").arg(indeks))) || !Dostupna(Stavka(QStringLiteral("mnuDokumenti"))))
         return;
-    // The books of the menu come with their own subsystem.
-    OtvoriListuDokumenata(indeks, this);
+    if (!OtvoriListuDokumenata(indeks, this))
+        OtvoriKnjiguMaloprodaje(indeks);
 }
 
 void MDIMal::KlikTrake(const QString &ključ)

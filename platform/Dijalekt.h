@@ -22,6 +22,9 @@ public:
     static QString Prvih(int n);
     // Calendar year of a date column, as an integer.
     virtual QString Godina(const QString &stupac) const = 0;
+    // A statement that, run first in a write transaction, holds off every other writer of the
+    // table until the transaction ends ("" where the transaction's start already does).
+    virtual QString ZaključajZaPisanje(const QString &tablica) const = 0;
     // NULL-safe equality of a column and a bound parameter.
     virtual QString JednakoIliNull(const QString &stupac) const = 0;
     // Text matched without regard to case, Croatian letters included: "lower(col) = lower(?)".

@@ -45,6 +45,12 @@ QString PogonPostgreSQL::ZaključajRedove() const { return QStringLiteral(" FOR 
 QString PogonPostgreSQL::SadaSQL() const { return QStringLiteral("LOCALTIMESTAMP(0)"); }
 QString PogonPostgreSQL::DanasSQL() const { return QStringLiteral("CURRENT_DATE"); }
 
+QString PogonPostgreSQL::ZaključajZaPisanje(const QString &tablica) const
+{
+    // Readers go on; a second writer of the table waits for the first transaction to end.
+    return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(tablica);
+}
+
 QString PogonPostgreSQL::Godina(const QString &stupac) const
 {
     return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(stupac);

@@ -38,6 +38,12 @@ QString PogonSQLite::ZaključajRedove() const { return QStringLiteral(""); }
 QString PogonSQLite::SadaSQL() const { return QStringLiteral("datetime('now','localtime')"); }
 QString PogonSQLite::DanasSQL() const { return QStringLiteral("date('now','localtime')"); }
 
+QString PogonSQLite::ZaključajZaPisanje(const QString &) const
+{
+    // BEGIN IMMEDIATE already holds the database's one write lock.
+    return QString();
+}
+
 QString PogonSQLite::Godina(const QString &stupac) const
 {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(stupac);

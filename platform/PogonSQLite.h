@@ -9,6 +9,7 @@ public:
     QString SadaSQL() const override;
     QString DanasSQL() const override;
     QString Godina(const QString &stupac) const override;
+    QString ZaključajZaPisanje(const QString &tablica) const override;
     QString JednakoIliNull(const QString &stupac) const override;
     QString HrvatskiRedoslijed(const QString &stupac) const override;
     QString IdentitetKolona() const override;

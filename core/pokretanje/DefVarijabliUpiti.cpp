@@ -8,18 +8,27 @@
 
 namespace DefVarijabli {
 
-qint32 ZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString)
+bool PročitajZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString, qint32 &broj)
 {
     cRadSaBazom &baza = oRadSaBazom();
     const QString sql = QStringLiteral("SELECT COALESCE(MAX(RedniBroj), 0) AS Broj FROM TRGKNJIGANAMALO "
                                        "WHERE BrojPoduzeca = ? AND BrojProd = ? AND ")
                         + baza.DijalektZa(connString).Godina(QStringLiteral("DatumKnjiž")) + QStringLiteral(" = ?");
     Recordset rs;
-    if (!baza.OtvoriRecordset(connString, sql, rs, -1, 0, {BrojPoduzeća, prodavaonica, godina})) {
+    if (!baza.OtvoriRecordset(connString, sql, rs, -1, 0, {BrojPoduzeća, prodavaonica, godina}))
+        return false;
+    broj = rs.Polje(QStringLiteral("Broj")).toInt();
+    return true;
+}
+
+qint32 ZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString)
+{
+    qint32 broj = 0;
+    if (!PročitajZadnjiRedniBrojKnjige(prodavaonica, godina, connString, broj)) {
         Poruke::PrikažiGrešku(QStringLiteral("u čitanju zadnjeg rednog broja. Ponovite!"), Poruke::Ikona::Upozorenje);
         return 0;
     }
-    return rs.Polje(QStringLiteral("Broj")).toInt();
+    return broj;
 }
 
 void NapuniListuOperatera(QListWidget *lista)

@@ -208,6 +208,8 @@ private:
             return !uTekstu && naredbe.TipkaBrisanje();
         case Qt::Key_F3:
             return naredbe.TipkaFilter();
+        case Qt::Key_F10:
+            return naredbe.TipkaPrijenos();
         case Qt::Key_Escape:
             if (!naredbe.TipkaOdustani())
                 ZatvoriProzor(prozor);

@@ -6,7 +6,7 @@
 //               save, F2 or F3 the picker of the code field that has the focus; Enter on a
 //               command button presses it, and in a dialog that set a default button before
 //               it was shown, Enter on a check box or in the last field presses that button;
-//   lists:      F9 or Insert new, Enter change, Delete delete, F3 filter, Esc close.
+//   lists:      F9 or Insert new, Enter change, Delete delete, F3 filter, F10 transfer, Esc close.
 // A window tells the filter what save, cancel, picker, new, change, delete and filter mean for
 // it by also deriving from NaredbeTipkovnice; a window that does not keeps the field moves, and
 // Esc closes a dialog as usual.
@@ -32,6 +32,7 @@ public:
     virtual bool TipkaIzmjena() { return false; }                // Enter
     virtual bool TipkaBrisanje() { return false; }               // Delete
     virtual bool TipkaFilter() { return false; }                 // F3
+    virtual bool TipkaPrijenos() { return false; }               // F10
 };
 
 namespace DefVarijabli {

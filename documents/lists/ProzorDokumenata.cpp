@@ -157,6 +157,7 @@ bool ProzorDokumenata::Izvrši(int naredba)
     case Osvjezi: NaredbaOsvjezi(); break;
     case Ispis: NaredbaIspis(); break;
     case Izlaz: ZatvoriFormu(); break;
+    case Prijenos: NaredbaPrijenos(); break;
     default: return false;
     }
     return true;

@@ -72,6 +72,7 @@ public:
     bool TipkaIzmjena() override;
     bool TipkaBrisanje() override;
     bool TipkaFilter() override { Izvrši(Filter); return true; }
+    bool TipkaPrijenos() override { return Izvrši(Prijenos); }
     bool TipkaOdustani() override { Izvrši(Izlaz); return true; }
 
 protected:
@@ -84,6 +85,7 @@ protected:
     virtual void NaredbaFilter() {}
     virtual void NaredbaOsvjezi() = 0;
     virtual void NaredbaIspis() {}
+    virtual void NaredbaPrijenos() {}
     virtual void NaredbaUExcel() = 0;
 
     // The settings key of the window (its kind's caption).

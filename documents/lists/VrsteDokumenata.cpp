@@ -1,4 +1,5 @@
 #include "VrsteDokumenata.h"
+#include "VrsteDokumenataIspis.h"
 
 namespace {
 
@@ -433,8 +434,19 @@ QList<VrstaDokumenta> Napravi()
 
 const QList<VrstaDokumenta> &VrsteDokumenata()
 {
-    static const QList<VrstaDokumenta> vrste = Napravi();
+    static const QList<VrstaDokumenta> vrste = [] {
+        QList<VrstaDokumenta> l = Napravi();
+        DodajIspisIPrijenos(l);
+        return l;
+    }();
     return vrste;
+}
+
+const IzgledIspisa &VrstaDokumenta::Izgled(int izgled) const
+{
+    if (izgledi.size() < 3)
+        return izgledi.first();
+    return izgledi.at(izgled == 0 || izgled == 2 ? izgled : 1);
 }
 
 const VrstaDokumenta *VrstaDokumentaZaTip(int tip)

@@ -59,6 +59,25 @@ enum class ZbrajanjeStavki {
     VisakManjak,      // (counted − book quantity) × price
 };
 
+// One layout of a document's print: its report template, the SELECT … FROM … of the header
+// joined with its shop, partner, items and tariffs (the header's alias is the kind's
+// aliasIspisa, the items' "RS"), the report objects the print hides and whether the total's
+// label reads "UKUPNO:".
+struct IzgledIspisa {
+    QString predložak;
+    QString izvor;
+    QStringList skriveni;
+    bool ukupno = false;
+};
+
+// How the transfer books a kind's amounts into the tax records and the trade book.
+enum class KnjiženjeVrste {
+    KakoJest,    // base and tax as they come
+    Negativno,   // negated in both books
+    PovratKupca, // no tax records; the trade book's sale value negated
+    Primopredaja // the giving shop negated, the receiving shop as they come
+};
+
 struct VrstaDokumenta {
     int tip = 0;
     QString stavkaIzbornika;     // main-menu item ("Prijemnice-kalkulacije")
@@ -116,6 +135,20 @@ struct VrstaDokumenta {
     // Hand-over, customer and supplier returns: the items window hands the partner (receiving
     // shop, customer, supplier) to the item editor.
     bool partnerZaStavke = false;
+
+    // Printing one document and its transfer into the books (filled by VrsteDokumenataIspis.cpp).
+    QString naslovIspisa;                  // head of the viewer's caption ("Ispis prijemnice br. ")
+    QList<IzgledIspisa> izgledi;           // receipts: 0 POS, 1 its variant, 2 the full receipt
+    QString aliasIspisa;                   // the header's alias in the print statements
+    QString poljeDatumaIspisa;             // the header's date in the print rows
+    QString poljeVrijednostiRekapitulacije; // the items' value whose tax the recapitulation takes
+    QString poljePrimaIspisa;              // hand-over: the receiving shop
+    QString poljeOtpremniceIspisa;         // receipt: the delivery-note mark of the book text
+    QStringList poljaDobavljačaIspisa;     // receipt, return to supplier: the supplier in the book text
+    KnjiženjeVrste knjiženje = KnjiženjeVrste::KakoJest;
+
+    // The layout of a print: receipts by number (any other than 0 and 2 is 1), others their one.
+    const IzgledIspisa &Izgled(int izgled) const;
 };
 
 // The eight kinds that are listed and edited, in the order of the main menu

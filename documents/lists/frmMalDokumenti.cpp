@@ -21,6 +21,8 @@
 
 namespace {
 
+frmMalDokumenti::PrijenosDokumenta g_prijenos;
+
 // The key of a list row: number, shop and year, in the order of the list's first columns.
 const QStringList KljučReda{QStringLiteral("Broj"), QStringLiteral("Prod"), QStringLiteral("God")};
 
@@ -57,6 +59,20 @@ QString frmMalDokumenti::KljučPostavki() const
     return m_vrsta ? m_vrsta->naslovListe : QStringLiteral("Mal. dokument");
 }
 
+void frmMalDokumenti::PostaviPrijenosDokumenta(PrijenosDokumenta prijenos)
+{
+    g_prijenos = std::move(prijenos);
+}
+
+void frmMalDokumenti::PrebaciZapis()
+{
+    const QVariantList ključ = Model()->Ključ(OdabraniRed());
+    if (ključ.size() != 3 || !g_prijenos)
+        return;
+    if (g_prijenos(m_tip, qint32(ključ[0].toLongLong()), qint32(ključ[1].toLongLong()), qint16(ključ[2].toInt())))
+        OsvjeziZapise();
+}
+
 void frmMalDokumenti::PostaviTipDokumenta(int tip)
 {
     m_tip = tip;
@@ -87,8 +103,8 @@ bool frmMalDokumenti::Prikaži(int vrstaPrikaza, QWidget *vlasnik)
         PostaviFilter();
     else
         OsvjeziZapise();
-    // The transfer is not available in a modeless list.
-    mnu(Prijenos)->setVisible(false);
+    // The transfer books what a print would show: it goes with the print right.
+    mnu(Prijenos)->setVisible(g_prijenos && mnu(Ispis)->isVisible());
     Gumb(QStringLiteral("Prenesi"))->setEnabled(false);
     if (auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget()))
         pod->show();

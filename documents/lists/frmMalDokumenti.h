@@ -46,12 +46,20 @@ public:
     Novac Suma(const QString &polje) const { return m_sume.value(polje.toLower()); }
     int BrojZapisa() const { return m_brojZapisa; }
 
+    // The transfer of a document into the books (F10, "P&rijenos(F10)"), set by the retail
+    // procedures: gets the row's kind, number, shop and year, true when it booked the document.
+    // Without one the command stays hidden.
+    using PrijenosDokumenta = std::function<bool(int tip, qint32 broj, qint32 skladište, qint16 godina)>;
+    static void PostaviPrijenosDokumenta(PrijenosDokumenta prijenos);
+    // Transfers the selected row's own document (its year included) and reloads after a booking.
+    void PrebaciZapis();
 
 protected:
     void NaredbaNovi() override { NoviZapis(); }
     void NaredbaIzmjena() override { IzmjenaZapisa(); }
     void NaredbaBrisanje() override { BrisanjeZapisa(); }
     void NaredbaFilter() override { PostaviFilter(); }
+    void NaredbaPrijenos() override { PrebaciZapis(); }
     void NaredbaOsvjezi() override { OsvjeziZapise(); }
     void NaredbaUExcel() override;
     QString KljučPostavki() const override;

@@ -1,0 +1,172 @@
+#include "IspisDokumenta.h"
+
+#include "core/firme/PodaciOFirmi.h"
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/sifarnici/Komitenti.h"
+#include "documents/lists/frmMalDokumenti.h"
+#include "documents/lists/frmMalDokumentiST.h"
+#include "documents/lists/VrsteDokumenata.h"
+#include "KursorCekanja.h"
+#include "PrijenosUKnjige.h"
+#include "Poruke.h"
+#include "reports/frmIspisCR.h"
+
+namespace ProcMal {
+
+namespace {
+
+// The general error path: what went wrong, nothing shown.
+void OpćaGreška(const QString &opis)
+{
+    Poruke::PrikažiGrešku(QStringLiteral("\n") + opis, Poruke::Ikona::Upozorenje);
+}
+
+// The document's header and items, one row per item in entry order. False after the message.
+bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
+                    Recordset &rs)
+{
+    const QString a = v.aliasIspisa + u'.';
+    const QString sql = izgled.izvor
+                        + QStringLiteral("WHERE (%1BrojPoduzeca=?) AND (%1%2=?) AND (%1GODINAKNJ=?)  AND (%1%3=?) "
+                                         "ORDER BY RS.REDNIBROJ ")
+                              .arg(a, v.stupacBroja, v.stupacSkladišta);
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    if (baza.OtvoriRecordset(DefVarijabli::ConString, sql, rs, -1, 0, {DefVarijabli::BrojPoduzeća, broj, godina, skladište}))
+        return true;
+    Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
+                    Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+    return false;
+}
+
+// What the transfer takes from the first row (every row repeats the header).
+DokumentZaKnjige ZaKnjige(const VrstaDokumenta &v, Recordset &rs, qint32 broj, qint32 skladište, qint16 godina)
+{
+    rs.MoveFirst();
+    DokumentZaKnjige d;
+    d.tip = v.tip;
+    d.broj = broj;
+    d.skladište = skladište;
+    d.godina = godina;
+    d.knjižen = rs.Polje(QStringLiteral("Knjižen")).toBool();
+    d.datum = rs.Polje(v.poljeDatumaIspisa).toDate();
+    if (!v.poljePrimaIspisa.isEmpty())
+        d.skladištePrima = rs.Polje(v.poljePrimaIspisa).toInt();
+    if (!v.poljeOtpremniceIspisa.isEmpty())
+        d.otpremnica = rs.Polje(v.poljeOtpremniceIspisa).toString();
+    QStringList dobavljač;
+    for (const QString &polje : v.poljaDobavljačaIspisa)
+        dobavljač.append(rs.Polje(polje).toString());
+    d.dobavljač = dobavljač.join(u' ');
+    return d;
+}
+
+qint16 Godina(qint16 godina)
+{
+    return godina ? godina : DefVarijabli::GodinaKnj;
+}
+
+} // namespace
+
+bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled, qint16 godina)
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(tip);
+    if (!v)
+        return false;
+    godina = Godina(godina);
+    const IzgledIspisa &oblik = v->Izgled(izgled);
+    Recordset rs;
+    std::optional<Rekapitulacija> rekapitulacija;
+    frmIspisCR prozor;
+    {
+        KursorČekanja kursor;
+        Komitenti prodavaonica;
+        prodavaonica.ConnString = DefVarijabli::ConString;
+        prodavaonica.PostaviŠifru(skladište);
+        DefVarijabliMal::BrojDecCijena = prodavaonica.BrojDecCijena();
+        DefVarijabliMal::BrojDecKoličina = prodavaonica.BrojDecKoličina();
+        DefVarijabli::UčitajPodatkeOFirmi();
+        if (!UčitajDokument(*v, oblik, broj, skladište, godina, rs))
+            return false;
+        // A document without items (or whose rows the joins drop) has no header to print.
+        if (rs.RecordCount() == 0) {
+            OpćaGreška(QStringLiteral("Dokument nema stavki za ispis."));
+            return false;
+        }
+        prozor.Report = Izvještaj::Novi(oblik.predložak);
+        if (!prozor.Report) {
+            OpćaGreška(QStringLiteral("Nema predloška izvještaja ") + oblik.predložak);
+            return false;
+        }
+        prozor.setWindowTitle(v->naslovIspisa + QString::number(skladište) + u'-' + QString::number(broj) + u'/'
+                              + QString::number(godina));
+        for (const QString &objekt : oblik.skriveni)
+            prozor.Report->Suppress(objekt);
+        if (oblik.ukupno)
+            prozor.Report->SetText(QStringLiteral("Text25"), QStringLiteral("UKUPNO:"));
+        rekapitulacija = RekapitulacijaPoreza(rs, v->poljeVrijednostiRekapitulacije);
+    }
+    // Offered before anything is shown; whatever the answer, the print shows the rows as read.
+    // Without a recapitulation there is nothing to book.
+    if (rekapitulacija)
+        PrebaciUEvidPorezaITrgKnjigu(ZaKnjige(*v, rs, broj, skladište, godina), *rekapitulacija);
+    rs.MoveFirst();
+
+    Izvještaj &izvještaj = *prozor.Report;
+    const Rekapitulacija tekstovi = rekapitulacija.value_or(Rekapitulacija());
+    izvještaj.SetText(QStringLiteral("TbrojPP"), tekstovi.TBroj);
+    izvještaj.SetText(QStringLiteral("StopaPP"), tekstovi.Stopa);
+    izvještaj.SetText(QStringLiteral("IznosPP"), tekstovi.Iznos);
+    izvještaj.SetText(QStringLiteral("OsnovicaPP"), tekstovi.Osnovica);
+    for (const char *usluge : {"TBrojPU", "StopaPU", "IznosPU", "OsnovicaPU"})
+        izvještaj.SetText(QString::fromUtf8(usluge), QString());
+    const Greška greška = izvještaj.SetDataSource(rs, 3);
+    if (greška.Postoji()) {
+        OpćaGreška(greška.tekst);
+        return false;
+    }
+    prozor.rsZapisi = rs;
+    izvještaj.SetText(QStringLiteral("NazivFirme"), DefVarijabli::NazivFirme);
+    izvještaj.PostaviFormulu(QStringLiteral("BrojDecKoličina"), QString::number(DefVarijabliMal::BrojDecKoličina));
+    izvještaj.PostaviFormulu(QStringLiteral("BrojDecCijena"), QString::number(DefVarijabliMal::BrojDecCijena));
+    prozor.PrikažiModalno();
+    return true;
+}
+
+bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(tip);
+    if (!v)
+        return false;
+    godina = Godina(godina);
+    Recordset rs;
+    std::optional<Rekapitulacija> rekapitulacija;
+    {
+        KursorČekanja kursor;
+        // The full receipt's rows: no supplier's place is needed to book it.
+        if (!UčitajDokument(*v, v->Izgled(2), broj, skladište, godina, rs))
+            return false;
+        if (rs.RecordCount() == 0) {
+            OpćaGreška(QStringLiteral("Dokument nema stavki za prijenos."));
+            return false;
+        }
+        rekapitulacija = RekapitulacijaPoreza(rs, v->poljeVrijednostiRekapitulacije);
+    }
+    if (!rekapitulacija)
+        return false;
+    const DokumentZaKnjige d = ZaKnjige(*v, rs, broj, skladište, godina);
+    if (d.knjižen) {
+        Poruke::Prikaži(QStringLiteral("Dokument: ") + TekstKnjiženja(d, false)
+                        + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo."));
+        return false;
+    }
+    return PrebaciUEvidPorezaITrgKnjigu(d, *rekapitulacija) == IshodPrijenosa::Prebačen;
+}
+
+void RegistrirajIspisDokumenata()
+{
+    frmMalDokumentiST::PostaviIspisDokumenta([](int tip, qint32 broj, qint32 skladište) { IspišiDokument(tip, broj, skladište, 0); });
+    frmMalDokumenti::PostaviPrijenosDokumenta(
+        [](int tip, qint32 broj, qint32 skladište, qint16 godina) { return PrebaciDokument(tip, broj, skladište, godina); });
+}
+
+} // namespace ProcMal

@@ -1,0 +1,23 @@
+#pragma once
+// Printing one retail document through its kind's report template, with the tax recapitulation
+// by tariff, offering first the transfer into the tax records and the trade book of a document
+// not yet transferred; and that transfer alone (F10 of the document list).
+#include <QtGlobal>
+
+#ifndef Q_MOC_RUN
+namespace ProcMal {
+
+// Prints a document of the current firm: its kind, number, shop (a hand-over: the giving shop),
+// the layout (goods receipts: 0 the POS receipt, 2 the full receipt, any other the POS variant;
+// other kinds have one) and its book year (0: the current one). Shows the viewer modally; every
+// failure is shown. False when nothing was shown.
+bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled = 0, qint16 godina = 0);
+
+// The transfer of that document into the books without printing it. True when it was booked now.
+bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina = 0);
+
+// Wires the print of the items window and the transfer of the document list to these two.
+void RegistrirajIspisDokumenata();
+
+} // namespace ProcMal
+#endif

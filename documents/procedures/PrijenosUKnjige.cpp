@@ -1,0 +1,164 @@
+#include "PrijenosUKnjige.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/pokretanje/DefVarijabliUpiti.h"
+#include "documents/lists/VrsteDokumenata.h"
+#include "Poruke.h"
+#include "Tekst.h"
+
+namespace ProcMal {
+
+namespace {
+
+constexpr int DužinaTeksta = 80;
+
+// "Prijemnica br. 12-45/2024", as the question and the messages name a document.
+QString Oznaka(const VrstaDokumenta &v, const DokumentZaKnjige &d)
+{
+    return v.riječKnjiženja + QStringLiteral(" br. ") + QString::number(d.skladište) + u'-' + QString::number(d.broj) + u'/'
+           + QString::number(d.godina);
+}
+
+// One booking run on the component's own connection; every failure keeps its reason.
+class Knjiženje {
+public:
+    Knjiženje(const VrstaDokumenta &v, const DokumentZaKnjige &d) : m_v(v), m_d(d), m_baza(DefVarijabli::oRadSaBazom()) {}
+
+    IshodPrijenosa Izvrši(const Rekapitulacija &r)
+    {
+        if (!m_baza.OtvoriVezu(DefVarijabli::ConString) || !m_baza.ZapočniTransakciju())
+            return Neuspjeh(m_baza.OpisGreške());
+        const QString zaključaj = m_baza.DijalektZa(QString()).ZaključajZaPisanje(QStringLiteral("TRGKNJIGANAMALO"));
+        if (!zaključaj.isEmpty() && !m_baza.IzvršiSQL(QString(), zaključaj))
+            return Neuspjeh(m_baza.OpisGreške());
+        long označeno = 0;
+        if (!m_baza.IzvršiSQLBrojZapisa(
+                QString(),
+                QStringLiteral("UPDATE %1 SET Knjižen = TRUE WHERE %2 = ? AND BrojPoduzeca = ? AND GodinaKnj = ? AND %3 = ? "
+                               "AND (Knjižen IS NULL OR Knjižen = FALSE)")
+                    .arg(m_v.tablicaZaglavlja, m_v.stupacSkladišta, m_v.stupacBroja),
+                označeno, {m_d.skladište, DefVarijabli::BrojPoduzeća, m_d.godina, m_d.broj}))
+            return Neuspjeh(m_baza.OpisGreške());
+        if (označeno != 1) {
+            Zatvori();
+            Poruke::Prikaži(QStringLiteral("Dokument: ") + Oznaka(m_v, m_d)
+                            + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo. Ništa nije knjiženo."));
+            return IshodPrijenosa::VećKnjižen;
+        }
+
+        const QString opis = TekstKnjiženja(m_d, true).left(DužinaTeksta);
+        const bool primopredaja = m_v.knjiženje == KnjiženjeVrste::Primopredaja;
+        const bool negativno = m_v.knjiženje == KnjiženjeVrste::Negativno || primopredaja;
+        Novac osnovice, porezi;
+        for (const TarifaRekapitulacije &t : r.tarife) {
+            if (!t.ImaIznos())
+                continue;
+            const Novac osnovica = t.Osnovica.Zaokruži(2), porez = t.IznosPoreza.Zaokruži(2);
+            osnovice += osnovica;
+            porezi += porez;
+            if (m_v.knjiženje == KnjiženjeVrste::PovratKupca)
+                continue;
+            if (!PorezniRed(m_d.skladište, opis, t.TBroj, negativno ? -osnovica : osnovica, negativno ? -porez : porez))
+                return Neuspjeh(m_baza.OpisGreške());
+            if (primopredaja && !PorezniRed(m_d.skladištePrima, opis, t.TBroj, osnovica, porez))
+                return Neuspjeh(m_baza.OpisGreške());
+        }
+
+        QString tekstKnjige = primopredaja ? opis : TekstKnjiženja(m_d, false);
+        if (!m_v.poljeOtpremniceIspisa.isEmpty())
+            tekstKnjige += QStringLiteral(" Rn.:") + Tekst::Trim(m_d.otpremnica);
+        if (!m_v.poljaDobavljačaIspisa.isEmpty())
+            tekstKnjige += QStringLiteral(" Dob: ") + Tekst::Trim(m_d.dobavljač);
+        Novac prodajna;
+        if (m_v.knjiženje == KnjiženjeVrste::PovratKupca) {
+            prodajna = -(osnovice + porezi);
+            osnovice = porezi = Novac();
+        }
+        if (!RedKnjige(m_d.skladište, tekstKnjige, negativno ? -osnovice : osnovice, negativno ? -porezi : porezi, prodajna))
+            return Neuspjeh(m_razlog);
+        if (primopredaja && !RedKnjige(m_d.skladištePrima, TekstKnjiženja(m_d, false), osnovice, porezi, Novac()))
+            return Neuspjeh(m_razlog);
+        if (!m_baza.PotvrdiTransakciju())
+            return Neuspjeh(m_baza.OpisGreške());
+        m_baza.ZatvoriVezu();
+        return IshodPrijenosa::Prebačen;
+    }
+
+private:
+    bool PorezniRed(qint32 prodavaonica, const QString &opis, const QString &tBroj, Novac osnovica, Novac porez)
+    {
+        return m_baza.IzvršiSQL(QString(),
+                                QStringLiteral("INSERT INTO EVIDPOREZA (BrojPoduzeca, BrojProd, Datum, Opis, TBroj, Promet, "
+                                               "Osnovica, IznosPoreza, Uplaćeno) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                                {DefVarijabli::BrojPoduzeća, prodavaonica, m_d.datum, opis, tBroj,
+                                 (osnovica + porez).UVarijantu(), osnovica.UVarijantu(), porez.UVarijantu()});
+    }
+
+    bool RedKnjige(qint32 prodavaonica, const QString &opis, Novac nabavna, Novac porez, Novac prodajna)
+    {
+        qint32 zadnji = 0;
+        if (!DefVarijabli::PročitajZadnjiRedniBrojKnjige(prodavaonica, qint16(m_d.datum.year()), QString(), zadnji)) {
+            m_razlog = QStringLiteral("u čitanju zadnjeg rednog broja. Ponovite!\n") + m_baza.OpisGreške();
+            return false;
+        }
+        if (m_baza.IzvršiSQL(QString(),
+                             QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž, "
+                                            "OpisKnjiženja, NabVrijBezPP, PorezNaPromet, PorezNaUsl, ProdVrijSaPor) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+                             {DefVarijabli::BrojPoduzeća, prodavaonica, zadnji + 1, m_d.datum, opis.left(DužinaTeksta),
+                              nabavna.UVarijantu(), porez.UVarijantu(), prodajna.UVarijantu()}))
+            return true;
+        m_razlog = m_baza.OpisGreške();
+        return false;
+    }
+
+    void Zatvori()
+    {
+        if (m_baza.TransakcijaOtvorena())
+            m_baza.PoništiTransakciju();
+        m_baza.ZatvoriVezu();
+    }
+
+    IshodPrijenosa Neuspjeh(const QString &razlog)
+    {
+        Zatvori();
+        Poruke::PrikažiGrešku(razlog);
+        return IshodPrijenosa::Neuspio;
+    }
+
+    const VrstaDokumenta &m_v;
+    const DokumentZaKnjige &m_d;
+    cRadSaBazom &m_baza;
+    QString m_razlog;
+};
+
+} // namespace
+
+QString TekstKnjiženja(const DokumentZaKnjige &d, bool sPrimateljem)
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(d.tip);
+    QString tekst = (v ? v->riječKnjiženja : QString()) + u' ' + QString::number(d.skladište) + u'-'
+                    + QString::number(d.broj) + u'/' + QString::number(d.godina);
+    if (sPrimateljem && v && v->knjiženje == KnjiženjeVrste::Primopredaja)
+        tekst += u'-' + QString::number(d.skladištePrima);
+    return tekst;
+}
+
+IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija)
+{
+    if (d.knjižen)
+        return IshodPrijenosa::VećKnjižen;
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(d.tip);
+    if (!v)
+        return IshodPrijenosa::Neuspio;
+    const Poruke::Odgovor odgovor = Poruke::Prikaži(
+        QStringLiteral("Za dokument: ") + Oznaka(*v, d)
+            + QStringLiteral(" nije izvršeno prebacivanje podataka u evidenciju poreza i trg.knjigu na malo!\r\n"
+                             "Želite li sada izvršiti prebacivanje podataka u evidenciju poreza i trg.knjigu na malo?"),
+        Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe);
+    if (odgovor != Poruke::Odgovor::Da)
+        return IshodPrijenosa::Odustao;
+    return Knjiženje(*v, d).Izvrši(rekapitulacija);
+}
+
+} // namespace ProcMal

@@ -1,0 +1,87 @@
+#include "RekapitulacijaPoreza.h"
+
+#include "core/pokretanje/DefVarijabli.h"
+#include "Poruke.h"
+
+namespace ProcMal {
+
+namespace {
+
+const QString NovaLinija = QStringLiteral("\r\n");
+
+// A value computed in doubles, as money; false outside its range.
+bool UNovac(double d, Novac &n)
+{
+    const std::optional<Novac> v = Novac::IzDoubleNaParni(d);
+    if (!v)
+        return false;
+    n = *v;
+    return true;
+}
+
+} // namespace
+
+std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti)
+{
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    Recordset porezi;
+    // By code: the same order on every engine and every reading.
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, QStringLiteral("Select tbroj,stopa from Porezi ORDER BY tbroj"),
+                              porezi, -1, 0)) {
+        Poruke::PrikažiGrešku(baza.OpisGreške(), Poruke::Ikona::Upozorenje);
+        return std::nullopt;
+    }
+    Rekapitulacija r;
+    QHash<QString, qsizetype> poŠifri;
+    for (porezi.MoveFirst(); !porezi.Eof(); porezi.MoveNext()) {
+        TarifaRekapitulacije t;
+        t.TBroj = porezi.Polje(0).toString();
+        t.Stopa = Novac::Iz(porezi.Polje(1));
+        poŠifri.insert(t.TBroj, r.tarife.size());
+        r.tarife.append(t);
+    }
+
+    const int iTarife = stavke.IndeksPolja(QStringLiteral("TBroj"));
+    const int iStope = stavke.IndeksPolja(QStringLiteral("StopaPP"));
+    const int iKoličine = stavke.IndeksPolja(QStringLiteral("Količina"));
+    const int iVrijednosti = stavke.IndeksPolja(poljeVrijednosti);
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        const auto t = poŠifri.constFind(stavke.Polje(iTarife).toString());
+        if (t == poŠifri.cend())
+            continue;
+        TarifaRekapitulacije &tarifa = r.tarife[*t];
+        const double stopa = stavke.Polje(iStope).toDouble();
+        const double količina = Novac::Iz(stavke.Polje(iKoličine)).UDouble();
+        const double vrijednost = Novac::Iz(stavke.Polje(iVrijednosti)).UDouble();
+        Novac osnovica, porez;
+        if (!UNovac(količina * vrijednost / (1.0 + stopa / 100.0), osnovica)
+            || !UNovac(tarifa.IznosPoreza.UDouble() + stopa * osnovica.UDouble() / 100.0, porez)) {
+            Poruke::PrikažiGrešku(QStringLiteral("iznos poreza izlazi iz raspona."), Poruke::Ikona::Upozorenje);
+            return std::nullopt;
+        }
+        tarifa.IznosPoreza = porez;
+        tarifa.Osnovica += osnovica;
+    }
+
+    QString tBroj = QStringLiteral("T.broj"), stopa = QStringLiteral("PDV %"), iznos = QStringLiteral("Iznos PDV"),
+            osnovica = QStringLiteral("Osn.PDV");
+    bool ima = false;
+    for (const TarifaRekapitulacije &t : std::as_const(r.tarife)) {
+        if (!t.ImaIznos())
+            continue;
+        ima = true;
+        tBroj += NovaLinija + t.TBroj;
+        stopa += NovaLinija + t.Stopa.ULokalniTekst(2);
+        iznos += NovaLinija + t.IznosPoreza.ULokalniTekst(2);
+        osnovica += NovaLinija + t.Osnovica.ULokalniTekst(2);
+    }
+    if (ima) {
+        r.TBroj = tBroj;
+        r.Stopa = stopa;
+        r.Iznos = iznos;
+        r.Osnovica = osnovica;
+    }
+    return r;
+}
+
+} // namespace ProcMal
