@@ -1,0 +1,144 @@
+// The transfer of one goods receipt of 5,000 items in four tariffs into the tax records and the
+// trade book (the document's rows read, the recapitulation, the booking and the mark in one
+// transaction), beside the same booking written by hand as INSERT … SELECT and UPDATE in one
+// transaction on the same connection, on a temporary embedded database. Prints the times and
+// the ratio.
+#include "core/pokretanje/DefVarijabli.h"
+#include "core/pokretanje/StrukturaJezgre.h"
+#include "documents/lists/StrukturaDokumenata.h"
+#include "documents/lists/VrsteDokumenata.h"
+#include "documents/procedures/IspisDokumenta.h"
+#include "documents/procedures/StrukturaKnjiga.h"
+#include "Poruke.h"
+#include "StrukturaBaze.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int Stavki = 5000;
+
+void Izvrši(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec(sql)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+        std::exit(1);
+    }
+}
+
+void Napuni(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    Izvrši(q, QStringLiteral("BEGIN"));
+    Izvrši(q, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1, Maloprodaja) VALUES (1, 'Prodavaonica', 'D')"));
+    Izvrši(q, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1) VALUES (500, 'Dobavljač')"));
+    for (const char *t : {"('1', 25)", "('2', 13)", "('3', 5)", "('4', 0)"})
+        Izvrši(q, QStringLiteral("INSERT INTO POREZI (TBROJ, STOPA) VALUES ") + QString::fromLatin1(t));
+    Izvrši(q, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem, SifDobavlj, DatPrijem, "
+                             "OznakaOtpr) VALUES (1, 2026, 1, 1, 500, '2026-03-15', 'R-1')"));
+    q.prepare(QStringLiteral("INSERT INTO PPRIJEMS (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem, Naziv, JedMjere, Količina, "
+                             "JedCijena, VeleProdCj, TBroj) VALUES (1, 2026, 1, 1, ?, 'kom', ?, 1, ?, ?)"));
+    for (int i = 0; i < Stavki; ++i) {
+        q.addBindValue(QStringLiteral("Artikl %1").arg(i));
+        q.addBindValue(1 + i % 7);
+        q.addBindValue(1.25 + (i % 100) * 0.37);
+        q.addBindValue(QString::number(i % 4 + 1));
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            std::exit(1);
+        }
+    }
+    Izvrši(q, QStringLiteral("COMMIT"));
+}
+
+// Back to not transferred, the books empty.
+void Vrati(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    Izvrši(q, QStringLiteral("UPDATE PPRIJEM SET Knjižen = FALSE"));
+    Izvrši(q, QStringLiteral("DELETE FROM EVIDPOREZA"));
+    Izvrši(q, QStringLiteral("DELETE FROM TRGKNJIGANAMALO"));
+}
+
+// The same booking by hand: the tariffs' sums straight from the items.
+void RučniPrijenos(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    Izvrši(q, QStringLiteral("BEGIN IMMEDIATE"));
+    Izvrši(q, QStringLiteral("UPDATE PPRIJEM SET Knjižen = TRUE WHERE BrojSklad = 1 AND BrojPoduzeca = 1 AND GodinaKnj = 2026 "
+                             "AND BrojPrijem = 1 AND (Knjižen IS NULL OR Knjižen = FALSE)"));
+    const QString sume = QStringLiteral(
+        "SELECT RS.TBroj AS TBroj, ROUND(SUM(RS.Količina * RS.VeleProdCj / (1 + PP.STOPA / 100)), 2) AS Osnovica, "
+        "ROUND(SUM(PP.STOPA * RS.Količina * RS.VeleProdCj / (1 + PP.STOPA / 100) / 100), 2) AS Porez FROM PPRIJEMS RS "
+        "INNER JOIN POREZI PP ON RS.TBROJ = PP.TBROJ WHERE RS.BrojPoduzeca = 1 AND RS.GodinaKnj = 2026 AND RS.BrojSklad = 1 "
+        "AND RS.BrojPrijem = 1 GROUP BY RS.TBroj");
+    Izvrši(q, QStringLiteral("INSERT INTO EVIDPOREZA (BrojPoduzeca, BrojProd, Datum, Opis, TBroj, Promet, Osnovica, IznosPoreza, "
+                             "Uplaćeno) SELECT 1, 1, '2026-03-15', 'Prijemnica 1-1/2026', TBroj, Osnovica + Porez, Osnovica, Porez, 0 "
+                             "FROM (") + sume + QStringLiteral(") S"));
+    Izvrši(q, QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž, OpisKnjiženja, "
+                             "NabVrijBezPP, PorezNaPromet, PorezNaUsl, ProdVrijSaPor) SELECT 1, 1, (SELECT COALESCE(MAX(RedniBroj), 0) "
+                             "+ 1 FROM TRGKNJIGANAMALO WHERE BrojPoduzeca = 1 AND BrojProd = 1), '2026-03-15', 'Prijemnica 1-1/2026', "
+                             "SUM(Osnovica), SUM(Porez), 0, 0 FROM (") + sume + QStringLiteral(") S"));
+    Izvrši(q, QStringLiteral("COMMIT"));
+}
+
+double Omjer(qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir mapa;
+    qputenv("ORVEDAL_DATA_DIR", mapa.path().toLocal8Bit());
+    qputenv("ORVEDAL_CONFIG_DIR", (mapa.path() + QStringLiteral("/postavke")).toLocal8Bit());
+    QApplication app(argc, argv);
+    RegistrirajStrukturuJezgre();
+    RegistrirajStrukturuDokumenata();
+    RegistrirajStrukturuKnjiga();
+    const QString conn = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=bench;User ID=sa;Password=");
+    if (const Greška g = StrukturaBaze::KreirajBazu(conn); g.Postoji()) {
+        std::fprintf(stderr, "%s\n", qPrintable(g.tekst));
+        return 1;
+    }
+    // The hand-written side works on a connection of its own.
+    cRadSaBazom ručna;
+    ručna.OtvoriVezu(conn);
+    const QSqlDatabase db = ručna.Veza();
+    Napuni(db);
+    DefVarijabli::ConString = conn;
+    DefVarijabli::BrojPoduzeća = 1;
+    DefVarijabli::GodinaKnj = 2026;
+    Poruke::PostaviObrađivač([](const Poruke::Poruka &p) {
+        if (p.gumbi != Poruke::Gumbi::DaNe)
+            std::fprintf(stderr, "%s\n", qPrintable(p.tekst));
+        return Poruke::Odgovor::Da;
+    });
+
+    // The best of five rounds, so a busy machine disturbs less.
+    qint64 prijenos = -1, ručno = -1;
+    for (int krug = 0; krug < 5; ++krug) {
+        Vrati(db);
+        QElapsedTimer t;
+        t.start();
+        if (!ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, 1, 1, 2026)) {
+            std::fprintf(stderr, "the transfer did not book\n");
+            return 1;
+        }
+        const qint64 x = t.elapsed();
+        Vrati(db);
+        t.restart();
+        RučniPrijenos(db);
+        const qint64 y = t.elapsed();
+        prijenos = prijenos < 0 ? x : qMin(prijenos, x);
+        ručno = ručno < 0 ? y : qMin(ručno, y);
+    }
+    std::printf("transfer of a receipt of %d items in 4 tariffs: transfer %5lld ms   by hand %5lld ms   ratio %.2f (target 2)\n",
+                Stavki, (long long)prijenos, (long long)ručno, Omjer(prijenos, ručno));
+    return 0;
+}
