@@ -175,8 +175,6 @@ std::optional<IshodNaloga> Generator::Zaglavlje()
 
 std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
 {
-    if (m_z.knjiženje && !o.knjiži)
-        return std::nullopt;
     const VrstaDokumenta &v = *VrstaDokumentaZaTip(o.tipDokumenta);
     const QString staro = m_z.knjiženje ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
     const QString novo = m_z.knjiženje ? QStringLiteral("TRUE") : QStringLiteral("FALSE");

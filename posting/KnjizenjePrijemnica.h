@@ -6,6 +6,3 @@
 #include "posting/OdjeljciNaloga.h"
 
 IshodDokumenta KnjižiPrijemnicu(RadNaloga &rad, const Recordset &prijemnica);
-
-// "shop-number/year-supplier", cut to 20 characters.
-QString OznakaPrijemnice(qint32 skladište, qint32 broj, qint16 godina, qint32 dobavljač);

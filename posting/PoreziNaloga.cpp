@@ -29,3 +29,11 @@ QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<Sta
     }
     return porezi;
 }
+
+Novac ZbrojPoreza(const QList<Novac> &porezi)
+{
+    Novac zbroj;
+    for (const Novac &p : porezi)
+        zbroj += p.Zaokruži(2);
+    return zbroj;
+}

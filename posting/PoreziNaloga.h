@@ -32,3 +32,6 @@ Novac OsnovicaUIznosu(Novac količina, Novac jedCijena, Novac stopa);
 // as above, then the tax stopa × base ÷ 100, rounded to 4 decimals and added. The item's own rate
 // counts; items whose tariff is not in the list add nothing; no items give all zeros.
 QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<StavkaPoreza> &stavke);
+
+// A document's whole tax: each entry's tax rounded to 2 decimals, then added.
+Novac ZbrojPoreza(const QList<Novac> &porezi);

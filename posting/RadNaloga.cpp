@@ -1,5 +1,7 @@
 #include "posting/RadNaloga.h"
 
+#include "documents/lists/VrsteDokumenata.h"
+
 #include <QSqlRecord>
 
 RadNaloga::RadNaloga(cRadSaBazom &baza, const ZahtjevNaloga &zahtjev, qint16 poduzeće, qint16 godina)
@@ -15,6 +17,24 @@ bool RadNaloga::UčitajTarife()
         return false;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         m_tarife.append({rs.Polje(0).toString(), Novac::Iz(rs.Polje(1)), rs.Polje(2)});
+    return true;
+}
+
+bool RadNaloga::PoreziDokumenta(int tipDokumenta, const QString &jedCijena, qint32 skladište, qint32 broj, QList<Novac> &porezi)
+{
+    const VrstaDokumenta &v = *VrstaDokumentaZaTip(tipDokumenta);
+    QList<QVariantList> redovi;
+    if (!Pročitaj(QStringLiteral("SELECT OS.Količina, %1 AS JedCijena, OS.TBroj, P.STOPA AS StopaPP "
+                                 "FROM %2 OS INNER JOIN POREZI P ON OS.TBroj = P.TBROJ "
+                                 "WHERE OS.BrojPoduzeca = ? AND OS.%3 = ? AND OS.GodinaKnj = ? AND OS.BrojSklad = ?")
+                      .arg(jedCijena, v.tablicaStavki, v.stupacBroja),
+                  {m_poduzeće, broj, m_godina, skladište}, redovi))
+        return false;
+    QList<StavkaPoreza> stavke;
+    stavke.reserve(redovi.size());
+    for (const QVariantList &r : redovi)
+        stavke.append({Novac::Iz(r[0]), Novac::Iz(r[1]), r[2].toString(), Novac::Iz(r[3])});
+    porezi = IzračunajPoreze(stavke);
     return true;
 }
 
@@ -93,5 +113,20 @@ bool RadNaloga::NovaStavkaNaloga(const StavkaNaloga &s)
                                                 s.potražuje.Zaokruži(2).UVarijantu(), s.protuSint, protuAnalitika}))
         return false;
     ++m_brojStavki;
+    return true;
+}
+
+bool RadNaloga::StavkePoreza(StavkaNaloga s, const QList<Novac> &porezi, bool obrnuto)
+{
+    s.duguje = {};
+    for (qsizetype t = 0; t < porezi.size(); ++t) {
+        const Novac P = porezi[t].Zaokruži(2);
+        if (P.JeNula())
+            continue;
+        s.sintKonto = m_tarife[t].konto;
+        s.potražuje = obrnuto ? -P : P;
+        if (!NovaStavkaNaloga(s))
+            return false;
+    }
     return true;
 }

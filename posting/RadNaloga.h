@@ -49,6 +49,10 @@ public:
     bool UčitajTarife();
     const QList<TarifaNaloga> &Tarife() const { return m_tarife; }
     QList<Novac> IzračunajPoreze(const QList<StavkaPoreza> &stavke) const { return ::IzračunajPoreze(m_tarife, stavke); }
+    // The tax each tariff entry holds in one document's items (the kind's items table joined
+    // with POREZI; jedCijena the SQL of the items' unit amount with the tax in it). False when
+    // the items can't be read.
+    bool PoreziDokumenta(int tipDokumenta, const QString &jedCijena, qint32 skladište, qint32 broj, QList<Novac> &porezi);
 
     // The firm's PMALCONF row as it is now; postoji false when the firm has none.
     bool UčitajKonfiguraciju(bool &postoji);
@@ -66,6 +70,9 @@ public:
     // Appends a line to the order with the columns every line shares and counts it; false
     // (the current error on Baza()) when the database refuses it.
     bool NovaStavkaNaloga(const StavkaNaloga &stavka);
+    // One credit line per tariff entry whose tax rounds to other than 0.00, on the entry's
+    // account, in list order; the tax negated where obrnuto. The other columns as in s.
+    bool StavkePoreza(StavkaNaloga s, const QList<Novac> &porezi, bool obrnuto = false);
     qint32 BrojStavki() const { return m_brojStavki; }
 
 private:

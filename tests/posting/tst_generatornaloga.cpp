@@ -23,26 +23,6 @@ const QString Opis = QStringLiteral("Prijenos iz mal. prijemnica-kalkulacija");
 
 Novac N(const char *tekst) { return *Novac::IzTeksta(QString::fromLatin1(tekst)); }
 
-struct Redak {
-    QString sint, brojDokum, opis, protu;
-    QString duguje, potražuje;
-    int anal = 0, protuAnal = 0;
-};
-
-QList<Redak> Stavke(const QString &conn)
-{
-    Recordset rs;
-    DefVarijabli::oRadSaBazom().OtvoriRecordset(conn,
-                                                QStringLiteral("SELECT SintKonto, BrojDokum, OpisDokum, ProtuSint, Duguje, Potrazuje, "
-                                                               "AnalKonto, ProtuAnal FROM NALOZIST ORDER BY RedniBroj"),
-                                                rs);
-    QList<Redak> r;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        r.append({rs.Polje(0).toString(), rs.Polje(1).toString(), rs.Polje(2).toString(), rs.Polje(3).toString(),
-                  Novac::Iz(rs.Polje(4)).UTekst(2), Novac::Iz(rs.Polje(5)).UTekst(2), rs.Polje(6).toInt(), rs.Polje(7).toInt()});
-    return r;
-}
-
 } // namespace
 
 class TestGeneratorNaloga : public TestPrograma {
@@ -167,28 +147,17 @@ void TestGeneratorNaloga::primjerPrijemnice()
     QCOMPARE(dokumenti, (QList<int>{1, 1, 2}));
 
     const QString ref = QStringLiteral("5-31/2024-208");
-    const QList<Redak> očekivano{
-        {"2200", "1-0457", Opis, "6600", "0.00", "140.40", 208, 5},
-        {"1400", "1-0457", "Pr.prij." + ref, "6600", "20.40", "0.00", opcija ? 5 : 208, 5},
-        {"6510", ref, Opis, "6600", "0.00", "6.00", 5, 5},
-        {"6520", ref, Opis, "6600", "0.00", "1.50", 5, 5},
-        {"6690", ref, Opis, "6600", "0.00", "44.50", 5, 5},
-        {"2400", ref, Opis, "6600", "0.00", "25.50", 5, 5},
-        {"2401", ref, Opis, "6600", "0.00", "2.20", 5, 5},
-        {"6600", ref, Opis, "2200", "199.70", "0.00", 5, 208},
-    };
-    const QList<Redak> stavke = Stavke(conn);
-    QCOMPARE(stavke.size(), očekivano.size());
-    for (qsizetype i = 0; i < stavke.size(); ++i) {
-        const Redak &a = stavke[i], &b = očekivano[i];
-        QVERIFY2(a.sint == b.sint && a.brojDokum == b.brojDokum && a.opis == b.opis && a.protu == b.protu
-                     && a.duguje == b.duguje && a.potražuje == b.potražuje && a.anal == b.anal && a.protuAnal == b.protuAnal,
-                 qPrintable(QStringLiteral("line %1: %2 %3 %4 %5 %6 %7 %8 %9")
-                                .arg(i + 1)
-                                .arg(a.sint, a.brojDokum, a.opis, a.protu, a.duguje, a.potražuje)
-                                .arg(a.anal)
-                                .arg(a.protuAnal)));
-    }
+    const QString opcijom = opcija ? QStringLiteral("5") : QStringLiteral("208");
+    QCOMPARE(BazaNaloga::Retci(conn), (QStringList{
+                                          "2200|1-0457|" + Opis + "|6600|0.00|140.40|208|5",
+                                          "1400|1-0457|Pr.prij." + ref + "|6600|20.40|0.00|" + opcijom + "|5",
+                                          "6510|" + ref + "|" + Opis + "|6600|0.00|6.00|5|5",
+                                          "6520|" + ref + "|" + Opis + "|6600|0.00|1.50|5|5",
+                                          "6690|" + ref + "|" + Opis + "|6600|0.00|44.50|5|5",
+                                          "2400|" + ref + "|" + Opis + "|6600|0.00|25.50|5|5",
+                                          "2401|" + ref + "|" + Opis + "|6600|0.00|2.20|5|5",
+                                          "6600|" + ref + "|" + Opis + "|2200|199.70|0.00|5|208",
+                                      }));
     QCOMPARE(Broj(conn, QStringLiteral("SELECT ROUND(SUM(Duguje) * 100) FROM NALOZIST")), 22010L);
     QCOMPARE(Broj(conn, QStringLiteral("SELECT ROUND(SUM(Potrazuje) * 100) FROM NALOZIST")), 22010L);
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST WHERE BrojNaloga = 7 AND GodinaKnj = 2024 AND "
@@ -277,11 +246,10 @@ void TestGeneratorNaloga::prijemniceBezIznosaIStavki()
         QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
     }
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2L);
-    const QList<Redak> stavke = Stavke(conn);
     QStringList konta;
-    for (const Redak &r : stavke)
-        konta << r.sint + QLatin1Char(' ') + r.duguje + QLatin1Char('/') + r.potražuje;
-    QCOMPARE(konta, (QStringList{"2200 0.00/120.00", "6510 0.00/6.00", "6520 0.00/1.50", "6690 0.00/72.20", "6600 199.70/0.00"}));
+    for (const QString &r : BazaNaloga::Retci(conn))
+        konta << r.section(QLatin1Char('|'), 0, 0) + QLatin1Char(' ') + r.section(QLatin1Char('|'), 4, 5);
+    QCOMPARE(konta, (QStringList{"2200 0.00|120.00", "6510 0.00|6.00", "6520 0.00|1.50", "6690 0.00|72.20", "6600 199.70|0.00"}));
 }
 
 void TestGeneratorNaloga::greskaNaPetojStavci()
