@@ -1,5 +1,6 @@
 #include "reports/IscrtavanjeIzvjestaja.h"
 #include "reports/Izvjestaj.h"
+#include "reports/TekstStranice.h"
 
 #include "Novac.h"
 
@@ -17,6 +18,14 @@
 namespace {
 
 using O = OblikVrijednosti;
+
+// Text is drawn unshaped: no ligatures, so a PDF's text reads back letter for letter.
+QFont Font(int točaka, QFont::Weight debljina)
+{
+    QFont f(QStringLiteral("DejaVu Sans"), točaka, debljina);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
 
 QString ObliciDatum(const QVariant &v, const QLocale &lokal)
 {
@@ -55,21 +64,20 @@ public:
 private:
     QString Vrijednost(const QVariant &v, O oblik) const;
     QString Ćelija(int red, const Stupac &s) const;
-    void Napiši(QPainter &p, const QRectF &r, Qt::Alignment poravnanje, const QString &tekst, const QFontMetricsF &fm) const;
     void PostaviStupce();
     void SložiTijelo();
     void PrelomiTekst(const QString &tekst);
     void Prelomi();
-    void CrtajStupce(QPainter &p, qreal y) const;
+    void CrtajStupce(QPainter &p, TekstStranice &tekst, qreal y) const;
 
     Izvještaj &m_izv;
     const DefinicijaPredloška &m_def;
     QLocale m_lokal;
-    QFont m_obični, m_podebljani, m_naslovni;
-    QFontMetricsF m_fm, m_fmPodebljani, m_fmNaslovni;
+    SlovaFonta m_obična, m_podebljana, m_naslovna;
+    const QFontMetricsF &m_fm; // of the plain font
     qreal m_širina, m_visina, m_linija;
     int m_decKoličina = 2, m_decCijena = 2;
-    std::vector<QVariantList> m_redovi;
+    std::vector<const QVariantList *> m_redovi; // the report's rows, read in place
     std::vector<Stupac> m_stupci;
     std::vector<Linija> m_linije;
     QString m_naslov;
@@ -88,12 +96,10 @@ private:
 Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     : m_izv(izvještaj)
     , m_def(izvještaj.Definicija())
-    , m_obični(QStringLiteral("DejaVu Sans"), 8)
-    , m_podebljani(QStringLiteral("DejaVu Sans"), 8, QFont::Bold)
-    , m_naslovni(QStringLiteral("DejaVu Sans"), 12, QFont::Bold)
-    , m_fm(m_obični, &uređaj)
-    , m_fmPodebljani(m_podebljani, &uređaj)
-    , m_fmNaslovni(m_naslovni, &uređaj)
+    , m_obična(Font(8, QFont::Normal), uređaj)
+    , m_podebljana(Font(8, QFont::Bold), uređaj)
+    , m_naslovna(Font(12, QFont::Bold), uređaj)
+    , m_fm(m_obična.Metrika())
     , m_širina(uređaj.width())
     , m_visina(uređaj.height())
     , m_linija(m_fm.height() * 1.25)
@@ -106,14 +112,6 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     if (u)
         m_decCijena = std::clamp(c, 0, 4);
 
-    // Text is drawn unshaped: no ligatures, so a PDF's text reads back letter for letter.
-    for (QFont *f : {&m_obični, &m_podebljani, &m_naslovni})
-        f->setStyleStrategy(QFont::PreferNoShaping);
-    m_fm = QFontMetricsF(m_obični, &uređaj);
-    m_fmPodebljani = QFontMetricsF(m_podebljani, &uređaj);
-    m_fmNaslovni = QFontMetricsF(m_naslovni, &uređaj);
-    m_linija = m_fm.height() * 1.25;
-
     if (m_def.adresaFirme) {
         izvještaj.FormatirajSekciju6();
         m_nadNaslovom << izvještaj.Tekst(QStringLiteral("AdresaFirme"));
@@ -121,19 +119,15 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     if (izvještaj.ImaTekst(QStringLiteral("Filter")))
         m_podNaslovom << izvještaj.Tekst(QStringLiteral("Filter"));
 
-    Recordset rs = izvještaj.Podaci();
+    const Recordset &rs = izvještaj.Podaci();
     m_redovi.reserve(size_t(std::max(0, rs.RecordCount())));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        QVariantList red;
-        red.reserve(rs.BrojPolja());
-        for (int i = 0; i < rs.BrojPolja(); ++i)
-            red.append(rs.Polje(i));
-        m_redovi.push_back(std::move(red));
-    }
+    for (qsizetype r = 0; r < rs.BrojDržanihRedova(); ++r)
+        if (const QVariantList *red = rs.VrijednostiReda(r))
+            m_redovi.push_back(red);
 
     m_naslov = m_def.vrsta == VrstaPredloska::Tekst ? izvještaj.Tekst(QStringLiteral("Naslov")) : m_def.naslov;
     if (m_def.vrsta == VrstaPredloska::Dokument && !m_redovi.empty()) {
-        const QVariantList &prvi = m_redovi.front();
+        const QVariantList &prvi = *m_redovi.front();
         // Number, shop and year as the document's caption gives them: shop-number/year.
         const int prod = std::max(rs.IndeksPolja(QStringLiteral("Sklad")), rs.IndeksPolja(QStringLiteral("Prod")));
         m_naslov += QStringLiteral(" br. ") + prvi.value(prod).toString() + u'-'
@@ -144,7 +138,7 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     PostaviStupce();
     SložiTijelo();
     // Firm and page number, the lines under them, the title, then the column headers.
-    m_tijelo = m_linija * (1.3 + m_nadNaslovom.size() + m_podNaslovom.size()) + m_fmNaslovni.height() * 1.6;
+    m_tijelo = m_linija * (1.3 + m_nadNaslovom.size() + m_podNaslovom.size()) + m_naslovna.Metrika().height() * 1.6;
     m_poStranici = size_t(std::max(3.0, std::floor((m_visina - m_tijelo) / m_linija)));
     m_razmak = m_fm.averageCharWidth() * 1.5;
     Prelomi();
@@ -165,11 +159,10 @@ void Slagač::Prelomi()
     } while (i < n);
 }
 
-void Slagač::CrtajStupce(QPainter &p, qreal y) const
+void Slagač::CrtajStupce(QPainter &p, TekstStranice &tekst, qreal y) const
 {
-    p.setFont(m_podebljani);
     for (const Stupac &s : m_stupci)
-        Napiši(p, QRectF(s.x + m_razmak / 2, y, s.širina - m_razmak, m_linija), s.poravnanje, s.opis->naslov, m_fmPodebljani);
+        tekst.Napiši(m_podebljana, QRectF(s.x + m_razmak / 2, y, s.širina - m_razmak, m_linija), s.poravnanje, s.opis->naslov);
     p.drawLine(QPointF(0, y + m_linija * 0.95), QPointF(m_širina, y + m_linija * 0.95));
 }
 
@@ -197,7 +190,7 @@ void Slagač::SložiTijelo()
     using V = Linija::Vrsta;
     const Recordset &rs = m_izv.Podaci();
     const auto vidljiv = [this](const QString &objekt) { return objekt.isEmpty() || !m_izv.Skriven(objekt); };
-    const QVariantList prvi = m_redovi.empty() ? QVariantList() : m_redovi.front();
+    const QVariantList prvi = m_redovi.empty() ? QVariantList() : *m_redovi.front();
 
     if (m_def.vrsta == VrstaPredloska::Tekst) {
         PrelomiTekst(m_izv.Tekst(QStringLiteral("Poruka")));
@@ -291,21 +284,10 @@ QString Slagač::Vrijednost(const QVariant &v, O oblik) const
 
 QString Slagač::Ćelija(int red, const Stupac &s) const
 {
-    const QVariantList &r = m_redovi[size_t(red)];
+    const QVariantList &r = *m_redovi[size_t(red)];
     if (s.drugo >= 0) // a line value: quantity times price, in whole cents
         return (Novac::Iz(r.value(s.polje)) * Novac::Iz(r.value(s.drugo))).Zaokruži(2).ULokalniTekst(2, m_lokal);
     return Vrijednost(r.value(s.polje), s.opis->oblik);
-}
-
-void Slagač::Napiši(QPainter &p, const QRectF &r, Qt::Alignment poravnanje, const QString &tekst, const QFontMetricsF &fm) const
-{
-    if (tekst.isEmpty())
-        return;
-    // Measured only when it might not fit: most cells are short.
-    QString t = tekst;
-    if (t.size() * fm.averageCharWidth() * 1.4 > r.width() && fm.horizontalAdvance(t) > r.width())
-        t = fm.elidedText(t, Qt::ElideRight, r.width());
-    p.drawText(r, int(poravnanje | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine), t);
 }
 
 void Slagač::Crtaj(QPainter &p, int stranica) const
@@ -313,29 +295,26 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
     using V = Linija::Vrsta;
     const qreal razmak = m_razmak;
     const Stranica &str = m_stranice[size_t(stranica)];
+    TekstStranice tekst(p); // drawn when the page is done
     qreal y = 0;
-    p.setFont(m_podebljani);
-    Napiši(p, QRectF(0, y, m_širina * 0.75, m_linija), Qt::AlignLeft, m_izv.Tekst(QStringLiteral("NazivFirme")), m_fmPodebljani);
-    p.setFont(m_obični);
-    Napiši(p, QRectF(m_širina * 0.75, y, m_širina * 0.25, m_linija), Qt::AlignRight,
-           QStringLiteral("Stranica %1 od %2").arg(stranica + 1).arg(BrojStranica()), m_fm);
+    tekst.Napiši(m_podebljana, QRectF(0, y, m_širina * 0.75, m_linija), Qt::AlignLeft, m_izv.Tekst(QStringLiteral("NazivFirme")));
+    tekst.Napiši(m_obična, QRectF(m_širina * 0.75, y, m_širina * 0.25, m_linija), Qt::AlignRight,
+                 QStringLiteral("Stranica %1 od %2").arg(stranica + 1).arg(BrojStranica()));
     y += m_linija;
     for (const QString &z : m_nadNaslovom) {
-        Napiši(p, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, z, m_fm);
+        tekst.Napiši(m_obična, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, z);
         y += m_linija;
     }
-    p.setFont(m_naslovni);
-    Napiši(p, QRectF(0, y, m_širina, m_fmNaslovni.height() * 1.6), Qt::AlignHCenter, m_naslov, m_fmNaslovni);
-    y += m_fmNaslovni.height() * 1.6;
-    p.setFont(m_obični);
+    tekst.Napiši(m_naslovna, QRectF(0, y, m_širina, m_naslovna.Metrika().height() * 1.6), Qt::AlignHCenter, m_naslov);
+    y += m_naslovna.Metrika().height() * 1.6;
     for (const QString &z : m_podNaslovom) {
-        Napiši(p, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, z, m_fm);
+        tekst.Napiši(m_obična, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, z);
         y += m_linija;
     }
 
     y = m_tijelo;
     if (str.stupci) {
-        CrtajStupce(p, y);
+        CrtajStupce(p, tekst, y);
         y += m_linija;
     }
     const Stupac *zadnjiStupac = m_stupci.empty() ? nullptr : &m_stupci.back();
@@ -347,50 +326,43 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
         case V::Razmak:
             break;
         case V::Stupci:
-            CrtajStupce(p, y);
+            CrtajStupce(p, tekst, y);
             break;
         case V::Par:
-            p.setFont(m_obični);
-            Napiši(p, QRectF(0, y, m_širina * 0.2, m_linija), Qt::AlignLeft, l.a, m_fm);
-            Napiši(p, QRectF(m_širina * 0.2, y, m_širina * 0.8, m_linija), Qt::AlignLeft, l.b, m_fm);
+            tekst.Napiši(m_obična, QRectF(0, y, m_širina * 0.2, m_linija), Qt::AlignLeft, l.a);
+            tekst.Napiši(m_obična, QRectF(m_širina * 0.2, y, m_širina * 0.8, m_linija), Qt::AlignLeft, l.b);
             break;
         case V::Red:
-            p.setFont(m_obični);
             for (const Stupac &s : m_stupci)
-                Napiši(p, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje, Ćelija(l.red, s), m_fm);
+                tekst.Napiši(m_obična, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje, Ćelija(l.red, s));
             break;
         case V::Zbroj: {
-            p.setFont(m_podebljani);
             p.drawLine(QPointF(0, y), QPointF(m_širina, y));
-            Napiši(p, QRectF(0, y, m_širina * 0.2, m_linija), Qt::AlignLeft, QStringLiteral("Ukupno:"), m_fmPodebljani);
+            tekst.Napiši(m_podebljana, QRectF(0, y, m_širina * 0.2, m_linija), Qt::AlignLeft, QStringLiteral("Ukupno:"));
             for (const Stupac &s : m_stupci) {
                 if (!s.opis->zbroj)
                     continue;
                 Novac zbroj;
-                for (const QVariantList &r : m_redovi)
-                    zbroj += Novac::Iz(r.value(s.polje));
-                Napiši(p, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje, zbroj.ULokalniTekst(2, m_lokal), m_fmPodebljani);
+                for (const QVariantList *r : m_redovi)
+                    zbroj += Novac::Iz(r->value(s.polje));
+                tekst.Napiši(m_podebljana, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje, zbroj.ULokalniTekst(2, m_lokal));
             }
             break;
         }
         case V::Iznos:
-            p.setFont(m_podebljani);
-            Napiši(p, QRectF(0, y, xIznosa - razmak, m_linija), Qt::AlignRight, l.a, m_fmPodebljani);
-            Napiši(p, QRectF(xIznosa + razmak / 2, y, širinaIznosa - razmak, m_linija), Qt::AlignRight, l.b, m_fmPodebljani);
+            tekst.Napiši(m_podebljana, QRectF(0, y, xIznosa - razmak, m_linija), Qt::AlignRight, l.a);
+            tekst.Napiši(m_podebljana, QRectF(xIznosa + razmak / 2, y, širinaIznosa - razmak, m_linija), Qt::AlignRight, l.b);
             break;
         case V::NaslovBloka:
-            p.setFont(m_podebljani);
-            Napiši(p, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, l.a, m_fmPodebljani);
+            tekst.Napiši(m_podebljana, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, l.a);
             break;
         case V::RedRekapitulacije:
-            p.setFont(m_obični);
             for (int k = 0; k < l.stupci.size(); ++k)
-                Napiši(p, QRectF(m_širina * 0.15 * k, y, m_širina * 0.15 - razmak, m_linija), k == 0 ? Qt::AlignLeft : Qt::AlignRight,
-                       l.stupci[k], m_fm);
+                tekst.Napiši(m_obična, QRectF(m_širina * 0.15 * k, y, m_širina * 0.15 - razmak, m_linija), k == 0 ? Qt::AlignLeft : Qt::AlignRight,
+                             l.stupci[k]);
             break;
         case V::Tekst:
-            p.setFont(m_obični);
-            Napiši(p, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, l.a, m_fm);
+            tekst.Napiši(m_obična, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, l.a);
             break;
         }
     }

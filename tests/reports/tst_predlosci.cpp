@@ -10,8 +10,11 @@
 #include "core/pokretanje/DefVarijabli.h"
 
 #include "RadSaBazom.h"
+#include "Tekst.h"
 
 #include <QTemporaryDir>
+
+#include <cmath>
 
 class TestPredlosci : public TestPrograma {
     Q_OBJECT
@@ -163,6 +166,34 @@ private slots:
         QVERIFY(!t.contains(QStringLiteral("Zavisni troškovi 3")));
         QCOMPARE(t.contains(QStringLiteral("Ulazni porez")), fbih);
         QCOMPARE(t.contains(QStringLiteral("Marža")), !fbih);
+    }
+
+    // Names drawn from their glyphs and names only the text engine draws (a letter outside the
+    // Latin ones, a soft hyphen) sit in the same boxes: a too long name is cut with an ellipsis
+    // before the next column, and the amounts of a column end at one edge.
+    void cellsKeepTheirBoxes()
+    {
+        const QString dugi = QStringLiteral("Čokolada s lješnjacima i bademima, pakiranje od dvadeset komada, poklon-kutija");
+        const QStringList nazivi{QStringLiteral("Sok"), dugi, QStringLiteral("Ωmega čaj"), QStringLiteral("ka\u00ADva")};
+        QList<QVariantMap> redovi;
+        for (int i = 0; i < nazivi.size(); ++i)
+            redovi.append({{"NazivMat", nazivi[i]}, {"JedMjere", "kom"}, {"Količina", 1}, {"VeleProdCj", std::pow(10, i) + 0.5}});
+        auto izv = Izvještaj::Novi(QStringLiteral("CRPOSPrijemnica"));
+        QVERIFY(izv->SetDataSource(ZapisiPredloška(QStringLiteral("CRPOSPrijemnica"), redovi)).Uspjeh());
+        const QStringList linije = TekstPDF(PDF(*izv)).split(u'\n');
+        QList<qsizetype> krajevi;
+        for (const QString &očekivano : {QStringLiteral("Sok "), dugi.left(20), QStringLiteral("Ωmega čaj "), QStringLiteral("kava ")}) {
+            const auto l = std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(očekivano); });
+            QVERIFY2(l != linije.end(), qPrintable(očekivano));
+            QVERIFY2(l->contains(QStringLiteral(" kom ")), qPrintable(*l));
+            const QString t = Tekst::RTrim(*l);
+            QVERIFY2(t.endsWith(QStringLiteral(",50")), qPrintable(t));
+            krajevi.append(t.size());
+        }
+        const QString dugaLinija = *std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(dugi.left(20)); });
+        QVERIFY2(!dugaLinija.contains(dugi) && dugaLinija.contains(QStringLiteral("… ")), qPrintable(dugaLinija));
+        for (qsizetype k : krajevi) // one character's play for the reader's rounding
+            QVERIFY2(std::abs(k - krajevi.first()) <= 1, qPrintable(QString::number(k - krajevi.first())));
     }
 
     void headerAmountsOnceAndFormulaDecimals()
