@@ -1,5 +1,6 @@
 #include "documents/incoming/LogikaObrasca.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "documents/lists/StanjeDokumenta.h"
 
 #include "Poruke.h"
 
@@ -32,7 +33,7 @@ void LogikaObrasca::ObrišiRed(Recordset &rs)
     if (baza.SpremiRecordset(DefVarijabli::ConString, rs))
         return;
     if (baza.Vrsta() == VrstaGreške::UVezi)
-        Poruke::Prikaži(QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!"), Poruke::Ikona::Upozorenje);
+        Poruke::Prikaži(StanjeDokumenta::PorukaUVezi(), Poruke::Ikona::Upozorenje);
     else
         Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + baza.OpisGreške(), Poruke::Ikona::Upozorenje);
 }

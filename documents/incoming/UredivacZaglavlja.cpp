@@ -2,6 +2,7 @@
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/sifarnici/PoljeSifre.h"
+#include "documents/lists/StanjeDokumenta.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/clsMalSt.h"
 #include "documents/procedures/BrojeviDokumenata.h"
@@ -137,6 +138,7 @@ void UređivačZaglavlja::PopuniIzZapisa()
     const Recordset &rs = *rsZapisi;
     polja.PostaviTekst(GodinaKnj, QString::number(DefVarijabli::GodinaKnj));
     const VrstaDokumenta *vrsta = VrstaDokumentaZaTip(TipDokumenta());
+    m_izvorniKljuč = {qint32(rs.Polje(vrsta->stupacBroja).toLongLong()), qint32(rs.Polje(vrsta->stupacSkladišta).toLongLong())};
     const QVariant broj = rs.Polje(vrsta->stupacBroja);
     if (!broj.isNull() && broj.isValid())
         polja.PostaviTekst(Broj, QString::number(broj.toLongLong()));
@@ -215,8 +217,13 @@ IshodProvjere UređivačZaglavlja::ProvjeriPolje(const QString &ime)
         Komitenti &k = *p.komponenta;
         const PoljeŠifre::Ishod ishod = PoljeŠifre::Provjeri(k, polja.Tekst(ime), m_tipRada == ::TipRada::Filtriranje,
                                                             [&] { return k.Prikaži(vlasnik); });
-        if (ishod == PoljeŠifre::Ishod::KakoJeUpisano)
+        if (ishod == PoljeŠifre::Ishod::KakoJeUpisano) {
+            // The box names no partner (an emptied box included): none is held for the filter.
+            if (k.Pronađen())
+                k.PostaviŠifru(0);
+            polja[ime].naziv = k.Naziv();
             return {};
+        }
         if (ishod == PoljeŠifre::Ishod::Ostaje)
             return {false, ime};
         PostaviŠifru(p);
@@ -256,6 +263,17 @@ IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
     provjere += Provjere();
     if (const std::optional<QString> fokus = PrvaNeispravna(provjere))
         return {false, *fokus == Broj && !polja[Broj].omogućeno ? QString() : *fokus};
+    const qint32 broj = *BrojDokumenta(polja.Tekst(Broj).trimmed());
+    const VrstaDokumenta *vrsta = VrstaDokumentaZaTip(TipDokumenta());
+    // Items name their header by its key: a header that has items keeps it.
+    if (m_tipRada == ::TipRada::Izmjena && m_izvorniKljuč) {
+        const qint32 skladište = Trgovina() ? Trgovina()->komponenta->Šifra() : m_izvorniKljuč->second;
+        if ((broj != m_izvorniKljuč->first || skladište != m_izvorniKljuč->second)
+            && StanjeDokumenta::ImaStavki(*vrsta, m_izvorniKljuč->first, m_izvorniKljuč->second)) {
+            Poruke::Prikaži(StanjeDokumenta::PorukaUVezi(), Poruke::Ikona::Upozorenje);
+            return {false, polja[Broj].omogućeno ? Broj : QString()};
+        }
+    }
     Upozorenja();
 
     Recordset &rs = *rsZapisi;
@@ -263,8 +281,6 @@ IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
         rs.AddNew();
         m_dodanRed = true;
     }
-    const qint32 broj = *BrojDokumenta(polja.Tekst(Broj).trimmed());
-    const VrstaDokumenta *vrsta = VrstaDokumentaZaTip(TipDokumenta());
     rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
     rs.PostaviPolje(vrsta->stupacBroja, broj);
     rs.PostaviPolje(QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj);

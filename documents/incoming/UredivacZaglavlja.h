@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class UređivačZaglavlja : public LogikaObrasca {
 public:
@@ -79,4 +81,5 @@ private:
     void PostaviŠifru(const PartnerskoPolje &p);
     mutable QList<PartnerskoPolje> m_šifre;
     bool m_dodanRed = false; // mode 1: the new row is already in the recordset (a failed write kept it)
+    std::optional<std::pair<qint32, qint32>> m_izvorniKljuč; // modes 2 and 4: number and shop as read
 };

@@ -1,5 +1,7 @@
 #include "PorukeDokumenata.h"
 
+#include "StanjeDokumenta.h"
+
 #include "Poruke.h"
 #include "RadSaBazom.h"
 
@@ -8,7 +10,7 @@ namespace PorukeDokumenata {
 void GreškaBrisanja(const Greška &greška)
 {
     Poruke::Prikaži(greška.broj == cRadSaBazom::GreškaUVezi
-                        ? QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!")
+                        ? StanjeDokumenta::PorukaUVezi()
                         : QString::number(greška.broj) + QStringLiteral(" - ") + greška.tekst,
                     Poruke::Ikona::Informacija);
 }

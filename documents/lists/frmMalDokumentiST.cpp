@@ -6,6 +6,7 @@
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "rights/PravaDokumenta.h"
+#include "StanjeDokumenta.h"
 #include "TvornicaUredivaca.h"
 
 #include <QAction>
@@ -146,21 +147,14 @@ void frmMalDokumentiST::OsvjeziZapise()
 
 bool frmMalDokumentiST::Prebačen() const
 {
-    Recordset z;
-    DefVarijabli::oRadSaBazom().OtvoriRecordset(
-        DefVarijabli::ConString,
-        QStringLiteral("SELECT Knjižen FROM %1 WHERE GodinaKnj = ? AND %2 = ? AND BrojPoduzeca = ? AND %3 = ?")
-            .arg(m_vrsta->tablicaZaglavlja, m_vrsta->stupacBroja, m_vrsta->stupacSkladišta),
-        z, -1, 0, {DefVarijabli::GodinaKnj, TekBrojDokumenta, DefVarijabli::BrojPoduzeća, BrojSkladišta});
-    return z.Polje(0).toBool();
+    return StanjeDokumenta::Prebačen(*m_vrsta, TekBrojDokumenta, BrojSkladišta);
 }
 
 bool frmMalDokumentiST::MijenjanjeDopušteno()
 {
     if (!Prebačen())
         return true;
-    Poruke::Prikaži(QStringLiteral("Dokument je prebačen u trg.knjigu na malo i evidenciju poreza. Stavke se ne mogu mijenjati!"),
-                    Poruke::Ikona::Informacija);
+    Poruke::Prikaži(StanjeDokumenta::PorukaPrebačenog(), Poruke::Ikona::Informacija);
     return false;
 }
 
