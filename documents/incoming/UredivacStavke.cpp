@@ -2,6 +2,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/sifarnici/PoljeSifre.h"
 #include "documents/lists/PregledZaglavlja.h"
+#include "documents/lists/StanjeDokumenta.h"
 #include "documents/lists/VrsteDokumenata.h"
 
 #include "KljuceviPostavki.h"
@@ -15,6 +16,39 @@ UređivačStavke::UređivačStavke() = default;
 Polje UređivačStavke::PoljeIznosa(const QString &ime, const QString &natpis)
 {
     return {ime, natpis, VrstaPolja::Broj};
+}
+
+Polje UređivačStavke::PoljeRezultata(const QString &ime, const QString &natpis)
+{
+    Polje p{ime, natpis, VrstaPolja::Broj};
+    p.decimala = 2;
+    p.zaključano = true;
+    p.omogućeno = false;
+    return p;
+}
+
+UređivačStavke::NulaNaIzlasku UređivačStavke::NulaKoličine()
+{
+    return {Količina, QStringLiteral("Nije upisana količina!"), Poruke::Ikona::Upozorenje, false};
+}
+
+UređivačStavke::NulaNaIzlasku UređivačStavke::NulaCijene(const QString &polje)
+{
+    return {polje, QStringLiteral("Cijena ne može biti nula!"), Poruke::Ikona::Informacija, true};
+}
+
+bool UređivačStavke::IzračunajIznos()
+{
+    for (const KorakIzračuna &k : Izračun()) {
+        const std::optional<Novac> v = k.vrijednost();
+        if (!v) {
+            Poruke::Prikaži(QStringLiteral("Desila se greška: ") + DioPorukeIzračuna()
+                            + QStringLiteral("Rezultat je izvan dopuštenog raspona."));
+            return false;
+        }
+        polja.PostaviIznos(k.polje, *v);
+    }
+    return true;
 }
 
 void UređivačStavke::DodajPolja(const QString &natpisBroja, const QList<Polje> &vlastitaPrije, const QList<Polje> &vlastitaPoslije)
@@ -76,8 +110,11 @@ QString UređivačStavke::PrvaAktivacija()
     m_tarifa.Operater = DefVarijabli::ImeOperatera;
     m_tarifa.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
 
+    m_dokumentPrebačen = StanjeDokumenta::Prebačen(*VrstaDokumentaZaTip(TipDokumenta()), TekBrojDokumenta, BrojSkladišta);
     QString fokus;
-    if (m_tipRada == ::TipRada::Upis) {
+    if (m_tipRada == ::TipRada::Upis && m_dokumentPrebačen) {
+        SetEdit(false);
+    } else if (m_tipRada == ::TipRada::Upis) {
         // A new item starts with the tariff of the last saved one, or with the tariff picker.
         polja.PostaviTekst(Tarifa, KljučeviPostavki::MalPorSif().Pročitaj());
         // After the picker the focus is in the tariff box.
@@ -107,12 +144,12 @@ QString UređivačStavke::PrvaAktivacija()
         tekst(Tarifa, QStringLiteral("TBroj"));
         m_tarifa.PostaviTBroj(polja.Tekst(Tarifa).trimmed());
         polja[Tarifa].naziv = m_tarifa.NazivSaStopom();
-        if (m_proknjižena)
+        if (SamoPrikaz())
             SetEdit(false);
         else
             NakonPopunjavanja();
     }
-    if (m_tipRada == ::TipRada::Brisanje || m_proknjižena)
+    if (m_tipRada == ::TipRada::Brisanje || SamoPrikaz())
         return GumbSpremi;
     return fokus;
 }
@@ -133,13 +170,23 @@ IshodProvjere UređivačStavke::ProvjeriTarifu()
 
 IshodProvjere UređivačStavke::ProvjeriPolje(const QString &ime)
 {
-    if (m_proknjižena)
+    if (SamoPrikaz())
         return {};
     if (ime == Naziv)
         return {!polja.Tekst(Naziv).trimmed().isEmpty(), {}};
     if (ime == Tarifa)
         return ProvjeriTarifu();
-    return ProvjeriPoljeVrste(ime);
+    for (const NulaNaIzlasku &n : NuleNaIzlasku())
+        if (n.polje == ime && polja.Iznos(ime).JeNula()) {
+            Poruke::Prikaži(n.poruka, n.ikona);
+            if (n.izračunaj)
+                IzračunajIznos();
+            return {false, ime};
+        }
+    const IshodProvjere ishod = ProvjeriPoljeVrste(ime);
+    if (ishod.prolazi && polja.Ima(ime) && polja[ime].vrsta == VrstaPolja::Broj)
+        IzračunajIznos();
+    return ishod;
 }
 
 void UređivačStavke::PromjenaTeksta(const QString &ime)
@@ -153,7 +200,7 @@ void UređivačStavke::PromjenaTeksta(const QString &ime)
 
 QString UređivačStavke::UzmiArtikal(int red)
 {
-    if (red < 0 || red >= m_artikli.size() || m_proknjižena)
+    if (red < 0 || red >= m_artikli.size() || SamoPrikaz())
         return {};
     const RedArtikla a = m_artikli[red];
     if (a.poruka || a.cijena.isEmpty())
@@ -167,7 +214,7 @@ QString UređivačStavke::UzmiArtikal(int red)
 
 QString UređivačStavke::Izbor(const QString &ime)
 {
-    if (m_proknjižena || !polja[ime].omogućeno)
+    if (SamoPrikaz() || !polja[ime].omogućeno)
         return {};
     if (ime == Naziv) {
         m_indeks.IzaberiNaziv(polja.Tekst(Naziv));
@@ -192,8 +239,8 @@ QString UređivačStavke::Izbor(const QString &ime)
 
 IshodSpremanja UređivačStavke::Spremi()
 {
-    if (m_proknjižena) {
-        Poruke::Prikaži(PorukaProknjižene, Poruke::Ikona::Upozorenje);
+    if (SamoPrikaz()) {
+        Poruke::Prikaži(m_dokumentPrebačen ? StanjeDokumenta::PorukaPrebačenog() : PorukaProknjižene, Poruke::Ikona::Upozorenje);
         return {false, {}};
     }
     if (m_tipRada == ::TipRada::Brisanje) {

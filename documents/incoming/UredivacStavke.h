@@ -5,12 +5,16 @@
 // order, the save into the items window's recordset (the editor stays open when the write
 // fails, and the price index is written only after the item was) and the delete. A posted item
 // is shown as stored and can be neither saved nor deleted. A kind gives its boxes, columns,
-// captions, checks and calculations.
+// captions, checks and calculations: its line result (a product of quantity and price and the
+// like) is computed into locked result boxes as the boxes are left. The items of a document
+// transferred into the trade book are only shown, as posted items are.
 #include "documents/incoming/IndeksCijena.h"
 #include "documents/incoming/LogikaObrasca.h"
 #include "documents/procedures/TrazenjeArtikala.h"
 #include "core/sifarnici/Komitenti.h"
 #include "core/sifarnici/TarifePoreza.h"
+
+#include "Poruke.h"
 
 #include <QStringList>
 #include <functional>
@@ -48,6 +52,13 @@ public:
     // Takes a row of the list (a message row or no row: nothing); returns the field that gets the focus.
     QString UzmiArtikal(int red);
     bool Proknjižena() const { return m_proknjižena; }
+    // The document of the item was transferred into the trade book: the item is only shown.
+    bool DokumentPrebačen() const { return m_dokumentPrebačen; }
+
+    // The line result: the kind's steps into its result boxes. A step outside the money range
+    // stops it with "Desila se greška: ", the kind's middle part and the reason (OK only, no
+    // icon); the boxes set before it keep their values. False after such a failure.
+    bool IzračunajIznos();
 
     const TarifePoreza &TrenutnaTarifa() const { return m_tarifa; }
 
@@ -69,12 +80,37 @@ protected:
     // The kind's own checks of a field that loses the focus.
     virtual IshodProvjere ProvjeriPoljeVrste(const QString &ime) { Q_UNUSED(ime); return {}; }
     // After the tariff was loaded (leaving its box, a pick), after an existing item was shown,
-    // and before the checks of a save.
-    virtual void NakonTarife() {}
-    virtual void NakonPopunjavanja() {}
+    // and before the checks of a save. The first two compute the line unless a kind costs otherwise.
+    virtual void NakonTarife() { IzračunajIznos(); }
+    virtual void NakonPopunjavanja() { IzračunajIznos(); }
     virtual void PrijeSpremanja() {}
 
+    // A step of the line result: a result box and its value from the boxes (nullopt: outside the
+    // money range). Leaving any number box computes them in order.
+    struct KorakIzračuna {
+        QString polje;
+        std::function<std::optional<Novac>()> vrijednost;
+    };
+    virtual QList<KorakIzračuna> Izračun() { return {}; }
+    // The middle of the failure message (" u izračunavanju ukupnog iznosa. ").
+    virtual QString DioPorukeIzračuna() const { return {}; }
+
+    // A box that can't be left at zero: its message and icon; izračunaj: the line is computed
+    // all the same.
+    struct NulaNaIzlasku {
+        QString polje;
+        QString poruka;
+        Poruke::Ikona ikona = Poruke::Ikona::Upozorenje;
+        bool izračunaj = false;
+    };
+    virtual QList<NulaNaIzlasku> NuleNaIzlasku() const { return {}; }
+    // The usual two: the quantity ("Nije upisana količina!") and a price box ("Cijena ne može biti nula!").
+    static NulaNaIzlasku NulaKoličine();
+    static NulaNaIzlasku NulaCijene(const QString &polje);
+
     static Polje PoljeIznosa(const QString &ime, const QString &natpis);
+    // A locked box that shows a line result with two decimals.
+    static Polje PoljeRezultata(const QString &ime, const QString &natpis);
     // The fields every item editor has, around the kind's own (vlastita) in tab order: name,
     // unit, quantity, then vlastitaPrije, the tariff, vlastitaPoslije, then the document's boxes.
     void DodajPolja(const QString &natpisBroja, const QList<Polje> &vlastitaPrije, const QList<Polje> &vlastitaPoslije);
@@ -83,6 +119,8 @@ protected:
     Novac Stopa() const { return m_tarifa.Stopa(); }
 
 private:
+    // A posted item or a transferred document: shown, never written.
+    bool SamoPrikaz() const { return m_proknjižena || m_dokumentPrebačen; }
     IshodProvjere ProvjeriTarifu();
     void PrikažiTarifu();
 
@@ -92,5 +130,6 @@ private:
     QList<RedArtikla> m_artikli;
     int m_verzijaArtikala = 0;
     bool m_proknjižena = false;
+    bool m_dokumentPrebačen = false;
     bool m_dodanRed = false;
 };
