@@ -6,6 +6,7 @@
 #include "StrukturaDokumenata.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/incoming/StrukturaIndeksaCijena.h"
+#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/incoming/UredivaciPrijema.h"
 #include "posting/StrukturaNaloga.h"
 #include "documents/procedures/IspisDokumenta.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     RegistrirajStrukturuKnjiga();
     RegistrirajUređivačePrijema();
     ProcMal::RegistrirajIspisDokumenata();
+    RegistrirajUređivačePovrataIInventura();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

@@ -1,0 +1,9 @@
+#include "documents/counts/UredivaciPovrataIInventura.h"
+#include "documents/counts/frmMalPovratKupcaPregled.h"
+#include "documents/lists/TvornicaUredivaca.h"
+#include "documents/lists/VrsteDokumenata.h"
+
+void RegistrirajUređivačePovrataIInventura()
+{
+    TvornicaUređivača::RegistrirajZaglavlje(TipDokumenta::PovratKupca, [] { return std::make_unique<frmMalPovratKupcaPregled>(); });
+}
