@@ -21,21 +21,37 @@ void OpćaGreška(const QString &opis)
     Poruke::PrikažiGrešku(QStringLiteral("\n") + opis, Poruke::Ikona::Upozorenje);
 }
 
-// The document's header and items, one row per item in entry order. False after the message.
+// The document's header and items, one row per item in entry order; with polja only those
+// fields, in no order (the transfer's reading). False after the message.
 bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
-                    Recordset &rs)
+                    Recordset &rs, const QStringList &polja = {})
 {
     const QString a = v.aliasIspisa + u'.';
-    const QString sql = izgled.izvor
-                        + QStringLiteral("WHERE (%1BrojPoduzeca=?) AND (%1%2=?) AND (%1GODINAKNJ=?)  AND (%1%3=?) "
-                                         "ORDER BY RS.REDNIBROJ ")
-                              .arg(a, v.stupacBroja, v.stupacSkladišta);
+    QString sql = izgled.izvor
+                  + QStringLiteral("WHERE (%1BrojPoduzeca=?) AND (%1%2=?) AND (%1GODINAKNJ=?)  AND (%1%3=?) ")
+                        .arg(a, v.stupacBroja, v.stupacSkladišta);
+    if (polja.isEmpty())
+        sql += QStringLiteral("ORDER BY RS.REDNIBROJ ");
+    else
+        sql = QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D");
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     if (baza.OtvoriRecordset(DefVarijabli::ConString, sql, rs, -1, 0, {DefVarijabli::BrojPoduzeća, broj, godina, skladište}))
         return true;
     Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
                     Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
     return false;
+}
+
+// The fields the transfer reads: the header's mark, date and texts, each item's tariff, rate,
+// quantity and value.
+QStringList PoljaPrijenosa(const VrstaDokumenta &v)
+{
+    QStringList p{QStringLiteral("Knjižen"), v.poljeDatumaIspisa, QStringLiteral("Tbroj"), QStringLiteral("STOPAPP"),
+                  QStringLiteral("Količina"), v.poljeVrijednostiRekapitulacije};
+    for (const QString &polje : QStringList{v.poljePrimaIspisa, v.poljeOtpremniceIspisa} + v.poljaDobavljačaIspisa)
+        if (!polje.isEmpty())
+            p.append(polje);
+    return p;
 }
 
 // What the transfer takes from the first row (every row repeats the header).
@@ -143,7 +159,7 @@ bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
     {
         KursorČekanja kursor;
         // The full receipt's rows: no supplier's place is needed to book it.
-        if (!UčitajDokument(*v, v->Izgled(2), broj, skladište, godina, rs))
+        if (!UčitajDokument(*v, v->Izgled(2), broj, skladište, godina, rs, PoljaPrijenosa(*v)))
             return false;
         if (rs.RecordCount() == 0) {
             OpćaGreška(QStringLiteral("Dokument nema stavki za prijenos."));
