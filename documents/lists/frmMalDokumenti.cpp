@@ -22,6 +22,7 @@
 namespace {
 
 frmMalDokumenti::PrijenosDokumenta g_prijenos;
+frmMalDokumenti::IspisDokumenta g_ispis;
 
 // The key of a list row: number, shop and year, in the order of the list's first columns.
 const QStringList KljučReda{QStringLiteral("Broj"), QStringLiteral("Prod"), QStringLiteral("God")};
@@ -62,6 +63,18 @@ QString frmMalDokumenti::KljučPostavki() const
 void frmMalDokumenti::PostaviPrijenosDokumenta(PrijenosDokumenta prijenos)
 {
     g_prijenos = std::move(prijenos);
+}
+
+void frmMalDokumenti::PostaviIspisDokumenta(IspisDokumenta ispis)
+{
+    g_ispis = std::move(ispis);
+}
+
+void frmMalDokumenti::IspišiOdabrani(int izgled)
+{
+    const QVariantList ključ = Model()->Ključ(OdabraniRed());
+    if (ključ.size() == 3 && g_ispis)
+        g_ispis(m_tip, qint32(ključ[0].toLongLong()), qint32(ključ[1].toLongLong()), izgled, qint16(ključ[2].toInt()));
 }
 
 void frmMalDokumenti::PrebaciZapis()

@@ -53,6 +53,12 @@ public:
     static void PostaviPrijenosDokumenta(PrijenosDokumenta prijenos);
     // Transfers the selected row's own document (its year included) and reloads after a booking.
     void PrebaciZapis();
+    // The print of one document, set by the retail procedures: gets the row's kind, number,
+    // shop, the layout (goods receipts 0, 1, 2) and the row's year.
+    using IspisDokumenta = std::function<bool(int tip, qint32 broj, qint32 skladište, int izgled, qint16 godina)>;
+    static void PostaviIspisDokumenta(IspisDokumenta ispis);
+    // Prints the selected row's own document in the layout; nothing without a selected row.
+    void IspišiOdabrani(int izgled);
 
 protected:
     void NaredbaNovi() override { NoviZapis(); }

@@ -181,6 +181,9 @@ bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
 void RegistrirajIspisDokumenata()
 {
     frmMalDokumentiST::PostaviIspisDokumenta([](int tip, qint32 broj, qint32 skladište) { IspišiDokument(tip, broj, skladište, 0); });
+    frmMalDokumenti::PostaviIspisDokumenta([](int tip, qint32 broj, qint32 skladište, int izgled, qint16 godina) {
+        return IspišiDokument(tip, broj, skladište, izgled, godina);
+    });
     frmMalDokumenti::PostaviPrijenosDokumenta(
         [](int tip, qint32 broj, qint32 skladište, qint16 godina) { return PrebaciDokument(tip, broj, skladište, godina); });
 }

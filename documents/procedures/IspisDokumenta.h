@@ -16,7 +16,8 @@ bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled = 0, qi
 // The transfer of that document into the books without printing it. True when it was booked now.
 bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina = 0);
 
-// Wires the print of the items window and the transfer of the document list to these two.
+// Wires the prints of the document list (frmMalDokumenti::IspišiOdabrani) and of the items
+// window and the list's transfer (F10) to these two.
 void RegistrirajIspisDokumenata();
 
 } // namespace ProcMal

@@ -196,8 +196,9 @@ private slots:
                  QStringLiteral("Otpis-kalo 3-5/2023"));
     }
 
-    // F10 in the list transfers the selected row's document and reloads; its items window
-    // prints its document through the same routine.
+    // F10 in the list transfers the selected row's document and reloads, the list prints the
+    // selected row's document, and its items window prints its document, all through the same
+    // routines.
     void listaIStavke_data() { DodajPogone(); }
     void listaIStavke()
     {
@@ -238,6 +239,12 @@ private slots:
             QVERIFY(lista->TipkaPrijenos());
             QVERIFY(poruke.Tekstovi().value(0).contains(QStringLiteral("je već prebačen")));
         }
+        SkriptiraniDijalozi izListe;
+        Prikazano p;
+        Pregledaj(izListe, p);
+        lista->IspišiOdabrani(0);
+        QCOMPARE(p.naslov, QStringLiteral("Ispis nivelacije br. 3-4/2024"));
+        QCOMPARE(p.predložak, QStringLiteral("CRMalNivelacija"));
         delete lista;
 
         frmMalDokumentiST stavke;
@@ -245,10 +252,10 @@ private slots:
         stavke.TekBrojDokumenta = 4;
         stavke.BrojSkladišta = 3;
         SkriptiraniDijalozi dijalozi;
-        Prikazano p;
-        Pregledaj(dijalozi, p);
+        Prikazano izStavki;
+        Pregledaj(dijalozi, izStavki);
         stavke.IspišiZapise();
-        QCOMPARE(p.naslov, QStringLiteral("Ispis nivelacije br. 3-4/2024"));
+        QCOMPARE(izStavki.naslov, QStringLiteral("Ispis nivelacije br. 3-4/2024"));
     }
 
     // The printed receipt as a PDF: read back, it carries the firm, the items and the recap.
