@@ -138,6 +138,8 @@ void TestKnjizenjeVrsta::primjerPrimopredajnice()
     // Received by shop 101, and given by another shop with a value that rounds to nothing.
     BazaNaloga::DodajPrimopredajnicu(conn, {205, 101, 8, {2024, 3, 16}, 20}, {{2, 10, "B"}});
     BazaNaloga::DodajPrimopredajnicu(conn, {10001, 20002, 99999, {2024, 3, 17}, 0.004}, {{1, 11.70, "A"}});
+    // Without items: its goods lines alone.
+    BazaNaloga::DodajPrimopredajnicu(conn, {300, 400, 1, {2024, 3, 18}, 50}, {});
 
     // Shop 101 chosen: only what it gave.
     ZahtjevNaloga z = BazaNaloga::Zahtjev();
@@ -169,7 +171,20 @@ void TestKnjizenjeVrsta::primjerPrimopredajnice()
                                                  L("2400", dugi, PrimPorez, "6600", "0.00", "-1.70", 0, 20002),
                                                  L("2400", dugi, PrimPorez, "6600", "0.00", "1.70", 0, 10001),
                                              }));
+    QCOMPARE(BazaNaloga::Retci(conn, "300-1/2024-400"), (QStringList{
+                                                            L("6600", "300-1/2024-400", PrimRoba, "6600", "-50.00", "0.00", 300, 400),
+                                                            L("6600", "300-1/2024-400", PrimRoba, "6600", "50.00", "0.00", 400, 300),
+                                                        }));
     QCOMPARE(Neuravnoteženi(conn), QStringList());
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIMOP WHERE Prebačeno = TRUE")), 4L);
+
+    // Unmarking for shop 101 takes back only what it gave.
+    ZahtjevNaloga odznači = z;
+    odznači.knjiženje = false;
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QCOMPARE(GenerirajNalog(odznači), IshodNaloga::Prebačeno);
+    QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT BrojPrimop FROM PPRIMOP WHERE Prebačeno = FALSE")).toInt(), 7);
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIMOP WHERE Prebačeno = TRUE")), 3L);
 }
 
