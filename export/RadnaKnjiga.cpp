@@ -152,8 +152,7 @@ private:
         if (VrijednostiIzvoza::JeBroj(v)) {
             const double d = VrijednostiIzvoza::Broj(v);
             if (std::isfinite(d)) {
-                char znakovi[VrijednostiIzvoza::NajvišeZnakovaBroja];
-                s.širina = std::max(s.širina, VrijednostiIzvoza::TekstBroja(d, znakovi));
+                s.širina = std::max(s.širina, VrijednostiIzvoza::ZnakovaBroja(d));
                 return Provjeri(worksheet_write_number(m_list, red, lxw_col_t(k), d, nullptr));
             }
         } else if (v.typeId() == QMetaType::Bool) {

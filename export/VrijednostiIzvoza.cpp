@@ -74,6 +74,18 @@ int TekstBroja(double d, char (&znakovi)[NajvišeZnakovaBroja])
     return n;
 }
 
+int ZnakovaBroja(double d)
+{
+    if (std::abs(d) < 1e15 && d == std::trunc(d)) { // all its digits, no point, no exponent
+        int n = 1;
+        for (qint64 a = qint64(std::abs(d)); a >= 10; a /= 10)
+            ++n;
+        return n + (d < 0 ? 1 : 0);
+    }
+    char znakovi[NajvišeZnakovaBroja];
+    return TekstBroja(d, znakovi);
+}
+
 DatumIVrijeme DatumIzTeksta(QStringView s)
 {
     const qsizetype n = s.size();

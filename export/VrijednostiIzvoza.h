@@ -21,6 +21,8 @@ constexpr int NajvišeZnakovaBroja = 32;
 // A real number as QString::number(d, 'g', 15) writes it (15 significant digits at most, an
 // exponent below 1e-4 and from 1e15 on), into znakovi; returns the number of characters.
 int TekstBroja(double d, char (&znakovi)[NajvišeZnakovaBroja]);
+// The length of that text (whole numbers counted without writing them).
+int ZnakovaBroja(double d);
 
 // A date with its time of day as the value holds it (kept apart, so that no time zone moves it).
 struct DatumIVrijeme {
