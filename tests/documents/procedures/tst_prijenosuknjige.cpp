@@ -7,6 +7,9 @@
 #include "core/pokretanje/DefVarijabli.h"
 
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace TestBaza;
 using namespace BazaKnjiga;
@@ -225,6 +228,46 @@ private slots:
                               QStringLiteral("5|1|Otpis-kalo 5-1/2024|-8.00|-2.00|0.00")}));
         QCOMPARE(Redova(conn, QStringLiteral("EVIDPOREZA")), 3L);
         QVERIFY(Knjižen(conn, TipDokumenta::Otpis, 3, 2));
+    }
+
+    // Another workplace's transfer in the same shop still open: this one waits for it and
+    // numbers its row after the other's, never the same.
+    void dvaRadnaMjesta_data() { DodajPogone(); }
+    void dvaRadnaMjesta()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        Zaglavlje(conn, TipDokumenta::Prijemnica, 3, 7);
+        std::atomic<int> korak{0};
+        std::thread drugo([&] {
+            cRadSaBazom b;
+            b.OtvoriVezu(conn);
+            b.ZapočniTransakciju();
+            const QString zaključaj = b.DijalektZa(QString()).ZaključajZaPisanje(QStringLiteral("TRGKNJIGANAMALO"));
+            if (!zaključaj.isEmpty())
+                b.IzvršiSQL(QString(), zaključaj);
+            b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž, "
+                                                  "OpisKnjiženja) VALUES (1, 3, 1, ?, 'Drugo mjesto')"),
+                        {Datum});
+            korak = 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            korak = b.PotvrdiTransakciju() ? 2 : -1;
+            b.ZatvoriVezu();
+        });
+        while (korak == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        SkriptiranePoruke poruke;
+        poruke.Odgovori(Poruke::Odgovor::Da);
+        const IshodPrijenosa ishod = ProcMal::PrebaciUEvidPorezaITrgKnjigu(
+            Dokument(TipDokumenta::Prijemnica, 3, 7), Rekapitulacija({{QStringLiteral("1"), N("25"), N("8"), N("2")}}));
+        drugo.join();
+        QCOMPARE(korak.load(), 2);
+        QCOMPARE(ishod, IshodPrijenosa::Prebačen);
+        QCOMPARE(Redovi(conn, QStringLiteral("TRGKNJIGANAMALO"), {QStringLiteral("BrojProd"), QStringLiteral("RedniBroj"),
+                                                                  QStringLiteral("OpisKnjiženja")}),
+                 (QStringList{QStringLiteral("3|1|Drugo mjesto"),
+                              QStringLiteral("3|2|Prijemnica 3-7/2024 Rn.:OTP-1 Dob: 20 Dobavljač d.o.o.")}));
     }
 
     // Nothing is booked: after No; when a step fails (the transaction rolls back, the mark
