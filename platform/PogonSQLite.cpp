@@ -75,6 +75,9 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
     // A file that is no database opens without complaint; the first read tells.
     if (!SqliteFunkcije::Registriraj(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)
         || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        // Room for a long transaction's pages (taken only as they are needed), so that it does
+        // not write them out and read them back before its commit.
+        || !q.exec(QStringLiteral("PRAGMA cache_size = -65536"))
         || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, q.lastError().text());
         q = QSqlQuery();

@@ -66,8 +66,9 @@ int Veži(sqlite3_stmt *n, int i, const QVariant &v)
     case QMetaType::QTime:
         return Veži(n, i, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     default: {
-        const QString s = v.toString();
-        return sqlite3_bind_text16(n, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        // In the database's own encoding, so SQLite converts nothing.
+        const QByteArray s = v.toString().toUtf8();
+        return sqlite3_bind_text(n, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
     }
     }
 }

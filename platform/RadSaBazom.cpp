@@ -301,9 +301,14 @@ bool cRadSaBazom::PripremiNaVezi(PripremljenaNaredba &naredba, const QString &sq
 bool cRadSaBazom::IzvršiPripremljenu(PripremljenaNaredba &naredba, const QVariantList &vrijednosti)
 {
     OčistiGrešku();
+    // Copied only when a value needs its stored form (a row of a long run seldom does).
+    const bool mijenja = std::any_of(vrijednosti.cbegin(), vrijednosti.cend(), [](const QVariant &v) {
+        return v.typeId() == QMetaType::Bool || v.typeId() == QMetaType::QDateTime;
+    });
     QVariantList zaVezanje = vrijednosti;
-    for (QVariant &v : zaVezanje)
-        v = ZaVezanje(v);
+    if (mijenja)
+        for (QVariant &v : zaVezanje)
+            v = ZaVezanje(v);
     if (naredba.Izvrši(zaVezanje))
         return true;
     QSqlDatabase db;

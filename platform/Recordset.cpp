@@ -12,10 +12,13 @@ void Recordset::Postavi(const QStringList &stupci, std::vector<Red> &&redovi)
     m_otvoren = true;
     m_stupci = stupci;
     m_indeks.clear();
+    m_točno.clear();
     for (int i = 0; i < stupci.size(); ++i) {
         const QString ključ = stupci[i].toCaseFolded();
-        if (!m_indeks.contains(ključ)) // the first of two equal names wins, as in a query
+        if (!m_indeks.contains(ključ)) { // the first of two equal names wins, as in a query
             m_indeks.insert(ključ, i);
+            m_točno.insert(stupci[i], i);
+        }
     }
     m_vrste = QList<VrstaPolja>(stupci.size(), VrstaPolja::Nepoznata);
     m_redovi = std::move(redovi);
@@ -56,7 +59,9 @@ void Recordset::PostaviVrste(const QList<VrstaPolja> &vrste)
 
 int Recordset::IndeksPolja(const QString &ime) const
 {
-    return m_indeks.value(ime.toCaseFolded(), -1);
+    // A name spelled as the query spelled it needs no folding (a loop reading thousands of rows).
+    const auto točno = m_točno.constFind(ime);
+    return točno != m_točno.cend() ? *točno : m_indeks.value(ime.toCaseFolded(), -1);
 }
 
 bool Recordset::NaRedu() const

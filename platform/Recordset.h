@@ -108,6 +108,7 @@ private:
     QStringList m_stupci;
     QList<VrstaPolja> m_vrste;
     QHash<QString, int> m_indeks; // case-folded name -> column
+    QHash<QString, int> m_točno;  // the same under the names as spelled
     std::vector<Red> m_redovi;
     qsizetype m_pozicija = -1; // -1 = BOF, size = EOF
     int m_brojŽivih = 0;

@@ -178,25 +178,29 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
     const VrstaDokumenta &v = *VrstaDokumentaZaTip(o.tipDokumenta);
     const QString staro = m_z.knjiženje ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
     const QString novo = m_z.knjiženje ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    QString uvjet = QStringLiteral(" GodinaKnj = ? AND BrojPoduzeca = ? AND Prebačeno = ") + staro;
+    // The selection's condition, its columns under an alias where another table joins it.
+    auto uvjet = [&](const QString &alias) {
+        QString u = QStringLiteral("%1GodinaKnj = ? AND %1BrojPoduzeca = ? AND %1Prebačeno = %2").arg(alias, staro);
+        if (m_z.skladište != 0)
+            u += QStringLiteral(" AND %1%2 = ?").arg(alias, v.stupacSkladišta);
+        return u + QStringLiteral(" AND %1%2 >= ? AND %1%2 <= ?").arg(alias, v.stupacDatuma);
+    };
     QVariantList parametri{m_rad.Godina(), m_rad.Poduzeće()};
-    if (m_z.skladište != 0) {
-        uvjet += QStringLiteral(" AND ") + v.stupacSkladišta + QStringLiteral(" = ?");
+    if (m_z.skladište != 0)
         parametri << m_z.skladište;
-    }
-    uvjet += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(v.stupacDatuma);
     parametri << m_z.od << m_z.doDatuma;
 
     // The selected documents stay locked until the run ends: a run started alongside waits, then
     // no longer finds them unposted.
     Recordset dokumenti;
     if (!m_baza.OtvoriRecordset(QString(),
-                                QStringLiteral("SELECT * FROM ") + v.tablicaZaglavlja + QStringLiteral(" WHERE") + uvjet
+                                QStringLiteral("SELECT * FROM ") + v.tablicaZaglavlja + QStringLiteral(" WHERE ") + uvjet(QString())
                                     + m_baza.DijalektZa(QString()).ZaključajRedove(),
                                 dokumenti, -1, 0, parametri))
         return Neuspjeh(o.porukaČitanja);
     if (dokumenti.RecordCount() <= 0)
         return std::nullopt;
+    m_rad.PostaviOdabir(uvjet(QStringLiteral("H.")), parametri);
 
     // Marked only where not marked yet, exactly one row: nothing is posted twice.
     PripremljenaNaredba oznaka(m_baza.Veza());
@@ -219,6 +223,8 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
             case IshodDokumenta::Greška:
                 return GreškaBaze();
             }
+            if (!m_rad.ZapišiStavke())
+                return GreškaBaze();
         }
         const QVariant skladište = dokumenti.Polje(v.stupacSkladišta);
         const QVariant broj = dokumenti.Polje(v.stupacBroja);

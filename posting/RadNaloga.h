@@ -53,6 +53,9 @@ public:
     // with POREZI; jedCijena the SQL of the items' unit amount with the tax in it). False when
     // the items can't be read.
     bool PoreziDokumenta(int tipDokumenta, const QString &jedCijena, qint32 skladište, qint32 broj, QList<Novac> &porezi);
+    // The condition (its columns under the alias H) and values that select the documents of the
+    // kind in work: the first PoreziDokumenta then reads the items of all of them at once.
+    void PostaviOdabir(const QString &uvjet, const QVariantList &parametri);
 
     // The firm's PMALCONF row as it is now; postoji false when the firm has none.
     bool UčitajKonfiguraciju(bool &postoji);
@@ -67,15 +70,20 @@ public:
     // row's columns by position. False when it can't be read.
     bool Pročitaj(const QString &sql, const QVariantList &parametri, QList<QVariantList> &redovi);
 
-    // Appends a line to the order with the columns every line shares and counts it; false
-    // (the current error on Baza()) when the database refuses it.
+    // Appends a line to the order with the columns every line shares and counts it. Lines are
+    // written a few at a time, in their order, at the latest by ZapišiStavke; false (the current
+    // error on Baza()) when the database refuses them.
     bool NovaStavkaNaloga(const StavkaNaloga &stavka);
     // One credit line per tariff entry whose tax rounds to other than 0.00, on the entry's
     // account, in list order; the tax negated where obrnuto. The other columns as in s.
     bool StavkePoreza(StavkaNaloga s, const QList<Novac> &porezi, bool obrnuto = false);
+    bool ZapišiStavke();
     qint32 BrojStavki() const { return m_brojStavki; }
 
 private:
+    static constexpr int NajvišeOdjednom = 16;
+    static quint64 KljučDokumenta(qint32 skladište, qint32 broj) { return (quint64(quint32(skladište)) << 32) | quint32(broj); }
+
     cRadSaBazom &m_baza;
     ZahtjevNaloga m_zahtjev;
     qint16 m_poduzeće;
@@ -83,8 +91,15 @@ private:
     QString m_operater;
     QList<TarifaNaloga> m_tarife;
     Recordset m_konfiguracija;
-    QHash<QString, bool> m_analitička;
+    QList<std::pair<QString, bool>> m_analitička; // a run posts to a handful of accounts
+    QString m_odabir;
+    QVariantList m_parametriOdabira;
+    QString m_oblikStavki; // kind and unit amount of the items read at once
+    QHash<quint64, QList<StavkaPoreza>> m_stavke;
     QHash<QString, QSqlQuery> m_upiti;
-    std::unique_ptr<PripremljenaNaredba> m_stavka;
+    // One statement per number of lines written at once; the lines still to write.
+    QHash<int, std::shared_ptr<PripremljenaNaredba>> m_upisi;
+    QVariantList m_čekaju;
+    int m_brojČekaju = 0;
     qint32 m_brojStavki = 0;
 };
