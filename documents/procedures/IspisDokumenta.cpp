@@ -171,7 +171,7 @@ bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
         return false;
     const DokumentZaKnjige d = ZaKnjige(*v, rs, broj, skladište, godina);
     if (d.knjižen) {
-        Poruke::Prikaži(QStringLiteral("Dokument: ") + TekstKnjiženja(d, false)
+        Poruke::Prikaži(QStringLiteral("Dokument: ") + OznakaDokumenta(d)
                         + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo."));
         return false;
     }

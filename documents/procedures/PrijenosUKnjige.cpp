@@ -12,12 +12,6 @@ namespace {
 
 constexpr int DužinaTeksta = 80;
 
-// "Prijemnica br. 12-45/2024", as the question and the messages name a document.
-QString Oznaka(const VrstaDokumenta &v, const DokumentZaKnjige &d)
-{
-    return v.riječKnjiženja + QStringLiteral(" br. ") + QString::number(d.skladište) + u'-' + QString::number(d.broj) + u'/'
-           + QString::number(d.godina);
-}
 
 // One booking run on the component's own connection; every failure keeps its reason.
 class Knjiženje {
@@ -41,7 +35,7 @@ public:
             return Neuspjeh(m_baza.OpisGreške());
         if (označeno != 1) {
             Zatvori();
-            Poruke::Prikaži(QStringLiteral("Dokument: ") + Oznaka(m_v, m_d)
+            Poruke::Prikaži(QStringLiteral("Dokument: ") + OznakaDokumenta(m_d)
                             + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo. Ništa nije knjiženo."));
             return IshodPrijenosa::VećKnjižen;
         }
@@ -134,6 +128,13 @@ private:
 
 } // namespace
 
+QString OznakaDokumenta(const DokumentZaKnjige &d)
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(d.tip);
+    return (v ? v->riječKnjiženja : QString()) + QStringLiteral(" br. ") + QString::number(d.skladište) + u'-'
+           + QString::number(d.broj) + u'/' + QString::number(d.godina);
+}
+
 QString TekstKnjiženja(const DokumentZaKnjige &d, bool sPrimateljem)
 {
     const VrstaDokumenta *v = VrstaDokumentaZaTip(d.tip);
@@ -152,7 +153,7 @@ IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rek
     if (!v)
         return IshodPrijenosa::Neuspio;
     const Poruke::Odgovor odgovor = Poruke::Prikaži(
-        QStringLiteral("Za dokument: ") + Oznaka(*v, d)
+        QStringLiteral("Za dokument: ") + OznakaDokumenta(d)
             + QStringLiteral(" nije izvršeno prebacivanje podataka u evidenciju poreza i trg.knjigu na malo!\r\n"
                              "Želite li sada izvršiti prebacivanje podataka u evidenciju poreza i trg.knjigu na malo?"),
         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe);

@@ -31,6 +31,9 @@ enum class IshodPrijenosa {
     Neuspio     // shown; nothing booked
 };
 
+// "Prijemnica br. 12-45/2024", as the question and the messages name a document.
+QString OznakaDokumenta(const DokumentZaKnjige &d);
+
 // "Prijemnica 12-45/2024", and for a hand-over "-" and the receiving shop: the booking text
 // before it is cut to 80 characters.
 QString TekstKnjiženja(const DokumentZaKnjige &d, bool sPrimateljem);

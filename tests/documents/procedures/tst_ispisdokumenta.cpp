@@ -237,7 +237,8 @@ private slots:
             SkriptiranePoruke poruke;
             poruke.Odgovori();
             QVERIFY(lista->TipkaPrijenos());
-            QVERIFY(poruke.Tekstovi().value(0).contains(QStringLiteral("je već prebačen")));
+            QCOMPARE(poruke.Tekstovi(), QStringList{QStringLiteral("Dokument: Nivelacija br. 3-4/2024 je već prebačen u "
+                                                                   "evidenciju poreza i trg.knjigu na malo.")});
         }
         SkriptiraniDijalozi izListe;
         Prikazano p;
