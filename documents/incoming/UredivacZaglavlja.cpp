@@ -194,6 +194,12 @@ void UređivačZaglavlja::PostaviŠifru(const PartnerskoPolje &p)
     polja[p.ime].naziv = p.komponenta->Naziv();
 }
 
+bool UređivačZaglavlja::PrikažiBirač(const PartnerskoPolje &p) const
+{
+    // The document's shop is picked among the shops still in use; other partners all.
+    return p.komponenta->Prikaži(vlasnik, false, p.trgovina);
+}
+
 QString UređivačZaglavlja::Izbor(const QString &ime)
 {
     for (const PartnerskoPolje &p : Šifre())
@@ -202,7 +208,7 @@ QString UređivačZaglavlja::Izbor(const QString &ime)
                 return {};
             p.komponenta->Izbor = true;
             // A cancelled picker leaves the partner as it was.
-            if (p.komponenta->Prikaži(vlasnik))
+            if (PrikažiBirač(p))
                 PostaviŠifru(p);
             return ime;
         }
@@ -216,7 +222,7 @@ IshodProvjere UređivačZaglavlja::ProvjeriPolje(const QString &ime)
             continue;
         Komitenti &k = *p.komponenta;
         const PoljeŠifre::Ishod ishod = PoljeŠifre::Provjeri(k, polja.Tekst(ime), m_tipRada == ::TipRada::Filtriranje,
-                                                            [&] { return k.Prikaži(vlasnik); });
+                                                            [&] { return PrikažiBirač(p); });
         if (ishod == PoljeŠifre::Ishod::KakoJeUpisano) {
             // The box names no partner (an emptied box included): none is held for the filter.
             if (k.Pronađen())

@@ -79,6 +79,7 @@ protected:
 private:
     IshodSpremanja SpremiZaglavlje();
     void PostaviŠifru(const PartnerskoPolje &p);
+    bool PrikažiBirač(const PartnerskoPolje &p) const;
     mutable QList<PartnerskoPolje> m_šifre;
     bool m_dodanRed = false; // mode 1: the new row is already in the recordset (a failed write kept it)
     std::optional<std::pair<qint32, qint32>> m_izvorniKljuč; // modes 2 and 4: number and shop as read

@@ -298,6 +298,40 @@ private slots:
         QCOMPARE(u.skladište2Naziv, QStringLiteral("Kupac Ivić"));
     }
 
+    void biraci_data() { DodajPogone(); }
+    // The shop's picker lists retail shops still in use, the customer's picker every partner,
+    // inactive ones too; a pick fills the box and its name.
+    void biraci()
+    {
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        Izvrši(conn, QStringLiteral("INSERT INTO KOMITENT (SifKomit, ImeKomit1, Maloprodaja, Neaktivan) VALUES (13, 'Zatvoreni dućan', 'D', 1), "
+                                    "(9, 'Stari kupac', 'N', 1)"));
+        P z;
+        Postavi(z, TipRada::Upis, NovoZaglavlje());
+        z.Aktiviraj();
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([](QDialog &d) {
+            auto &i = dynamic_cast<frmŠifarnik &>(d);
+            if (i.IzaberiŠifru(13) || i.IzaberiŠifru(7) || !i.IzaberiŠifru(12))
+                return 1;
+            i.Izaberi();
+            return i.result();
+        });
+        dijalozi.Dodaj([](QDialog &d) {
+            auto &i = dynamic_cast<frmŠifarnik &>(d);
+            if (!i.IzaberiŠifru(100) || !i.IzaberiŠifru(9))
+                return 1;
+            i.Izaberi();
+            return i.result();
+        });
+        QCOMPARE(z.Izbor(P::Skladište), P::Skladište);
+        QCOMPARE(z.polja.Tekst(P::Skladište) + u'|' + z.polja[P::Skladište].naziv, QStringLiteral("12|Dućan Dvanaest"));
+        QCOMPARE(z.Izbor(P::Kupac), P::Kupac);
+        QCOMPARE(z.polja.Tekst(P::Kupac) + u'|' + z.polja[P::Kupac].naziv, QStringLiteral("9|Stari kupac"));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+    }
+
     void dijalog_data() { DodajPogone(); }
     // The dialog from the factory worked with the keys: Enter moves in the kind's order (leaving
     // the shop proposes the number), an unknown customer opens the picker, Up goes back, Page
