@@ -364,7 +364,9 @@ void TestGeneratorNaloga::dvaIstodobnaRada()
     PokreniDijete(drugi, conn, {QStringLiteral("8"), QStringLiteral("--sporo")});
     QVERIFY(prvi.waitForFinished(60000) && drugi.waitForFinished(60000));
     const QByteArray ishodi = prvi.readAllStandardOutput() + drugi.readAllStandardOutput();
-    QVERIFY2(ishodi.contains(Uspjeh.toUtf8()), ishodi.constData());
+    // One posts everything; the other, held until then, finds nothing left unposted.
+    QVERIFY2(ishodi.count(Uspjeh.toUtf8()) == 1 && ishodi.count(Ništa.toUtf8()) == 1, ishodi.constData());
+    QCOMPARE(prvi.exitCode() + drugi.exitCode(), 0);
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), 160L);
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(DISTINCT BrojNaloga) FROM NALOZIST")), 1L);
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 20L);
