@@ -8,6 +8,7 @@
 #include "documents/incoming/StrukturaIndeksaCijena.h"
 #include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/incoming/UredivaciPrijema.h"
+#include "documents/procedures/KopiranjeStavki.h"
 #include "posting/StrukturaNaloga.h"
 #include "documents/procedures/IspisDokumenta.h"
 #include "documents/procedures/StrukturaKnjiga.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     RegistrirajUređivačePrijema();
     ProcMal::RegistrirajIspisDokumenata();
     RegistrirajUređivačePovrataIInventura();
+    RegistrirajKopiranjeStavki();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

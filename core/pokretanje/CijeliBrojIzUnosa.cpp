@@ -38,4 +38,11 @@ std::optional<qint64> CijeliBrojIzUnosa(const QString &tekst)
     return qint64(zaokruženo);
 }
 
+std::optional<qint64> CijeliBrojUZnamenkama(const QString &tekst)
+{
+    bool ok = false;
+    const qint64 n = Tekst::Trim(tekst).toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
 } // namespace DefVarijabli

@@ -11,5 +11,8 @@ namespace DefVarijabli {
 // is no number. Values beyond ±10^15 come back as ±10^15, still out of every range the callers
 // accept.
 std::optional<qint64> CijeliBrojIzUnosa(const QString &tekst);
+// The text as a whole number in plain digits (an optional sign, blanks around ignored);
+// nullopt for anything else ("", "12a", "1,5").
+std::optional<qint64> CijeliBrojUZnamenkama(const QString &tekst);
 
 } // namespace DefVarijabli

@@ -1,5 +1,6 @@
 #include "FilterDokumenata.h"
 
+#include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/modGetUserName.h"
 #include "Dijalekt.h"
@@ -7,21 +8,12 @@
 #include "Tekst.h"
 
 #include <QLocale>
-#include <optional>
 
 namespace FilterDokumenata {
 
 namespace {
 
 using U = UvjetFiltera::Ulaz;
-
-// Plain digits with an optional sign; anything else (12a, 1.5) is no number.
-std::optional<qint64> CijeliBroj(const QString &tekst)
-{
-    bool ok = false;
-    const qint64 n = Tekst::Trim(tekst).toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
 
 QString KratkiDatum(const QDate &d)
 {
@@ -74,7 +66,7 @@ UvjetListe Izgradi(const VrstaDokumenta &v, const UlazFilteraZaglavlja &ulaz)
     for (const UvjetFiltera &f : v.uvjetiFiltera) {
         switch (f.ulaz) {
         case U::Broj:
-            if (const auto n = CijeliBroj(ulaz.broj))
+            if (const auto n = DefVarijabli::CijeliBrojUZnamenkama(ulaz.broj))
                 dodaj(a + v.stupacBroja + QStringLiteral(" = ?"), {*n}, f.oznaka + ulaz.broj + QLatin1Char(' '));
             break;
         case U::Skladiste:
@@ -85,14 +77,14 @@ UvjetListe Izgradi(const VrstaDokumenta &v, const UlazFilteraZaglavlja &ulaz)
                 break;
             const QString tekst = f.oznaka + šifra + QLatin1Char(' ') + (skladište ? ulaz.skladište1Naziv : ulaz.skladište2Naziv);
             // A code that is no number names no partner: no rows, and no refusal from the database.
-            if (const auto n = CijeliBroj(šifra))
+            if (const auto n = DefVarijabli::CijeliBrojUZnamenkama(šifra))
                 dodaj(a + (skladište ? v.stupacSkladišta : v.stupacPartnera) + QStringLiteral(" = ?"), {*n}, tekst);
             else
                 dodaj(QStringLiteral("1 = 0"), {}, tekst);
             break;
         }
         case U::Godina:
-            if (const auto n = CijeliBroj(ulaz.godina))
+            if (const auto n = DefVarijabli::CijeliBrojUZnamenkama(ulaz.godina))
                 dodaj(a + QStringLiteral("GodinaKnj = ?"), {*n}, f.oznaka + Tekst::Trim(ulaz.godina) + QLatin1Char(' '));
             break;
         case U::Datumi:

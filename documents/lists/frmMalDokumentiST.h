@@ -47,7 +47,7 @@ public:
     std::shared_ptr<Recordset> rsTekStavka;
 
     // What the copying and printing of items do, set by their subsystems: copying returns
-    // true when it added items.
+    // true when it tried to save items (the window then reloads, whatever the database said).
     using KopiranjeStavki = std::function<bool(frmMalDokumentiST &, bool izOtpremnice)>;
     static void PostaviKopiranjeStavki(KopiranjeStavki kopiranje);
     using IspisDokumenta = std::function<void(int tip, qint32 broj, qint32 skladište)>;
