@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace DefVarijabli {
 
@@ -43,6 +44,20 @@ std::optional<qint64> CijeliBrojUZnamenkama(const QString &tekst)
     bool ok = false;
     const qint64 n = Tekst::Trim(tekst).toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+qint32 CijeliBrojNaPočetku(const QString &tekst)
+{
+    qsizetype i = 0;
+    while (i < tekst.size() && tekst[i] == QLatin1Char(' '))
+        ++i;
+    const bool minus = i < tekst.size() && tekst[i] == QLatin1Char('-');
+    if (i < tekst.size() && (tekst[i] == QLatin1Char('-') || tekst[i] == QLatin1Char('+')))
+        ++i;
+    qint64 n = 0;
+    for (; i < tekst.size() && tekst[i] >= QLatin1Char('0') && tekst[i] <= QLatin1Char('9'); ++i)
+        n = std::min<qint64>(n * 10 + (tekst[i].unicode() - '0'), qint64(std::numeric_limits<qint32>::max()) + 1);
+    return qint32(std::clamp<qint64>(minus ? -n : n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 } // namespace DefVarijabli

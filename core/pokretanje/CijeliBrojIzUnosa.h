@@ -14,5 +14,8 @@ std::optional<qint64> CijeliBrojIzUnosa(const QString &tekst);
 // The text as a whole number in plain digits (an optional sign, blanks around ignored);
 // nullopt for anything else ("", "12a", "1,5").
 std::optional<qint64> CijeliBrojUZnamenkama(const QString &tekst);
+// The whole number the text starts with (blanks before it and a sign allowed): "12ab" is 12;
+// 0 when the text starts with no digit. Values beyond the 32-bit range come back as its limit.
+qint32 CijeliBrojNaPočetku(const QString &tekst);
 
 } // namespace DefVarijabli

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -29,6 +31,23 @@ void SpremiTwipse(const QWidget &prozor, const PostavkaKorisnika &postavka, int 
 }
 
 } // namespace
+
+PoljeSNazivom NovoPoljeSNazivom(QWidget &roditelj, const QString &ime, int duljina)
+{
+    PoljeSNazivom p;
+    p.okvir = new QLineEdit(&roditelj);
+    p.okvir->setObjectName(ime);
+    p.okvir->setMaxLength(duljina);
+    p.izbor = new QPushButton(QStringLiteral("..."), &roditelj);
+    p.izbor->setAutoDefault(false);
+    p.izbor->setFixedWidth(roditelj.fontMetrics().horizontalAdvance(QStringLiteral("....")) + 8);
+    p.naziv = new QLabel(&roditelj);
+    QFont podebljano = p.naziv->font();
+    podebljano.setBold(true);
+    p.naziv->setFont(podebljano);
+    p.naziv->setMinimumWidth(roditelj.fontMetrics().averageCharWidth() * 30);
+    return p;
+}
 
 QHBoxLayout *RedGumba(const QList<QPushButton *> &gumbi)
 {

@@ -10,6 +10,8 @@
 
 class QDialog;
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QLayout;
 class QPushButton;
 class QWidget;
@@ -31,6 +33,15 @@ void Složi(QDialog &dijalog, QLayout *sadržaj, QLayout *redGumba, bool fiksnaV
 // stays as each dialog sets it.
 void Složi(QDialog &dijalog, QLayout *sadržaj, QPushButton *potvrda, QPushButton *prekid, const std::function<void()> &potvrdi,
            bool fiksnaVeličina);
+
+// A code box (named ime, at most duljina characters) with its picker button "..." and the
+// entry's name in bold beside it, children of roditelj; the caller places and wires them.
+struct PoljeSNazivom {
+    QLineEdit *okvir = nullptr;
+    QPushButton *izbor = nullptr;
+    QLabel *naziv = nullptr;
+};
+PoljeSNazivom NovoPoljeSNazivom(QWidget &roditelj, const QString &ime, int duljina);
 
 // Centres the window (its frame) on the available part of its screen.
 void Centriraj(QWidget &prozor);
