@@ -76,6 +76,8 @@ QList<VrstaDokumenta> Napravi()
 
     VrstaDokumenta v;
     v.tip = TipDokumenta::Inventura;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektirane inventure");
+    v.imenicaKnjige = QStringLiteral("inventura");
     v.riječUpisaBroja = QStringLiteral(" inventure");
     v.tipFiltera = TipDokumenta::VišakManjak;
     v.uvjetiFiltera = FilterKaoInventura();
@@ -111,6 +113,12 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Prijemnica;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektirane prijemnice");
+    v.imenicaKnjige = QStringLiteral("prijemnica");
+    v.ispisiListe = {{3, QStringLiteral("-")},
+                     {4, QStringLiteral("Rekapitulacija zaduženja i poreza po tarifama"), StavkaIspisaListe::Radnja::Rekapitulacija},
+                     {5, QStringLiteral("Ispis selektirane prijemnice samo po pravilniku FBiH"), StavkaIspisaListe::Radnja::Dokument, 1},
+                     {6, QStringLiteral("Ispis selektirane prijemnice po starom (do 2015)"), StavkaIspisaListe::Radnja::Dokument, 2}};
     v.riječUpisaBroja = QStringLiteral(" prijemnice");
     v.tipFiltera = TipDokumenta::Prijemnica;
     v.uvjetiFiltera = {Uvjet(U::Broj, "Broj prijemnice="), Uvjet(U::Skladiste, " Maloprodaja: "),
@@ -172,6 +180,8 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Nivelacija;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektirane nivelacije");
+    v.imenicaKnjige = QStringLiteral("nivelacija");
     v.riječUpisaBroja = QStringLiteral(" nivelacije");
     v.tipFiltera = TipDokumenta::Nivelacija;
     v.uvjetiFiltera = {Uvjet(U::Broj, "Broj nivelacije="), Uvjet(U::Skladiste, " Maloprodaja: "),
@@ -218,6 +228,8 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Primopredajnica;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektirane primopredajnice");
+    v.imenicaKnjige = QStringLiteral("primopredajnica");
     v.riječUpisaBroja = QStringLiteral(" primopredajnice");
     v.tipFiltera = TipDokumenta::Primopredajnica;
     v.uvjetiFiltera = {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, " Maloprodaja predaje: "),
@@ -262,6 +274,8 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::PovratKupca;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektiranog povrata od kupca");
+    v.imenicaKnjige = QStringLiteral("povrata od kupca");
     v.riječUpisaBroja = QStringLiteral(" povr.od kupca");
     v.tipFiltera = TipDokumenta::PovratKupca;
     v.uvjetiFiltera = {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, "Maloprodaja: "), Uvjet(U::Godina, "Godina: "),
@@ -309,6 +323,10 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::PovratDobavljaču;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektiranog povrata dobavljaču za knjigovodstvo");
+    v.imenicaKnjige = QStringLiteral("povrata dobavljaču");
+    v.ispisiListe = {{1, QStringLiteral("Ispis selektiranog povrata dobavljaču za dobavljača"),
+                      StavkaIspisaListe::Radnja::ZaDobavljaca}};
     v.riječUpisaBroja = QStringLiteral(" povr.dobavljaču");
     v.tipFiltera = TipDokumenta::PovratDobavljaču;
     v.uvjetiFiltera = {Uvjet(U::Broj, "Broj="), Uvjet(U::Skladiste, "Maloprodaja: "), Uvjet(U::Godina, "Godina: "),
@@ -358,6 +376,8 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::VišakManjak;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektiranog viška-manjka-popisa");
+    v.imenicaKnjige = QStringLiteral("viška-manjka-popisa");
     v.riječUpisaBroja = QStringLiteral(" viška-manjka-popisa");
     v.tipFiltera = TipDokumenta::VišakManjak;
     v.uvjetiFiltera = FilterKaoInventura();
@@ -394,6 +414,8 @@ QList<VrstaDokumenta> Napravi()
 
     v = {};
     v.tip = TipDokumenta::Otpis;
+    v.ispisSelektiranog = QStringLiteral("Ispis selektiranog otpisa-kala-rastura-loma");
+    v.imenicaKnjige = QStringLiteral("otpisa-kala-rastura-loma");
     v.riječUpisaBroja = QStringLiteral(" otpis-kala-loma");
     v.tipFiltera = TipDokumenta::VišakManjak;
     v.uvjetiFiltera = FilterKaoInventura();

@@ -50,6 +50,16 @@ struct UvjetFiltera {
     QString stupac;
 };
 
+// An entry of the list's print menu beside the selected document's item (mnuispis(0)) and the
+// book (mnuispis(2)): its place in the menu, its caption ("-" a separator) and what it does.
+struct StavkaIspisaListe {
+    enum class Radnja { Razdjelnik, Dokument, Rekapitulacija, ZaDobavljaca };
+    int indeks = 0;
+    QString naslov;
+    Radnja radnja = Radnja::Razdjelnik;
+    int izgled = 0; // Dokument: the layout of the print
+};
+
 // How the items window sums the items of a kind into the header.
 enum class ZbrajanjeStavki {
     Vrijednost,       // quantity × retail price, tax contained in it
@@ -112,6 +122,11 @@ struct VrstaDokumenta {
     QString predložakDokumenta;  // "CRMalPrijemnica"
     QString predložakKnjige;     // "CRMalPrijemKnjigaŠiroka"
     QString riječKnjiženja;      // "Prijemnica"
+    // The list's print menu: the selected document's item, the noun after "Is&pis knjige " and
+    // the kind's further items (mnuispis(1) is a separator unless one of them takes its place).
+    QString ispisSelektiranog;
+    QString imenicaKnjige;
+    QList<StavkaIspisaListe> ispisiListe;
     // The document-number dialog's caption after "Upis broja " (with its leading blank).
     QString riječUpisaBroja;     // " prijemnice"
 

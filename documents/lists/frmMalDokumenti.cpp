@@ -52,6 +52,7 @@ frmMalDokumenti::frmMalDokumenti(QWidget *roditelj)
         if (mnuSelektMisem->isChecked())
             OdaberiRed(i.row());
     });
+    NapraviIzbornikIspisa();
     DefVarijabli::PostaviIzgledForme(this, false, false);
 }
 
@@ -91,6 +92,8 @@ void frmMalDokumenti::PostaviTipDokumenta(int tip)
     m_tip = tip;
     m_vrsta = VrstaDokumentaZaTip(tip);
     setWindowTitle(KljučPostavki());
+    if (m_vrsta)
+        PostaviIzbornikIspisa();
     KursorČekanja kursor(this);
     const QString ključ = KljučPostavki();
     mnuPostFiltera->setChecked(PostavkeKorisnika::UBool(KljučeviPostavki::PostaviFilterNaPočetku(ključ).Pročitaj(), true));

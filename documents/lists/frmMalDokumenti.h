@@ -46,6 +46,12 @@ public:
     Novac Suma(const QString &polje) const { return m_sume.value(polje.toLower()); }
     int BrojZapisa() const { return m_brojZapisa; }
 
+    // The print menu "Is&pis - izvještaji": its items mnuispis(0) to (9) as the kind sets them,
+    // and what a click on one does (the selected document in a layout, the book of the listed
+    // documents, the supplier's copy, the recapitulation by tariff).
+    QAction *mnuispis(int i) const { return m_mnuispis.value(i); }
+    void mnuispis_Click(int indeks);
+
     // The transfer of a document into the books (F10, "P&rijenos(F10)"), set by the retail
     // procedures: gets the row's kind, number, shop and year, true when it booked the document.
     // Without one the command stays hidden.
@@ -67,11 +73,16 @@ protected:
     void NaredbaFilter() override { PostaviFilter(); }
     void NaredbaPrijenos() override { PrebaciZapis(); }
     void NaredbaOsvjezi() override { OsvjeziZapise(); }
+    void NaredbaIspis() override;
     void NaredbaUExcel() override;
     QString KljučPostavki() const override;
 
 private:
     void PostaviIzvorPodataka();
+    void NapraviIzbornikIspisa();
+    void PostaviIzbornikIspisa();
+    void IspišiKnjigu();
+    void IspišiZaDobavljača();
     // Reads one header row of the current year and firm into rsTekZapis; 0/0 gives an empty
     // recordset of the header table. False after the failure message.
     bool UčitajZapis(qint64 broj, qint64 skladište, bool prazan = false);
@@ -84,4 +95,6 @@ private:
     QHash<QString, Novac> m_sume; // by field name in lower case
     int m_brojZapisa = 0;
     bool m_idiNaKraj = false;
+    QMenu *m_izbornikIspisa = nullptr;
+    QList<QAction *> m_mnuispis;
 };
