@@ -30,10 +30,8 @@ QList<UređivačStavke::Stupac> PrijemnicaStavka::Stupci() const
 
 QList<UređivačStavke::Provjera> PrijemnicaStavka::Provjere()
 {
-    return {{[this] { return polja.Tekst(Naziv).trimmed().isEmpty(); }, QStringLiteral("Mora se upisati naziv artikla-robe!"), Naziv},
-            {[this] { return polja.Iznos(Količina).JeNula(); }, QStringLiteral("Mora se upisati količina!"), Količina},
-            {[this] { return polja.Iznos(JedCijena).JeNula(); }, QStringLiteral("Jedinična cijena nije upisana!"), JedCijena},
-            {[this] { return polja.Iznos(Cijena).JeNula(); }, QStringLiteral("Cijena nije upisana!"), Cijena}};
+    return ProvjereArtikla(JedCijena)
+           << Provjera{[this] { return polja.Iznos(Cijena).JeNula(); }, QStringLiteral("Cijena nije upisana!"), Cijena};
 }
 
 UlazKalkulacije PrijemnicaStavka::Ulaz() const

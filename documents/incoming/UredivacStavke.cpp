@@ -37,6 +37,14 @@ UređivačStavke::NulaNaIzlasku UređivačStavke::NulaCijene(const QString &polj
     return {polje, QStringLiteral("Cijena ne može biti nula!"), Poruke::Ikona::Informacija, true};
 }
 
+QList<UređivačStavke::Provjera> UređivačStavke::ProvjereArtikla(const QString &poljeCijene)
+{
+    return {{[this] { return polja.Tekst(Naziv).trimmed().isEmpty(); }, QStringLiteral("Mora se upisati naziv artikla-robe!"), Naziv},
+            {[this] { return polja.Iznos(Količina).JeNula(); }, QStringLiteral("Mora se upisati količina!"), Količina},
+            {[this, poljeCijene] { return polja.Iznos(poljeCijene).JeNula(); }, QStringLiteral("Jedinična cijena nije upisana!"),
+             poljeCijene}};
+}
+
 bool UređivačStavke::IzračunajIznos()
 {
     for (const KorakIzračuna &k : Izračun()) {

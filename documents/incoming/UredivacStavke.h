@@ -108,6 +108,9 @@ protected:
     static NulaNaIzlasku NulaKoličine();
     static NulaNaIzlasku NulaCijene(const QString &polje);
 
+    // The usual checks of a save: the article name, the quantity and the given price not 0.
+    QList<Provjera> ProvjereArtikla(const QString &poljeCijene);
+
     static Polje PoljeIznosa(const QString &ime, const QString &natpis);
     // A locked box that shows a line result with two decimals.
     static Polje PoljeRezultata(const QString &ime, const QString &natpis);
