@@ -1,0 +1,33 @@
+#include "documents/counts/StavkaMaloprodajneCijene.h"
+
+StavkaMaloprodajneCijene::StavkaMaloprodajneCijene(VrstaStavkeMaloprodajneCijene vrsta) : m_vrsta(std::move(vrsta))
+{
+    DodajPolja(QStringLiteral("Broj:"), {PoljeIznosa(JedCijena, QStringLiteral("Maloprodajna cijena:"))},
+               {PoljeRezultata(UkupanIznos, QStringLiteral("Ukupan iznos po stavci:"))});
+}
+
+QStringList StavkaMaloprodajneCijene::Naslovi() const
+{
+    return {QStringLiteral("Nova stavka") + m_vrsta.riječi, QStringLiteral("Izmjena stavke") + m_vrsta.riječi,
+            QStringLiteral("Brisanje stavke") + m_vrsta.riječi};
+}
+
+QList<UređivačStavke::Stupac> StavkaMaloprodajneCijene::Stupci() const
+{
+    return {{Količina, QStringLiteral("Količina")}, {JedCijena, QStringLiteral("JedCijena")}};
+}
+
+QList<UređivačStavke::Provjera> StavkaMaloprodajneCijene::Provjere()
+{
+    return ProvjereArtikla(JedCijena);
+}
+
+std::optional<Novac> StavkaMaloprodajneCijene::CijenaZaIndeks() const
+{
+    return m_vrsta.indeks ? std::optional<Novac>(polja.Iznos(JedCijena)) : std::nullopt;
+}
+
+QList<UređivačStavke::KorakIzračuna> StavkaMaloprodajneCijene::Izračun()
+{
+    return {{UkupanIznos, [this] { return polja.Iznos(Količina).PutaKroz(polja.Iznos(JedCijena), Novac::IzCijelog(1)); }}};
+}

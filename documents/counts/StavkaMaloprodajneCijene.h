@@ -1,0 +1,34 @@
+#pragma once
+// The item of the kinds that hold one quantity at a retail price (stocktake, write-off): the
+// line value quantity × price is only shown. The stocktake's saved items also bring the price
+// index of article names up to date.
+#include "documents/incoming/UredivacStavke.h"
+
+struct VrstaStavkeMaloprodajneCijene {
+    int tip = 0;
+    QString riječi;      // " inventure", … (follows every mode's words)
+    bool indeks = false; // a saved item writes its name, unit, tariff and price into the index
+};
+
+class StavkaMaloprodajneCijene : public UređivačStavke {
+public:
+    static inline const QString JedCijena = QStringLiteral("ubJedCijena");
+    static inline const QString UkupanIznos = QStringLiteral("ubUkupanIznos");
+
+    explicit StavkaMaloprodajneCijene(VrstaStavkeMaloprodajneCijene vrsta);
+
+protected:
+    int TipDokumenta() const override { return m_vrsta.tip; }
+    QStringList Naslovi() const override;
+    QList<Stupac> Stupci() const override;
+    QList<Provjera> Provjere() override;
+    QStringList PoljaCijene() const override { return {JedCijena}; }
+    QString PoljeCijeneArtikla() const override { return JedCijena; }
+    std::optional<Novac> CijenaZaIndeks() const override;
+    QList<NulaNaIzlasku> NuleNaIzlasku() const override { return {NulaKoličine(), NulaCijene(JedCijena)}; }
+    QList<KorakIzračuna> Izračun() override;
+    QString DioPorukeIzračuna() const override { return QStringLiteral(" u izračunavanju razlike. "); }
+
+private:
+    VrstaStavkeMaloprodajneCijene m_vrsta;
+};
