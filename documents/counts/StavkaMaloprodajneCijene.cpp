@@ -2,7 +2,7 @@
 
 StavkaMaloprodajneCijene::StavkaMaloprodajneCijene(VrstaStavkeMaloprodajneCijene vrsta) : m_vrsta(std::move(vrsta))
 {
-    DodajPolja(QStringLiteral("Broj:"), {PoljeIznosa(JedCijena, QStringLiteral("Maloprodajna cijena:"))},
+    DodajPolja(m_vrsta.natpisBroja, {PoljeIznosa(JedCijena, QStringLiteral("Maloprodajna cijena:"))},
                {PoljeRezultata(UkupanIznos, QStringLiteral("Ukupan iznos po stavci:"))});
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The item of the kinds that hold one quantity at a retail price (stocktake, write-off): the
-// line value quantity × price is only shown. The stocktake's saved items also bring the price
-// index of article names up to date.
+// The item of the kinds that hold one quantity at a retail price (stocktake, write-off, and any
+// kind of the same shape): the line value quantity × price is only shown. The stocktake's saved
+// items also bring the price index of article names up to date.
 #include "documents/incoming/UredivacStavke.h"
 
 struct VrstaStavkeMaloprodajneCijene {
     int tip = 0;
     QString riječi;      // " inventure", … (follows every mode's words)
     bool indeks = false; // a saved item writes its name, unit, tariff and price into the index
+    QString natpisBroja = QStringLiteral("Broj:");
+    QString dioPoruke = QStringLiteral(" u izračunavanju razlike. "); // middle of the line's error message
 };
 
 class StavkaMaloprodajneCijene : public UređivačStavke {
@@ -27,7 +29,7 @@ protected:
     std::optional<Novac> CijenaZaIndeks() const override;
     QList<NulaNaIzlasku> NuleNaIzlasku() const override { return {NulaKoličine(), NulaCijene(JedCijena)}; }
     QList<KorakIzračuna> Izračun() override;
-    QString DioPorukeIzračuna() const override { return QStringLiteral(" u izračunavanju razlike. "); }
+    QString DioPorukeIzračuna() const override { return m_vrsta.dioPoruke; }
 
 private:
     VrstaStavkeMaloprodajneCijene m_vrsta;

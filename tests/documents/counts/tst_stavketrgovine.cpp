@@ -4,6 +4,8 @@
 #include "documents/counts/PovratDobavljacuStavka.h"
 #include "documents/counts/StavkaMaloprodajneCijene.h"
 #include "documents/counts/ViskaManjkaStavka.h"
+#include "documents/counts/DijaloziTrgovine.h"
+#include "SkriptiraniDijalozi.h"
 #include "documents/lists/PregledZaglavlja.h"
 #include "documents/lists/VrsteDokumenata.h"
 
@@ -238,6 +240,38 @@ private slots:
         QVERIFY(s.polja[V::JedCijena].omogućeno);
         poruke.Očekuj(QStringLiteral("Cijena ne može biti nula!"));
         QVERIFY(!s.ProvjeriPolje(V::JedCijena).prolazi);
+    }
+
+    void zakljucanaCijenaUDijalogu_data() { DodajPogone(); }
+    // In the window: Enter from a book quantity other than 0 passes the locked price box.
+    void zakljucanaCijenaUDijalogu()
+    {
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        frmMalVišakStPregled d;
+        d.PostaviTipRada(TipRada::Upis);
+        d.TekBrojDokumenta = 5;
+        d.BrojSkladišta = 12;
+        d.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PVISMANS WHERE RedniBroj = -1"), {});
+        SkriptiraniDijalozi dijalozi;
+        QString nakon;
+        dijalozi.Dodaj([&nakon](QDialog &w) {
+            if (!QTest::qWaitForWindowActive(&w))
+                return 1;
+            auto &f = static_cast<frmMalVišakStPregled &>(w);
+            for (const char *tekst : {"Sok", "", "4"}) {
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            nakon = Fokusirano();
+            f.Prekini();
+            return 0;
+        });
+        d.Prikaži(1);
+        QCOMPARE(nakon, V::StvarnaKol);
+        QVERIFY(d.Stavka().CijenaZaključana());
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QVERIFY(!dijalozi.Neočekivan());
     }
 
     void povratDobavljacu_data()
