@@ -22,9 +22,7 @@ QList<UređivačStavke::Stupac> PovratKupcaStavka::Stupci() const
 
 QList<UređivačStavke::Provjera> PovratKupcaStavka::Provjere()
 {
-    return {{[this] { return polja.Tekst(Naziv).trimmed().isEmpty(); }, QStringLiteral("Mora se upisati naziv artikla-robe!"), Naziv},
-            {[this] { return polja.Iznos(Količina).JeNula(); }, QStringLiteral("Mora se upisati količina!"), Količina},
-            {[this] { return polja.Iznos(JedCijena).JeNula(); }, QStringLiteral("Jedinična cijena nije upisana!"), JedCijena}};
+    return ProvjereArtikla(JedCijena);
 }
 
 QList<UređivačStavke::KorakIzračuna> PovratKupcaStavka::Izračun()
