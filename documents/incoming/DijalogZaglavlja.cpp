@@ -17,6 +17,13 @@ void DijalogZaglavlja::SetEdit(bool edit)
     SetEditLogike(edit);
 }
 
+void DijalogZaglavlja::PostaviITipDokumenta(int tip)
+{
+    PregledZaglavlja::PostaviITipDokumenta(tip);
+    m_logika->PostaviITipDokumenta(tip);
+    PrikažiLogiku();
+}
+
 void DijalogZaglavlja::Prikaži(int vrstaPrikaza)
 {
     Q_UNUSED(vrstaPrikaza); // the list always shows its editors modally

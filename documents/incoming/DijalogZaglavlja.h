@@ -13,6 +13,7 @@ public:
     void PostaviTipRada(int tipRada) override;
     void SetEdit(bool edit) override;
     void Prikaži(int vrstaPrikaza) override;
+    void PostaviITipDokumenta(int tip) override;
     UlazFilteraZaglavlja UlazFiltera() const override;
 
 protected:

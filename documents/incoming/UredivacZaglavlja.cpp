@@ -102,11 +102,21 @@ bool UređivačZaglavlja::Prebačen() const
            && rsZapisi->Polje(QStringLiteral("Knjižen")).toBool();
 }
 
+void UređivačZaglavlja::PostaviNaslove()
+{
+    m_naslov = Naslovi().value(m_tipRada - 1);
+}
+
+void UređivačZaglavlja::PostaviITipDokumenta(int tip)
+{
+    iTipDokumenta = tip;
+    PostaviNaslove();
+}
+
 void UređivačZaglavlja::PostaviTipRada(int tipRada)
 {
     m_tipRada = tipRada;
-    const QStringList naslovi = Naslovi();
-    m_naslov = naslovi.value(tipRada - 1);
+    PostaviNaslove();
     m_natpisSpremi = tipRada == ::TipRada::Filtriranje ? QStringLiteral("Postavi filter")
                      : tipRada == ::TipRada::Brisanje  ? QStringLiteral("Obriši")
                                                      : QStringLiteral("Spremi i idi na stavke");
@@ -163,7 +173,7 @@ QString UređivačZaglavlja::PrvaAktivacija()
         Komitenti &k = *š.komponenta;
         k.ConnString = DefVarijabli::ConString;
         k.Operater = DefVarijabli::ImeOperatera;
-        if (š.trgovina) {
+        if (š.trgovina || š.maloprodaja) {
             k.SamoSkl = false;
             k.SamoMalop = true;
         }
@@ -232,6 +242,8 @@ IshodProvjere UređivačZaglavlja::ProvjeriPolje(const QString &ime)
         }
         if (ishod == PoljeŠifre::Ishod::Ostaje)
             return {false, ime};
+        if (const IshodProvjere vrste = PrihvatiŠifru(p); !vrste.prolazi)
+            return {false, vrste.fokus.isEmpty() ? ime : vrste.fokus};
         PostaviŠifru(p);
         // A known shop proposes the next number of its documents, never over one typed.
         if (p.trgovina && (m_tipRada == ::TipRada::Upis || m_tipRada == ::TipRada::Izmjena)

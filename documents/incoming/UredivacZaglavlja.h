@@ -24,8 +24,11 @@ public:
     static inline const QString PoDatumima = QStringLiteral("chkPoDatumima");
 
     std::shared_ptr<Recordset> rsZapisi;
+    // The kind the caller names (the hand-over's captions follow it); 0 while not told.
+    int iTipDokumenta = 0;
 
     void PostaviTipRada(int tipRada) override;
+    void PostaviITipDokumenta(int tip);
     void SetEdit(bool edit) override;
     // Modes 2 and 4: the fields from the header row (each on its own; a missing value leaves its box).
     void PopuniIzZapisa();
@@ -36,11 +39,12 @@ public:
 
 protected:
     // A code field over a partner component. trgovina: the document's shop (retail shops only;
-    // leaving it proposes the next number).
+    // leaving it proposes the next number); maloprodaja: another field of retail shops only.
     struct PartnerskoPolje {
         QString ime;
         Komitenti *komponenta = nullptr;
         bool trgovina = false;
+        bool maloprodaja = false;
     };
 
     UređivačZaglavlja();
@@ -59,6 +63,9 @@ protected:
     virtual QString PočetakPorukeDuplikata() const = 0;
     // The shop and partner of the document for the items window (partner 0 where the kind has none).
     virtual qint32 ŠifraPartneraZaStavke() const { return 0; }
+    // The kind's check of a code that names a partner, before the field takes it (the
+    // hand-over's two shops must differ); a refusal keeps the focus in the field.
+    virtual IshodProvjere PrihvatiŠifru(const PartnerskoPolje &p) { Q_UNUSED(p); return {}; }
 
     // Common field descriptions, for the kind's list in its own order.
     static Polje PoljeGodine();
@@ -77,6 +84,7 @@ protected:
     QString PrvaAktivacija() override;
 
 private:
+    void PostaviNaslove();
     IshodSpremanja SpremiZaglavlje();
     void PostaviŠifru(const PartnerskoPolje &p);
     bool PrikažiBirač(const PartnerskoPolje &p) const;

@@ -7,9 +7,11 @@
 #include "documents/incoming/DijalogUredivaca.h"
 #include "documents/lists/clsMalSt.h"
 
+#include "KljuceviPostavki.h"
 #include "Sat.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -67,6 +69,29 @@ inline void Fokus(DijalogUredivaca &d, const QString &ime)
 {
     QApplication::setActiveWindow(&d);
     d.Kontrola(ime)->setFocus();
+}
+
+inline Novac N(const char *t) { return *Novac::IzTeksta(QString::fromLatin1(t)); }
+
+// The item editors' cases: numbers typed the Croatian way and no tariff remembered from
+// another case; afterwards the program's locale and the items window as they were.
+inline void PočniStavke()
+{
+    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+    KljučeviPostavki::MalPorSif().Obriši();
+}
+
+inline void ZavršiStavke()
+{
+    QLocale::setDefault(QLocale::c());
+    clsMalSt::ZamijeniOtvaranje(nullptr);
+}
+
+// A picture of a window with its values, into the folder ORVEDAL_SNIMKE names (none: nothing).
+inline void Snimi(QWidget &w, const QString &ime)
+{
+    if (const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE"); !mapa.isEmpty())
+        w.grab().save(QDir(mapa).filePath(ime));
 }
 
 inline QString Fokusirano() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }

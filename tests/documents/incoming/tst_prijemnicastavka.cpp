@@ -27,8 +27,6 @@ namespace {
 
 using S = PrijemnicaStavka;
 
-Novac N(const char *t) { return *Novac::IzTeksta(QString::fromLatin1(t)); }
-
 std::shared_ptr<Recordset> Stavka(int redniBroj)
 {
     return Otvori(QStringLiteral("SELECT * FROM PPRIJEMS WHERE REDNIBROJ = ?"), {redniBroj});
@@ -85,15 +83,10 @@ QString Stupci(const QString &conn)
 class TestPrijemnicaStavka : public TestPrograma {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
-        KljučeviPostavki::MalPorSif().Obriši();
-    }
+    void init() { PočniStavke(); }
     void cleanup()
     {
-        QLocale::setDefault(QLocale::c());
-        clsMalSt::ZamijeniOtvaranje(nullptr);
+        ZavršiStavke();
         TestPrograma::cleanup();
     }
 
@@ -370,8 +363,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), S::Tarifa);
                 QCOMPARE(qobject_cast<UnosBroja *>(f.Kontrola(S::Cijena))->text(), QStringLiteral("1,80"));
-                if (const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE"); !mapa.isEmpty())
-                    f.grab().save(QDir(mapa).filePath(QStringLiteral("stavka-prijemnice.png")));
+                Snimi(f, QStringLiteral("stavka-prijemnice.png"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
                 QVERIFY(!f.isVisible());
             }();

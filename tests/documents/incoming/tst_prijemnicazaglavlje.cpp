@@ -335,8 +335,7 @@ private slots:
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R-9"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
                 QCOMPARE(Fokusirano(), P::Datum);
-                if (const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE"); !mapa.isEmpty())
-                    f.grab().save(QDir(mapa).filePath(QStringLiteral("zaglavlje-prijemnice.png")));
+                Snimi(f, QStringLiteral("zaglavlje-prijemnice.png"));
                 poruke.Očekuj(QStringLiteral("Ulazni porez je nula. Moguća greška. Dozvoliće se unos podataka, ali pažljivo!"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
                 QVERIFY(!f.isVisible());
