@@ -7,6 +7,7 @@
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/incoming/StrukturaIndeksaCijena.h"
 #include "documents/counts/UredivaciPovrataIInventura.h"
+#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
 #include "documents/incoming/UredivaciPrijema.h"
 #include "documents/procedures/KopiranjeStavki.h"
 #include "posting/StrukturaNaloga.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     ProcMal::RegistrirajIspisDokumenata();
     RegistrirajUređivačePovrataIInventura();
     RegistrirajKopiranjeStavki();
+    RegistrirajUređivačeNivelacijeIPrimopredaje();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

@@ -1,0 +1,12 @@
+#pragma once
+// The price level change's item editor (new, change, delete).
+#include "documents/incoming/DijalogStavke.h"
+#include "documents/incoming/NivelacijaStavka.h"
+
+class frmMalNivelacijeStPregled : public DijalogStavke {
+    Q_OBJECT
+public:
+    explicit frmMalNivelacijeStPregled(QWidget *roditelj = nullptr);
+
+    NivelacijaStavka &Stavka() const { return static_cast<NivelacijaStavka &>(Logika()); }
+};

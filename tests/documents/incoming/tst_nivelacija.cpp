@@ -1,0 +1,425 @@
+#include "BazaPrijema.h"
+#include "SkriptiranePoruke.h"
+#include "SkriptiraniDijalozi.h"
+#include "TestPrograma.h"
+#include "documents/incoming/IndeksCijena.h"
+#include "documents/incoming/NivelacijaStavka.h"
+#include "documents/incoming/NivelacijaZaglavlje.h"
+#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
+#include "documents/incoming/frmMalIzborIndexa.h"
+#include "documents/incoming/frmMalNivelacijePregled.h"
+#include "documents/incoming/frmMalNivelacijeStPregled.h"
+#include "documents/lists/TvornicaUredivaca.h"
+#include "documents/lists/VrsteDokumenata.h"
+#include "documents/lists/frmMalDokumentiST.h"
+
+#include "KljuceviPostavki.h"
+#include "UnosBroja.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace BazaPrijema;
+using namespace TestBaza;
+
+namespace {
+
+using Z = NivelacijaZaglavlje;
+using S = NivelacijaStavka;
+
+void Nivelacija(const QString &conn, int skladište, int broj, bool knjižen = false)
+{
+    Izvrši(conn, QStringLiteral("INSERT INTO PNIVELAC (BrojPoduzeca, GodinaKnj, BrojSklad, RbNivelac, DatumNivel, SvrhaNivel, Knjižen) "
+                                "VALUES (1, 2024, ?, ?, ?, 'Akcija', %1)")
+                     .arg(knjižen ? QStringLiteral("TRUE") : QStringLiteral("FALSE")),
+           {skladište, broj, QDate(2024, 2, 1)});
+}
+
+std::shared_ptr<Recordset> Zaglavlja(int skladište, int broj)
+{
+    return Otvori(QStringLiteral("SELECT * FROM PNIVELAC WHERE GodinaKnj = ? AND BrojPoduzeca = ? AND RbNivelac = ? AND BrojSklad = ?"),
+                  {DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća, broj, skladište});
+}
+
+std::shared_ptr<Recordset> Stavka(int redniBroj)
+{
+    return Otvori(QStringLiteral("SELECT * FROM PNIVESTA WHERE RedniBroj = ?"), {redniBroj});
+}
+
+void Postavi(Z &z, int tipRada, std::shared_ptr<Recordset> rs)
+{
+    z.PostaviTipRada(tipRada);
+    z.rsZapisi = std::move(rs);
+    if (tipRada == TipRada::Izmjena || tipRada == TipRada::Brisanje)
+        z.PopuniIzZapisa();
+}
+
+// An item editor's logic as the items window sets it up for price change 3 of shop 5.
+void Postavi(S &s, int tipRada, int redniBroj = 0)
+{
+    s.PostaviTipRada(tipRada);
+    s.TekBrojDokumenta = 3;
+    s.BrojSkladišta = 5;
+    s.rsTekStavka = Stavka(redniBroj);
+}
+
+void Cijene(S &s, const char *količina, const char *stara, const char *nova)
+{
+    s.polja.PostaviIznos(S::Količina, N(količina));
+    s.polja.PostaviIznos(S::StaraCijena, N(stara));
+    s.polja.PostaviIznos(S::NovaCijena, N(nova));
+}
+
+QString Razlika(const S &s)
+{
+    return s.polja.Iznos(S::Razlika).UTekst(2) + u'|' + s.polja.Iznos(S::UkupanIznos).UTekst(2);
+}
+
+// The index price of a name, with 2 decimals ("" when the name is not there).
+QString CijenaUIndeksu(const QString &conn, const QString &naziv)
+{
+    const QVariant v = Vrijednost(conn, QStringLiteral("SELECT Cijena FROM PINDEXCIJENA WHERE Naziv = ?"), {naziv});
+    return v.isValid() && !v.isNull() ? Novac::Iz(v).UTekst(2) : QString();
+}
+
+} // namespace
+
+class TestNivelacija : public TestPrograma {
+    Q_OBJECT
+private slots:
+    void init() { PočniStavke(); }
+    void cleanup()
+    {
+        ZavršiStavke();
+        TestPrograma::cleanup();
+    }
+
+    void novaIDuplikat_data() { DodajPogone(); }
+    // A new price change: the shop proposes its next price-change number (other kinds' numbers
+    // play no part), a missing shop is refused with its own text, the duplicate number is named
+    // with the year and the editor stays; the corrected number saves one row and opens its items.
+    void novaIDuplikat()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Nivelacija(conn, 5, 3);
+        Zaglavlje(conn, 5, 40); // a receipt of the shop
+        Z z;
+        Postavi(z, TipRada::Upis, Zaglavlja(99999999, 99999999));
+        QCOMPARE(z.Naslov(), QStringLiteral("Upis nove nivelacije"));
+        QCOMPARE(z.NatpisSpremi(), QStringLiteral("Spremi i idi na stavke"));
+        QCOMPARE(z.Aktiviraj(), QString());
+        z.polja.PostaviTekst(Z::Broj, QStringLiteral("4"));
+        {
+            SkriptiranePoruke poruke;
+            poruke.Očekuj(QStringLiteral("Mora se upisati skladište!"));
+            const IshodSpremanja i = z.Spremi();
+            QVERIFY(!i.zatvori);
+            QCOMPARE(i.fokus, Z::Skladište);
+            QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
+        }
+        z.polja.PostaviTekst(Z::Broj, QString());
+        z.polja.PostaviTekst(Z::Skladište, QStringLiteral("5"));
+        QVERIFY(z.ProvjeriPolje(Z::Skladište).prolazi);
+        QCOMPARE(z.polja[Z::Skladište].naziv, QStringLiteral("Dućan Centar"));
+        QCOMPARE(z.polja.Tekst(Z::Broj), QStringLiteral("4"));
+        // Another shop keeps the number already there.
+        z.polja.PostaviTekst(Z::Skladište, QStringLiteral("6"));
+        QVERIFY(z.ProvjeriPolje(Z::Skladište).prolazi);
+        QCOMPARE(z.polja.Tekst(Z::Broj), QStringLiteral("4"));
+        z.polja.PostaviTekst(Z::Skladište, QStringLiteral("5"));
+        QVERIFY(z.ProvjeriPolje(Z::Skladište).prolazi);
+        z.polja.PostaviTekst(Z::Broj, QStringLiteral("3"));
+        z.polja[Z::Datum].datum = QDate(2024, 3, 10);
+        z.polja.PostaviTekst(Z::Opis, QStringLiteral("Sniženje"));
+
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        const IshodSpremanja i = z.Spremi();
+        QVERIFY(!i.zatvori);
+        QCOMPARE(i.fokus, Z::Broj);
+        const QString tekst = poruke.Prikazane().first().tekst;
+        QVERIFY2(tekst.startsWith(QStringLiteral("Greška! Već postoji nivelacija: 3/2024 ili postoje podaci koji su u relaciji "
+                                                 "sa ovom šifrom !\n-2147217873 ")),
+                 qPrintable(tekst));
+        QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Nema);
+        QVERIFY(g_otvoreneStavke.isEmpty());
+        z.polja.PostaviTekst(Z::Broj, QStringLiteral("4"));
+        QVERIFY(z.Spremi().zatvori);
+        QCOMPARE(g_otvoreneStavke, QStringList{QStringLiteral("4/5/4")});
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVELAC")), 2L);
+        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT SvrhaNivel FROM PNIVELAC WHERE RbNivelac = 4 AND BrojSklad = 5")).toString(),
+                 QStringLiteral("Sniženje"));
+        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 4")).toDate(), QDate(2024, 3, 10));
+    }
+
+    void izmjenaFilterBrisanje_data() { DodajPogone(); }
+    // A posted price change is shown read-only and its save only opens the items; the filter
+    // takes an empty shop and hands over what was typed; a delete removes the header.
+    void izmjenaFilterBrisanje()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Nivelacija(conn, 5, 3, true);
+
+        Z prebačena;
+        Postavi(prebačena, TipRada::Izmjena, Zaglavlja(5, 3));
+        prebačena.SetEdit(true);
+        QCOMPARE(prebačena.Naslov(), QStringLiteral("Izmjena nivelacije"));
+        QCOMPARE(prebačena.polja.Tekst(Z::Opis), QStringLiteral("Akcija"));
+        QCOMPARE(prebačena.Aktiviraj(), GumbSpremi);
+        for (const Polje &p : prebačena.polja.Sva())
+            QVERIFY2(!p.omogućeno, qPrintable(p.ime));
+        QVERIFY(prebačena.Spremi().zatvori);
+        QCOMPARE(g_otvoreneStavke, QStringList{QStringLiteral("3/5/4")});
+
+        Z filter;
+        filter.PostaviTipRada(TipRada::Filtriranje);
+        QCOMPARE(filter.Naslov(), QStringLiteral("Filtriranje nivelacija"));
+        QCOMPARE(filter.Aktiviraj(), Z::GodinaKnj);
+        QCOMPARE(filter.polja.Datum(Z::Datum), QDate(2024, 1, 1));
+        QCOMPARE(filter.polja.Datum(Z::DatumDo), QDate(2024, 3, 15));
+        QVERIFY(filter.polja[Z::PoDatumima].oznaka && filter.polja[Z::PoDatumima].vidljivo);
+        QVERIFY(filter.ProvjeriPolje(Z::Skladište).prolazi);
+        filter.polja.PostaviTekst(Z::Opis, QStringLiteral("akc"));
+        QVERIFY(filter.Spremi().zatvori);
+        const UlazFilteraZaglavlja u = filter.UlazFiltera();
+        QCOMPARE(u.skladište1, QString());
+        QCOMPARE(u.tekstovi.value(QStringLiteral("SvrhaNivel")), QStringLiteral("akc"));
+        QCOMPARE(filter.cSkladište.Šifra(), 0);
+
+        Z brisanje;
+        Postavi(brisanje, TipRada::Brisanje, Zaglavlja(5, 3));
+        QCOMPARE(brisanje.Naslov(), QStringLiteral("Brisanje nivelacije"));
+        QCOMPARE(brisanje.Aktiviraj(), GumbSpremi);
+        QVERIFY(brisanje.Spremi().zatvori);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVELAC")), 0L);
+    }
+
+    void razlika_data() { DodajPogone(); }
+    // The difference and its total follow the boxes as they are left: 10.00 → 12.50 × 4 gives
+    // 2.50 and 10.00, a lower price a negative difference; the old price is the start of a new
+    // price not yet typed, equal prices are refused on leaving and on saving with their own
+    // texts, and a 0 price or quantity can't be left.
+    void razlika()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Nivelacija(conn, 5, 3);
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+        S s;
+        Postavi(s, TipRada::Upis);
+        QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka nivelacije"));
+        s.Aktiviraj();
+        QCOMPARE(s.polja[S::StaraCijena].decimala, 2);
+        QCOMPARE(s.polja[S::NovaCijena].decimala, 2);
+        s.polja.PostaviTekst(S::Naziv, QStringLiteral("Kava"));
+        Cijene(s, "4", "10", "0");
+        QVERIFY(s.ProvjeriPolje(S::StaraCijena).prolazi);
+        QCOMPARE(s.polja.Iznos(S::NovaCijena), N("10"));
+        QCOMPARE(Razlika(s), QStringLiteral("0.00|0.00"));
+
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Ista stara i nova cijena. Greška. Ispravite!"));
+        QCOMPARE(s.ProvjeriPolje(S::NovaCijena).fokus, S::NovaCijena);
+        QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Informacija);
+        poruke.Očekuj(QStringLiteral("Stara i nova cijena jednake. Moraju biti različite, inače nivelacija nema smisla. "));
+        const IshodSpremanja jednake = s.Spremi();
+        QVERIFY(!jednake.zatvori);
+        QCOMPARE(jednake.fokus, S::NovaCijena);
+        QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Upozorenje);
+
+        // Both refusals in turn when the new price is 0 and so is the old one.
+        Cijene(s, "4", "0", "0");
+        poruke.Očekuj(QStringLiteral("Nova cijena ne može biti nula!"));
+        poruke.Očekuj(QStringLiteral("Ista stara i nova cijena. Greška. Ispravite!"));
+        QVERIFY(!s.ProvjeriPolje(S::NovaCijena).prolazi);
+        poruke.Očekuj(QStringLiteral("Cijena ne može biti nula!"));
+        QCOMPARE(s.ProvjeriPolje(S::StaraCijena).fokus, S::StaraCijena);
+        poruke.Očekuj(QStringLiteral("Nije upisana količina!"));
+        Cijene(s, "0", "10", "12.5");
+        QCOMPARE(s.ProvjeriPolje(S::Količina).fokus, S::Količina);
+        QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Upozorenje);
+        QCOMPARE(poruke.Preostalo(), 0);
+
+        Cijene(s, "4", "10", "12.5");
+        QVERIFY(s.ProvjeriPolje(S::NovaCijena).prolazi);
+        QCOMPARE(Razlika(s), QStringLiteral("2.50|10.00"));
+        s.polja.PostaviIznos(S::NovaCijena, N("8"));
+        QVERIFY(s.ProvjeriPolje(S::NovaCijena).prolazi);
+        QCOMPARE(Razlika(s), QStringLiteral("-2.00|-8.00"));
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVESTA")), 0L);
+    }
+
+    void spremanjeIIndeks_data() { DodajPogone(); }
+    // An article taken from the list brings its index price, rounded to 2 decimals, as the old
+    // price and its tariff as the item's; the saved item's columns; the new price becomes the
+    // index price (proposed as the old price next time). A write the database refuses keeps the
+    // editor and leaves the index as it was.
+    void spremanjeIIndeks()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Nivelacija(conn, 5, 3);
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+        cIndexCijena indeks;
+        QVERIFY(indeks.AžurirajNovi(QStringLiteral("Kava mljevena"), QStringLiteral("kg"), QStringLiteral("5"), N("12.3456")).Uspjeh());
+
+        S neuspjeh;
+        Postavi(neuspjeh, TipRada::Upis);
+        neuspjeh.TekBrojDokumenta = 99; // no such price change
+        neuspjeh.Aktiviraj();
+        neuspjeh.polja.PostaviTekst(S::Naziv, QStringLiteral("Kava mljevena"));
+        Cijene(neuspjeh, "2", "12.35", "14");
+        {
+            SkriptiranePoruke poruke;
+            poruke.Odgovori();
+            QVERIFY(!neuspjeh.Spremi().zatvori);
+            QVERIFY(poruke.Prikazane().first().tekst.startsWith(QStringLiteral("Greška! Neki podaci nisu ispravni !\n")));
+        }
+        QCOMPARE(CijenaUIndeksu(conn, QStringLiteral("Kava mljevena")), QStringLiteral("12.35"));
+
+        S s;
+        Postavi(s, TipRada::Upis);
+        s.Aktiviraj();
+        s.polja.PostaviTekst(S::Naziv, QStringLiteral("kava"));
+        s.PromjenaTeksta(S::Naziv);
+        QCOMPARE(s.UzmiArtikal(0), S::Količina);
+        QCOMPARE(s.polja.Iznos(S::StaraCijena).UTekst(4), QStringLiteral("12.3500"));
+        QCOMPARE(s.polja[S::Tarifa].naziv, QStringLiteral("PDV snižena 13%"));
+        s.polja.PostaviIznos(S::Količina, N("2.5"));
+        s.polja.PostaviIznos(S::NovaCijena, N("13.2"));
+        QVERIFY(s.ProvjeriPolje(S::NovaCijena).prolazi);
+        QCOMPARE(Razlika(s), QStringLiteral("0.85|2.12")); // 2.125 to even
+        QVERIFY(s.Spremi().zatvori);
+        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT BrojPoduzeca || '|' || RbNivelac || '|' || GodinaKnj || '|' || BrojSklad || '|' "
+                                                 "|| Naziv || '|' || JedMjere || '|' || TBroj || '|' || Operater FROM PNIVESTA"))
+                     .toString(),
+                 QStringLiteral("1|3|2024|5|Kava mljevena|kg|5|Aleksandar"));
+        QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT StaraCijena FROM PNIVESTA"))), N("12.35"));
+        QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT NovaCijena FROM PNIVESTA"))), N("13.2"));
+        QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT Količina FROM PNIVESTA"))), N("2.5"));
+        QCOMPARE(CijenaUIndeksu(conn, QStringLiteral("Kava mljevena")), QStringLiteral("13.20"));
+        QCOMPARE(KljučeviPostavki::MalPorSif().Pročitaj(), QStringLiteral("5"));
+
+        S sljedeća;
+        Postavi(sljedeća, TipRada::Upis);
+        sljedeća.Aktiviraj();
+        sljedeća.polja.PostaviTekst(S::Naziv, QStringLiteral("Kava"));
+        sljedeća.PromjenaTeksta(S::Naziv);
+        sljedeća.UzmiArtikal(0);
+        QCOMPARE(sljedeća.polja.Iznos(S::StaraCijena), N("13.2"));
+
+        const int redniBroj = int(Broj(conn, QStringLiteral("SELECT MAX(RedniBroj) FROM PNIVESTA")));
+        S izmjena;
+        Postavi(izmjena, TipRada::Izmjena, redniBroj);
+        izmjena.SetEdit(true);
+        izmjena.Aktiviraj();
+        QCOMPARE(izmjena.Naslov(), QStringLiteral("Izmjena stavke nivelacije"));
+        QCOMPARE(Razlika(izmjena), QStringLiteral("0.85|2.12"));
+    }
+
+    void dijalozi_data() { DodajPogone(); }
+    // The real editors from the factory: the header proposes the number as the shop box is
+    // left; in the items window of the saved document a new item is picked from the price
+    // index and worked with the keys (leaving the new price equal to the old is refused), Page
+    // Down saves, and the window's totals row and the header's IznosNivel show its 10.00.
+    void dijalozi()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        DefVarijabli::ImeOperatera = QStringLiteral("Ana");
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
+        for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+            DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+        cIndexCijena indeks;
+        QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"), N("10")).Uspjeh());
+        RegistrirajUređivačeNivelacijeIPrimopredaje();
+
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
+        QVERIFY(dynamic_cast<frmMalNivelacijePregled *>(zaglavlje.get()));
+        zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
+        zaglavlje->PostaviTipRada(TipRada::Upis);
+        dijalozi.Dodaj([&](QDialog &d) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QCOMPARE(d.windowTitle(), QStringLiteral("Upis nove nivelacije"));
+                QCOMPARE(Fokusirano(), Z::Skladište);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), Z::Broj);
+                QCOMPARE(Okvir(dynamic_cast<DijalogUredivaca &>(d), Z::Broj)->text(), QStringLiteral("1"));
+                for (int i = 0; i < 2; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), Z::Opis);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija jabuka"));
+                Snimi(d, QStringLiteral("zaglavlje-nivelacije.png"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(!d.isVisible());
+            }();
+            return 0;
+        });
+        zaglavlje->Prikaži(1);
+        QVERIFY(!zaglavlje->IzišaoSaPrekidom);
+        QCOMPARE(g_otvoreneStavke, QStringList{QStringLiteral("1/5/4")});
+
+        auto stavke = std::make_unique<frmMalDokumentiST>();
+        stavke->PostaviTipSifarnika(TipDokumenta::Nivelacija);
+        stavke->TekBrojDokumenta = 1;
+        stavke->BrojSkladišta = 5;
+        QVERIFY(stavke->Prikaži(0));
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<frmMalNivelacijeStPregled &>(d);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+                QCOMPARE(f.windowTitle(), QStringLiteral("Nova stavka nivelacije"));
+                QCOMPARE(Fokusirano(), S::Naziv);
+                dijalozi.Dodaj([](QDialog &izbor) {
+                    auto &i = dynamic_cast<frmMalIzborIndexa &>(izbor);
+                    i.OdaberiRed(0);
+                    i.Potvrdi();
+                    return 0;
+                });
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ja"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QCOMPARE(Okvir(f, S::Naziv)->text(), QStringLiteral("Jabuke zlatne"));
+                QCOMPARE(Fokusirano(), S::Količina);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), S::StaraCijena);
+                QCOMPARE(qobject_cast<UnosBroja *>(f.Kontrola(S::StaraCijena))->text(), QStringLiteral("10,00"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), S::Tarifa);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), S::NovaCijena);
+                QCOMPARE(qobject_cast<UnosBroja *>(f.Kontrola(S::NovaCijena))->text(), QStringLiteral("10,00"));
+                poruke.Očekuj(QStringLiteral("Ista stara i nova cijena. Greška. Ispravite!"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), S::NovaCijena);
+                qobject_cast<UnosBroja *>(f.Kontrola(S::NovaCijena))->selectAll();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12,5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(qobject_cast<UnosBroja *>(f.Kontrola(S::Razlika))->text(), QStringLiteral("2,50"));
+                QCOMPARE(qobject_cast<UnosBroja *>(f.Kontrola(S::UkupanIznos))->text(), QStringLiteral("10,00"));
+                Snimi(f, QStringLiteral("stavka-nivelacije.png"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(!f.isVisible());
+            }();
+            return 0;
+        });
+        QVERIFY(stavke->Izvrši(frmMalDokumentiST::Novi));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(stavke->Model()->rowCount(), 1);
+        QCOMPARE(stavke->lvSuma->item(0, 1)->text(), QStringLiteral("10,00"));
+        QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosNivel FROM PNIVELAC WHERE RbNivelac = 1"))), N("10"));
+        QCOMPARE(CijenaUIndeksu(conn, QStringLiteral("Jabuke zlatne")), QStringLiteral("12.50"));
+    }
+};
+
+QTEST_MAIN(TestNivelacija)
+#include "tst_nivelacija.moc"
