@@ -26,8 +26,6 @@ namespace {
 
 using S = PovratKupcaStavka;
 
-Novac N(const char *t) { return *Novac::IzTeksta(QString::fromLatin1(t)); }
-
 std::shared_ptr<Recordset> Stavka(int redniBroj)
 {
     return Otvori(QStringLiteral("SELECT * FROM PPOVRROBS WHERE REDNIBROJ = ?"), {redniBroj});
@@ -70,15 +68,10 @@ QString Ukupno(const S &s) { return s.polja.Iznos(S::UkupanIznos).UTekst(2); }
 class TestPovratKupcaStavka : public TestPrograma {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
-        KljučeviPostavki::MalPorSif().Obriši();
-    }
+    void init() { PočniStavke(); }
     void cleanup()
     {
-        QLocale::setDefault(QLocale::c());
-        clsMalSt::ZamijeniOtvaranje(nullptr);
+        ZavršiStavke();
         TestPrograma::cleanup();
     }
 
@@ -395,8 +388,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), GumbSpremi);
-                if (const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE"); !mapa.isEmpty())
-                    f.grab().save(QDir(mapa).filePath(QStringLiteral("stavka-povrata-kupca.png")));
+                Snimi(f, QStringLiteral("stavka-povrata-kupca.png"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
                 QVERIFY(!f.isVisible());
             }();

@@ -382,8 +382,7 @@ private slots:
                 QCOMPARE(Fokusirano(), P::Primjedba);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
                 QCOMPARE(Fokusirano(), P::Otpremnica);
-                if (const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE"); !mapa.isEmpty())
-                    f.grab().save(QDir(mapa).filePath(QStringLiteral("zaglavlje-povrata-kupca.png")));
+                Snimi(f, QStringLiteral("zaglavlje-povrata-kupca.png"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
                 QVERIFY(!f.isVisible());
             }();
