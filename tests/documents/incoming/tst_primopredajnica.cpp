@@ -8,6 +8,7 @@
 #include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
 #include "documents/incoming/frmMalPrimopPregled.h"
 #include "documents/incoming/frmMalPrimopStPregled.h"
+#include "documents/lists/FilterDokumenata.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/frmMalDokumentiST.h"
@@ -209,6 +210,11 @@ private slots:
         QCOMPARE(u.skladište1 + u'|' + u.skladište1Naziv + u'|' + u.skladište2 + u'|' + u.skladište2Naziv,
                  QStringLiteral("5|Dućan Centar|999|"));
         QCOMPARE(u.tekstovi.value(QStringLiteral("Opis")), QStringLiteral("višak"));
+        // What the list's filter makes of it.
+        const QString opis = FilterDokumenata::Izgradi(*VrstaDokumentaZaTip(TipDokumenta::Primopredajnica), u).tekst;
+        QVERIFY2(opis.contains(QStringLiteral(" Maloprodaja predaje: 5 Dućan Centar")) && opis.contains(QStringLiteral(" Maloprodaja prima: 999 "))
+                     && opis.contains(QStringLiteral(" Opis: 'višak...' ")),
+                 qPrintable(opis));
 
         Z prebačena;
         Postavi(prebačena, TipRada::Izmjena, Zaglavlja(5, 7));
