@@ -42,7 +42,7 @@ QList<UređivačStavke::KorakIzračuna> NivelacijaStavka::Izračun()
 
 QList<UređivačStavke::Provjera> NivelacijaStavka::Provjere()
 {
-    return OsnovneProvjere(StaraCijena)
+    return ProvjereArtikla(StaraCijena)
            << Provjera{[this] { return polja.Iznos(NovaCijena).JeNula(); }, QStringLiteral("Cijena nije upisana!"), NovaCijena}
            << Provjera{[this] { return polja.Iznos(NovaCijena) == polja.Iznos(StaraCijena); },
                        QStringLiteral("Stara i nova cijena jednake. Moraju biti različite, inače nivelacija nema smisla. "), NovaCijena};

@@ -15,7 +15,7 @@ protected:
     int TipDokumenta() const override;
     QStringList Naslovi() const override;
     QList<Stupac> Stupci() const override;
-    QList<Provjera> Provjere() override { return OsnovneProvjere(JedCijena); }
+    QList<Provjera> Provjere() override { return ProvjereArtikla(JedCijena); }
     QStringList PoljaCijene() const override { return {JedCijena}; }
     QString PoljeCijeneArtikla() const override { return JedCijena; }
     QList<NulaNaIzlasku> NuleNaIzlasku() const override { return {NulaKoličine(), NulaCijene(JedCijena)}; }

@@ -34,14 +34,6 @@ QStringList Redovi(const frmMalDokumenti &f)
     return r;
 }
 
-// Saves a picture of a shown editor when ORVEDAL_SNIMKE names a folder.
-void Snimi(QWidget &w, const QString &ime)
-{
-    const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE");
-    if (!mapa.isEmpty())
-        w.grab().save(QDir(mapa).filePath(ime + QStringLiteral(".png")));
-}
-
 // Runs a step in an editor once it is shown and active.
 ModalniPrikaz::ObrađivačDijaloga Na(std::function<void(DijalogUredivaca &)> korak)
 {
@@ -146,7 +138,7 @@ private slots:
                 Tipke(QString(), Qt::Key_Return);
                 Tipke(QStringLiteral("100"), Qt::Key_Return);
             }
-            Snimi(f, QStringLiteral("zaglavlje-%1").arg(tip));
+            Snimi(f, QStringLiteral("zaglavlje-%1.png").arg(tip));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         }));
         QVERIFY(lista->Izvrši(frmMalDokumenti::Novi));
@@ -180,7 +172,7 @@ private slots:
         st->rsTekStavka = Otvori(QStringLiteral("SELECT * FROM %1 WHERE RedniBroj = -1").arg(v.tablicaStavki), {});
         dijalozi.Dodaj(Na([&](DijalogUredivaca &f) {
             QVERIFY(f.windowTitle().startsWith(QStringLiteral("Nova stavka")));
-            Snimi(f, QStringLiteral("stavka-%1").arg(tip));
+            Snimi(f, QStringLiteral("stavka-%1.png").arg(tip));
             f.Prekini();
         }));
         st->Prikaži(1);

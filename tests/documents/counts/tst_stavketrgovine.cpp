@@ -23,8 +23,6 @@ using S = StavkaMaloprodajneCijene;
 using V = ViškaManjkaStavka;
 using D = PovratDobavljačuStavka;
 
-Novac N(const char *t) { return *Novac::IzTeksta(QString::fromLatin1(t)); }
-
 void Zaglavlje(const QString &conn, const QString &tablica, const char *stupacBroja = "Broj")
 {
     Izvrši(conn, QStringLiteral("INSERT INTO %1 (BrojPoduzeca, GodinaKnj, BrojSklad, %2) VALUES (1, 2024, 12, 5)")
