@@ -1,6 +1,7 @@
 #include "MDIMal.h"
 #include "core/pokretanje/KljuceviInstalacije.h"
 #include "core/pokretanje/MainMal.h"
+#include "LokalPrograma.h"
 #include "Poruke.h"
 #include "QtPrijevodi.h"
 #include "StrukturaDokumenata.h"
@@ -19,6 +20,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Before any window: every number and date the program shows or reads follows it.
+    LokalPrograma::Postavi();
     QApplication::setApplicationName(QStringLiteral("orvedal"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvedal 27"));
     Poruke::PostaviZadaniNaslov(QStringLiteral("Orvedal 27"));

@@ -1,6 +1,7 @@
 // The export of 100,000 rows against the same output written plainly: the .xlsx workbook beside
 // a loop of libxlsxwriter calls alone, and the CSV file beside a plain loop writing the same
 // bytes. Prints each time and the ratio export / plain.
+#include "LokalPrograma.h"
 #include "RadSaBazom.h"
 #include "export/RadnaKnjiga.h"
 #include "export/ZapisCSV.h"
@@ -86,7 +87,6 @@ void ObičanCSV(Recordset &rs, const QString &datoteka)
     QStringEncoder u16(QStringConverter::Utf16LE);
     f.write("\xFF\xFE", 2);
     f.write(u16.encode(QStringLiteral("\"RedniBroj\";\"Naziv\";\"JedMjere\";\"Kolicina\";\"JedCijena\";\"Datum\"\r\n")));
-    const QLocale lokal = QLocale::system();
     QString tekst;
     int n = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -95,7 +95,7 @@ void ObičanCSV(Recordset &rs, const QString &datoteka)
         tekst += rs.Polje(0).toString() + u';' + u'"' + naziv + u'"' + u';' + u'"' + rs.Polje(2).toString() + u'"' + u';'
                + QString::number(rs.Polje(3).toDouble(), 'g', 15).replace(u'.', u',') + u';'
                + QString::number(rs.Polje(4).toDouble(), 'g', 15).replace(u'.', u',') + u';'
-               + lokal.toString(QDate::fromString(rs.Polje(5).toString(), Qt::ISODate), QLocale::ShortFormat) + QStringLiteral("\r\n");
+               + LokalPrograma::Datum(QDate::fromString(rs.Polje(5).toString(), Qt::ISODate)) + QStringLiteral("\r\n");
         if (++n == 2000) {
             f.write(u16.encode(tekst));
             tekst.clear();

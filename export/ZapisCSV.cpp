@@ -2,6 +2,7 @@
 
 #include "export/VrijednostiIzvoza.h"
 
+#include "LokalPrograma.h"
 #include "Novac.h"
 #include "Tekst.h"
 
@@ -107,7 +108,7 @@ const QString &Redak::TekstDatuma(QDate d)
     if (i == m_datumi.cend()) {
         if (m_datumi.size() > 100000) // a bound, for an export of ever new days
             m_datumi.clear();
-        i = m_datumi.insert(d.toJulianDay(), m_p.lokal.toString(d, QLocale::ShortFormat));
+        i = m_datumi.insert(d.toJulianDay(), LokalPrograma::Datum(d));
     }
     return *i;
 }

@@ -20,7 +20,7 @@ struct Postavke {
     QString separator = QStringLiteral(";");
     QString decimalniZnak = QStringLiteral(",");
     bool navodnici = true;
-    QLocale lokal = QLocale::system(); // dates and times in the user's form
+    QLocale lokal = QLocale(); // times in the program's locale (dates are in its one form)
 };
 
 // The text of the lines, without their line ends.

@@ -176,7 +176,7 @@ void frmSMTPPostavke::cmdSlanjeTestEMail_Click()
     postavke.startTLS = chkSMTPStartTLS->isChecked();
     postavke.port = ubSMTPPort->value();
     postavke.vrijemeČekanja = ubSMTPTimeout->value();
-    const QString sada = QLocale::system().toString(Sat::Sada(), QLocale::ShortFormat);
+    const QString sada = QLocale().toString(Sat::Sada(), QLocale::ShortFormat);
     PorukaEPoste poruka;
     poruka.od = postavke.od;
     poruka.za = AdreseEPoste::Rastavi(adresa);
@@ -191,6 +191,6 @@ void frmSMTPPostavke::cmdSlanjeTestEMail_Click()
         return;
     }
     Poruke::Prikaži(QStringLiteral("Mail Sent! / Poruka poslana uspješno! Slanje trajalo: ")
-                        + QLocale::system().toString(trajanje.elapsed() / 1000.0, 'f', 2) + QStringLiteral(" s"),
+                        + QLocale().toString(trajanje.elapsed() / 1000.0, 'f', 2) + QStringLiteral(" s"),
                     Poruke::Ikona::Informacija, Poruke::Gumbi::URedu, QStringLiteral("Ispravna konfiguracija"));
 }

@@ -1,4 +1,5 @@
 #include "ModelRecordseta.h"
+#include "LokalPrograma.h"
 #include "Novac.h"
 
 #include <QCollator>
@@ -159,7 +160,7 @@ QString ModelRecordseta::Prikaz(const QVariant &v, const Stupac &stupac) const
         return stupac.nule > 0 ? (QString(stupac.nule, QLatin1Char('0')) + QString::number(v.toLongLong())).right(stupac.nule)
                                : QString::number(v.toLongLong());
     case Vrsta::Datum:
-        return m_lokal.toString(v.toDate(), QLocale::ShortFormat);
+        return LokalPrograma::Datum(v.toDate());
     case Vrsta::DaNe:
     case Vrsta::Tekst:
         break;

@@ -11,6 +11,7 @@
 
 #include "KljuceviPostavki.h"
 #include "KursorCekanja.h"
+#include "LokalPrograma.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "Sat.h"
@@ -90,8 +91,10 @@ frmMalGenNalogUFin::frmMalGenNalogUFin(QWidget *roditelj) : QDialog(roditelj)
     lblSkladište->setFont(podebljano);
     dpDatum = new QDateEdit;
     dpDatum1 = new QDateEdit;
-    for (QDateEdit *d : {dpDatum, dpDatum1})
+    for (QDateEdit *d : {dpDatum, dpDatum1}) {
+        d->setDisplayFormat(LokalPrograma::FormatDatuma);
         d->setCalendarPopup(true);
+    }
     static const std::array<const char *, 5> vrste{"Prijemnice-kalkulacije", "Nivelacije",
                                                    "Primopredajnice (prijenos iz maloprodaje u drugu maloprodaju)",
                                                    "Povrat robe od kupca", "Povrat robe dobavljaču"};
@@ -257,10 +260,9 @@ void frmMalGenNalogUFin::SamoObilježi()
     if (!ProvjeriRazdoblje())
         return;
     OmogućiKontrole(false);
-    const QLocale lokal;
     if (Poruke::Prikaži(QStringLiteral("Želite li samo obilježiti selektirane dokumente u perodu od ")
-                            + lokal.toString(dpDatum->date(), QLocale::ShortFormat) + QStringLiteral(" do ")
-                            + lokal.toString(dpDatum1->date(), QLocale::ShortFormat)
+                            + LokalPrograma::Datum(dpDatum->date()) + QStringLiteral(" do ")
+                            + LokalPrograma::Datum(dpDatum1->date())
                             + QStringLiteral(" da nisu prebacivani ? Pažljivo!!!"),
                         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe)
         == Poruke::Odgovor::Da)

@@ -10,6 +10,7 @@
 #include "rights/PravaMaloprodaja.h"
 #include "KljuceviPostavki.h"
 #include "KursorCekanja.h"
+#include "LokalPrograma.h"
 #include "ModalniPrikaz.h"
 #include "ModelRecordseta.h"
 #include "Poruke.h"
@@ -78,11 +79,6 @@ QString FirmaIPrava(QVariantList &parametri)
               << PravaMaloprodaja::Područje;
     return QStringLiteral("PS.BrojPoduzeca = ? AND K.SifKomit IN (SELECT CAST(PRAVO AS INTEGER) FROM PRAVA WHERE "
                           "lower(OPERATER) = lower(?) AND lower(PROGRAM) = lower(?)) ");
-}
-
-QString KratkiDatum(const QDate &d)
-{
-    return QLocale().toString(d, QLocale::ShortFormat);
 }
 
 } // namespace
@@ -259,8 +255,8 @@ void frmMalIzvještaji::PostaviFilter()
             // Before the day after the range: its last day is in.
             uvjeti << QStringLiteral("P.DatPrijem >= ? AND P.DatPrijem < ?");
             parametri << d.dpOdDatuma->date() << d.dpDoDatuma->date().addDays(1);
-            StrFilter += QStringLiteral(", Datum prijemnice od: ") + KratkiDatum(d.dpOdDatuma->date()) + QStringLiteral(" do ")
-                         + KratkiDatum(d.dpDoDatuma->date());
+            StrFilter += QStringLiteral(", Datum prijemnice od: ") + LokalPrograma::Datum(d.dpOdDatuma->date()) + QStringLiteral(" do ")
+                         + LokalPrograma::Datum(d.dpDoDatuma->date());
         }
         if (!d.txtGodina->text().isEmpty()) {
             uvjeti << QStringLiteral("P.GodinaKnj = ?");

@@ -1,12 +1,12 @@
 #include "core/backup/BackupBaze.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "Dijalekt.h"
+#include "LokalPrograma.h"
 #include "Poruke.h"
 #include "Sat.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 
 namespace OpćeProcedure {
 
@@ -46,7 +46,7 @@ bool PodsjetnikZaBackup(bool stavkaBackupaVidljiva, const QString &connString)
     if (zadnji.isValid() && zadnji >= Sat::Danas())
         return false;
     const QString tekst = QStringLiteral("Zadnji put ste arhivirali bazu podataka ")
-        + (zadnji.isValid() ? QLocale::system().toString(zadnji, QLocale::ShortFormat) : QString())
+        + LokalPrograma::Datum(zadnji)
         + QStringLiteral(". Strogo se preporučuje često kopiranje (Backup) podataka !\n\nŽelite li sada napraviti BACKUP podataka ?");
     return Poruke::Prikaži(tekst, Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe, QString(), Poruke::Odgovor::Da)
         == Poruke::Odgovor::Da;

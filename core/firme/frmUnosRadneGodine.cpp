@@ -28,7 +28,7 @@ double BrojIzOkvira(const QString &tekst)
     bool ok = false;
     double broj = t.toDouble(&ok);
     if (!ok)
-        broj = QLocale::system().toDouble(t, &ok);
+        broj = QLocale().toDouble(t, &ok);
     return ok && std::isfinite(broj) ? broj : 0.0;
 }
 

@@ -109,7 +109,7 @@ QString frmUnosLozinkeZaOvjeru::Pitaj(const QString &pitanje, QWidget *vlasnik)
 
 QString frmUnosLozinkeZaOvjeru::TrenutnoVrijeme()
 {
-    return QLocale::system().toString(Sat::Sada().time(), QLocale::ShortFormat);
+    return QLocale().toString(Sat::Sada().time(), QLocale::ShortFormat);
 }
 
 void frmUnosLozinkeZaOvjeru::Potvrdi()

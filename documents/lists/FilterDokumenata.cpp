@@ -4,21 +4,16 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/modGetUserName.h"
 #include "Dijalekt.h"
+#include "LokalPrograma.h"
 #include "rights/PravaMaloprodaja.h"
 #include "Tekst.h"
 
-#include <QLocale>
 
 namespace FilterDokumenata {
 
 namespace {
 
 using U = UvjetFiltera::Ulaz;
-
-QString KratkiDatum(const QDate &d)
-{
-    return QLocale().toString(d, QLocale::ShortFormat);
-}
 
 // The typed text at the start of the column, % and _ kept as the wildcards they are.
 QString UzorakPočetka(const QString &tekst)
@@ -92,7 +87,7 @@ UvjetListe Izgradi(const VrstaDokumenta &v, const UlazFilteraZaglavlja &ulaz)
                 break;
             // Before the day after the range: the last day is in, whatever time a date carries.
             dodaj(QStringLiteral("%1%2 >= ? AND %1%2 < ?").arg(a, v.stupacDatuma), {ulaz.odDatuma, ulaz.doDatuma.addDays(1)},
-                  f.oznaka + KratkiDatum(ulaz.odDatuma) + QStringLiteral("  do ") + KratkiDatum(ulaz.doDatuma)
+                  f.oznaka + LokalPrograma::Datum(ulaz.odDatuma) + QStringLiteral("  do ") + LokalPrograma::Datum(ulaz.doDatuma)
                       + QLatin1Char(' '));
             break;
         case U::Tekst: {

@@ -152,11 +152,11 @@ private slots:
         QTest::newRow("negative zero") << QVariant(-0.0) << navodnici << QStringLiteral("0");
         QTest::newRow("money") << QVariant::fromValue(Novac::IzJedinica(123450)) << navodnici << QStringLiteral("12,345");
         QTest::newRow("true") << QVariant(true) << navodnici << QStringLiteral("True");
-        QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << navodnici << QStringLiteral("01. 03. 2024.");
+        QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << navodnici << QStringLiteral("01.03.2024");
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7))) << navodnici
-                                       << QStringLiteral("01. 03. 2024. 09:05:07");
+                                       << QStringLiteral("01.03.2024 09:05:07");
         QTest::newRow("midnight shows no time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(0, 0))) << navodnici
-                                                << QStringLiteral("01. 03. 2024.");
+                                                << QStringLiteral("01.03.2024");
     }
     void vrijednosti()
     {
@@ -170,10 +170,10 @@ private slots:
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("ocekivano");
-        QTest::newRow("date") << QStringLiteral("2024-03-01") << QStringLiteral("01. 03. 2024.");
-        QTest::newRow("with time") << QStringLiteral("2024-03-01 09:05:07") << QStringLiteral("01. 03. 2024. 09:05:07");
-        QTest::newRow("with milliseconds") << QStringLiteral("2024-03-01 09:05:07.250") << QStringLiteral("01. 03. 2024. 09:05:07");
-        QTest::newRow("midnight") << QStringLiteral("2024-03-01 00:00:00") << QStringLiteral("01. 03. 2024.");
+        QTest::newRow("date") << QStringLiteral("2024-03-01") << QStringLiteral("01.03.2024");
+        QTest::newRow("with time") << QStringLiteral("2024-03-01 09:05:07") << QStringLiteral("01.03.2024 09:05:07");
+        QTest::newRow("with milliseconds") << QStringLiteral("2024-03-01 09:05:07.250") << QStringLiteral("01.03.2024 09:05:07");
+        QTest::newRow("midnight") << QStringLiteral("2024-03-01 00:00:00") << QStringLiteral("01.03.2024");
         QTest::newRow("no such day") << QStringLiteral("2024-02-30") << QStringLiteral("\"2024-02-30\"");
         QTest::newRow("no such hour") << QStringLiteral("2024-03-01 24:00:00") << QStringLiteral("\"2024-03-01 24:00:00\"");
         QTest::newRow("other separator") << QStringLiteral("2024/03/01") << QStringLiteral("\"2024/03/01\"");
@@ -212,7 +212,7 @@ private slots:
         ZapisCSV::Ishod ishod;
         QVERIFY(ZapisCSV::Zapiši(rs, mapa.filePath("d.csv"), p, 2000, {}, ishod).Uspjeh());
         const QStringList redovi = Tekst(Bajtovi(mapa.filePath("d.csv"))).split(QStringLiteral("\r\n"));
-        QCOMPARE(redovi.mid(1), (QStringList{"01. 03. 2024.;\"2024-03-01\"", ";\"x\"", ""}));
+        QCOMPARE(redovi.mid(1), (QStringList{"01.03.2024;\"2024-03-01\"", ";\"x\"", ""}));
     }
 
     void serije_data()

@@ -89,7 +89,11 @@ private slots:
         QCOMPARE(tekst(1, 1), QStringLiteral("10"));
         QCOMPARE(tekst(1, 2), QStringLiteral("1.234,50"));
         QCOMPARE(tekst(2, 2), Hrvatski.negativeSign() + QStringLiteral("3,00"));
-        QCOMPARE(tekst(1, 3), Hrvatski.toString(QDate(2025, 12, 31), QLocale::ShortFormat));
+        // Dates in the program's one form, as the editors show them, whatever the locale.
+        QCOMPARE(tekst(1, 3), QStringLiteral("31.12.2025"));
+        m.PostaviLokal(QLocale::c());
+        QCOMPARE(tekst(1, 3), QStringLiteral("31.12.2025"));
+        m.PostaviLokal(Hrvatski);
         // NULLs show nothing, not a zero.
         QCOMPARE(tekst(3, 1), QString());
         QCOMPARE(tekst(3, 3), QString());

@@ -186,7 +186,9 @@ void TestGeneratorNalogaProzor::samoObiljezavanje()
     frmMalGenNalogUFin p;
     Otvori(p);
     p.dpDatum->setDate(QDate(2024, 3, 1));
-    const QString pitanje = QStringLiteral("Želite li samo obilježiti selektirane dokumente u perodu od 01. 03. 2024. do 31. 12. 2024. "
+    // The date boxes show the dates as the lists and editors do.
+    QCOMPARE(p.dpDatum->text(), QStringLiteral("01.03.2024"));
+    const QString pitanje = QStringLiteral("Želite li samo obilježiti selektirane dokumente u perodu od 01.03.2024 do 31.12.2024 "
                                            "da nisu prebacivani ? Pažljivo!!!");
     {
         SkriptiranePoruke poruke;

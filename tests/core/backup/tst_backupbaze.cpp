@@ -1,6 +1,7 @@
 #include "core/backup/BackupBaze.h"
 #include "core/backup/KopijaBaze.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "LokalPrograma.h"
 #include "PogonBaze.h"
 #include "PogonPostgreSQL.h"
 #include "ParametriVeze.h"
@@ -583,7 +584,7 @@ private slots:
         SkriptiranePoruke poruke;
         if (pita)
             poruke.Očekuj(QStringLiteral("Zadnji put ste arhivirali bazu podataka ")
-                              + (datum.isValid() ? QLocale::system().toString(datum, QLocale::ShortFormat) : QString())
+                              + LokalPrograma::Datum(datum)
                               + QStringLiteral(". Strogo se preporučuje često kopiranje (Backup) podataka !\n\n"
                                                "Želite li sada napraviti BACKUP podataka ?"),
                           odgovorDa ? Odgovor::Da : Odgovor::Ne);

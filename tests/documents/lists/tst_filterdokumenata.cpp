@@ -82,7 +82,7 @@ private slots:
         DefVarijabli::GodinaKnj = 2024;
         DefVarijabli::ImeOperatera = Operater;
         Sat::Postavi(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        // A short date of the form d.M.yyyy.
+        // A locale whose short date (d.M.yyyy) is not the program's form.
         QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     }
     void cleanup()
@@ -127,7 +127,7 @@ private slots:
         QPointer<frmMalDokumenti> f = Lista(conn, TipDokumenta::Prijemnica);
         QVERIFY(f);
         QCOMPARE(f->StrFilter, QStringLiteral("Broj prijemnice=5 , Maloprodaja: 12 Centar, Godina: 2024 , Datum prijemnice od  "
-                                              "1.1.2024  do 31.1.2024 "));
+                                              "01.01.2024  do 31.01.2024 "));
         QCOMPARE(f->txtFilter->toPlainText(), QStringLiteral("Filter : ") + f->StrFilter);
         QCOMPARE(Redovi(*f), QStringList{QStringLiteral("5/12/2024")});
         QCOMPARE(f->strfilterSQL, f->DefFilter);
