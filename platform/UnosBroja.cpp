@@ -1,4 +1,6 @@
 #include "UnosBroja.h"
+#include "Poruke.h"
+#include "Tekst.h"
 
 #include <QTimer>
 
@@ -10,9 +12,21 @@ UnosBroja::UnosBroja(QWidget *roditelj) : QLineEdit(roditelj)
     PostaviVrijednost({});
 }
 
-Novac UnosBroja::Vrijednost() const
+std::optional<Novac> UnosBroja::Pročitaj() const
 {
-    return Novac::IzLokalnogTeksta(text(), m_decimala).value_or(Novac{});
+    if (Tekst::Trim(text()).isEmpty())
+        return Novac{};
+    return Novac::IzLokalnogTeksta(text(), m_decimala);
+}
+
+bool UnosBroja::Provjeri()
+{
+    if (Pročitaj())
+        return true;
+    Poruke::Prikaži(PorukaNijeBroj, Poruke::Ikona::Upozorenje);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    return false;
 }
 
 void UnosBroja::PostaviVrijednost(Novac vrijednost)

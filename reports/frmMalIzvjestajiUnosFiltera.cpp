@@ -4,6 +4,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
 #include "core/pokretanje/OkvirDijaloga.h"
+#include "LokalPrograma.h"
 #include "ModalniPrikaz.h"
 #include "Sat.h"
 
@@ -45,7 +46,7 @@ frmMalIzvještajiUnosFiltera::frmMalIzvještajiUnosFiltera(QWidget *roditelj) : 
     dpDoDatuma = new QDateEdit(this);
     for (QDateEdit *d : {dpOdDatuma, dpDoDatuma}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setDisplayFormat(LokalPrograma::FormatDatuma);
     }
     chkPoDatumima = new QCheckBox(QStringLiteral("Po datumima"), this);
     mreža->addWidget(new QLabel(QStringLiteral("Maloprodaja:"), this), 0, 0, Qt::AlignRight);
@@ -146,6 +147,9 @@ void frmMalIzvještajiUnosFiltera::GodinaDolje()
 
 void frmMalIzvještajiUnosFiltera::Spremi()
 {
+    // A year that is no number would filter by whatever digits it starts with.
+    if (!DefVarijabli::ProvjeriCijeliBroj(txtGodina))
+        return;
     IzišaoSaPrekidom = false;
     hide();
     done(QDialog::Accepted);

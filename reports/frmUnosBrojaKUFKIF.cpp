@@ -389,12 +389,12 @@ void frmUnosBrojaKUFKIF::Spremi()
         Poruke::Prikaži(QStringLiteral("Nije unosena vrsta računa!"), upozorenje);
         return odbij(cboVrsta);
     }
-    if (Tekst::Trim(txtBrojIfakt->text()).isEmpty()) {
+    if (!DefVarijabli::CijeliBrojIzUnosa(txtBrojIfakt->text())) {
         Poruke::PrikažiGrešku(QStringLiteral("Broj računa nije dobro upisan!"), upozorenje);
         return odbij(txtBrojIfakt);
     }
     if (SamoOpsegRačuna) {
-        if (Tekst::Trim(txtBrojIfaktDo->text()).isEmpty()) {
+        if (!DefVarijabli::CijeliBrojIzUnosa(txtBrojIfaktDo->text())) {
             Poruke::PrikažiGrešku(QStringLiteral("Broj računa do nije dobro upisan!"), upozorenje);
             return odbij(txtBrojIfaktDo);
         }
@@ -404,6 +404,8 @@ void frmUnosBrojaKUFKIF::Spremi()
                 QStringLiteral("Opseg brojeva računa pogrešan"));
             return odbij(txtBrojIfakt);
         }
+        if (!ubBrojKopija->Provjeri())
+            return;
         const int64_t brojKopija = ubBrojKopija->Vrijednost().Jedinice() / Novac::Faktor;
         if (brojKopija <= 0) {
             Poruke::Prikaži(QStringLiteral("Broj kopija ne može biti o ili manje od nula. Ispravite!"),

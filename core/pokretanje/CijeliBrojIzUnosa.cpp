@@ -1,6 +1,9 @@
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
+#include "Poruke.h"
 #include "Tekst.h"
+#include "UnosBroja.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +31,7 @@ std::optional<qint64> CijeliBrojIzUnosa(const QString &tekst)
     const QString t = Tekst::Trim(tekst);
     if (t.isEmpty())
         return std::nullopt;
-    std::optional<double> v = Broj(t, QLocale::system());
+    std::optional<double> v = Broj(t, QLocale());
     if (!v)
         v = Broj(t, QLocale::c());
     if (!v)
@@ -44,6 +47,16 @@ std::optional<qint64> CijeliBrojUZnamenkama(const QString &tekst)
     bool ok = false;
     const qint64 n = Tekst::Trim(tekst).toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+bool ProvjeriCijeliBroj(QLineEdit *okvir)
+{
+    if (Tekst::Trim(okvir->text()).isEmpty() || CijeliBrojUZnamenkama(okvir->text()))
+        return true;
+    Poruke::Prikaži(UnosBroja::PorukaNijeBroj, Poruke::Ikona::Upozorenje);
+    okvir->setFocus(Qt::OtherFocusReason);
+    okvir->selectAll();
+    return false;
 }
 
 qint32 CijeliBrojNaPočetku(const QString &tekst)

@@ -1,6 +1,7 @@
 #include "documents/incoming/DijalogUredivaca.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 
+#include "LokalPrograma.h"
 #include "ModalniPrikaz.h"
 #include "UnosBroja.h"
 
@@ -66,7 +67,7 @@ void DijalogUredivaca::Izgradi(QLayout *ispod)
         }
         case VrstaPolja::Datum: {
             auto *d = new QDateEdit(this);
-            d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+            d->setDisplayFormat(LokalPrograma::FormatDatuma);
             d->setCalendarPopup(true);
             kontrola = d;
             break;
@@ -135,8 +136,10 @@ void DijalogUredivaca::PrikažiLogiku()
             continue;
         if (auto *t = qobject_cast<UnosBroja *>(k)) {
             t->PostaviBrojDecimala(p.decimala);
-            // The box being typed into keeps its text while it holds the value.
-            if (t->Vrijednost() != p.iznos || !t->hasFocus())
+            // The box being typed into keeps its text while it holds the value, or while its
+            // text is no number (its check refuses that when the focus leaves it).
+            const std::optional<Novac> upisano = t->Pročitaj();
+            if (!t->hasFocus() || (upisano && *upisano != p.iznos))
                 t->PostaviVrijednost(p.iznos);
         } else if (auto *t = qobject_cast<QLineEdit *>(k)) {
             if (t->text() != p.tekst)
@@ -166,9 +169,11 @@ void DijalogUredivaca::PročitajULogiku()
 {
     for (auto it = m_kontrole.cbegin(); it != m_kontrole.cend(); ++it) {
         Polje &p = m_logika.polja[it.key()];
-        if (auto *t = qobject_cast<UnosBroja *>(it.value()))
-            m_logika.polja.PostaviIznos(it.key(), t->Vrijednost());
-        else if (auto *t = qobject_cast<QLineEdit *>(it.value()))
+        if (auto *t = qobject_cast<UnosBroja *>(it.value())) {
+            // A text that is no number never reaches the logic as 0.
+            if (const std::optional<Novac> v = t->Pročitaj())
+                m_logika.polja.PostaviIznos(it.key(), *v);
+        } else if (auto *t = qobject_cast<QLineEdit *>(it.value()))
             p.tekst = t->text();
         else if (auto *d = qobject_cast<QDateEdit *>(it.value()))
             p.datum = d->date();
@@ -246,18 +251,42 @@ void DijalogUredivaca::PromjenaFokusa(QWidget *staro, QWidget *novo)
     if (ime.isEmpty() || !isAncestorOf(staro))
         return;
     m_uProvjeri = true;
-    const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(ime); });
-    if (!ishod.prolazi && !m_logika.IzišaoSaPrekidom)
-        Fokusiraj(ishod.fokus.isEmpty() ? ime : ishod.fokus);
+    if (BrojJeIspravan(ime)) {
+        const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(ime); });
+        if (!ishod.prolazi && !m_logika.IzišaoSaPrekidom)
+            Fokusiraj(ishod.fokus.isEmpty() ? ime : ishod.fokus);
+    }
     m_uProvjeri = false;
+}
+
+bool DijalogUredivaca::BrojJeIspravan(const QString &ime)
+{
+    auto *broj = qobject_cast<UnosBroja *>(m_kontrole.value(ime));
+    return !broj || broj->Provjeri();
+}
+
+bool DijalogUredivaca::BrojeviSuIspravni(const QString &prvo)
+{
+    if (!BrojJeIspravan(prvo))
+        return false;
+    for (const Polje &p : m_logika.polja.Sva())
+        if (!BrojJeIspravan(p.ime))
+            return false;
+    return true;
 }
 
 void DijalogUredivaca::Spremi()
 {
     if (m_uProvjeri)
         return;
-    // The field that has the focus is checked first, so what is saved is what the boxes show.
+    // The field that has the focus is checked first, so what is saved is what the boxes show;
+    // no number box may hold a text that is no number.
     const QString fokus = FokusiranoPolje();
+    m_uProvjeri = true;
+    const bool brojevi = BrojeviSuIspravni(fokus);
+    m_uProvjeri = false;
+    if (!brojevi)
+        return;
     if (!fokus.isEmpty() && fokus != GumbSpremi) {
         m_uProvjeri = true;
         const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(fokus); });

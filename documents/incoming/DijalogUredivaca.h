@@ -3,7 +3,8 @@
 // text, code, date and number boxes, check boxes), the save and cancel buttons, the program's
 // keys (Enter/Down next, Up previous, Page Up/Down save, F2 picker, Esc cancel), and the check
 // of a field that is about to lose the focus: a failed check keeps or moves the focus, and a
-// save first checks the field that has it. Esc and "Pre&kid" cancel without any check.
+// save first checks the field that has it. A number box whose text is no number fails before
+// the logic sees it, on leaving and on every save. Esc and "Pre&kid" cancel without any check.
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "documents/incoming/LogikaObrasca.h"
 
@@ -67,6 +68,11 @@ protected:
 
 private:
     QString ImeKontrole(const QWidget *w) const;
+    // A number box's text reads as a number (true for other fields); otherwise the box says so
+    // and keeps the focus.
+    bool BrojJeIspravan(const QString &ime);
+    // The same for every number box, the one named first.
+    bool BrojeviSuIspravni(const QString &prvo);
     void PromjenaFokusa(QWidget *staro, QWidget *novo);
 
     LogikaObrasca &m_logika;

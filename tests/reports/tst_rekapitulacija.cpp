@@ -142,11 +142,17 @@ private slots:
         QVERIFY(tekst.contains(QStringLiteral("Centar")) && !tekst.contains(QStringLiteral("Luka")));
         ispis->close();
 
-        // Nothing in 2020: the message, zero totals; the export has nothing to take.
+        // A year that is no number is refused in the dialog; nothing in 2020: the message, zero
+        // totals; the export has nothing to take.
         SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Upisana vrijednost nije broj!"));
         poruke.Očekuj(QStringLiteral("Ne postoje zapisi sa zadanim uvjetima !"));
         dijalozi.Dodaj([](QDialog &d) {
             auto &u = dynamic_cast<frmMalIzvještajiUnosFiltera &>(d);
+            u.txtGodina->setText(QStringLiteral("20a0"));
+            u.Spremi();
+            if (!u.isVisible() || u.focusWidget() != u.txtGodina)
+                return 1;
             u.txtGodina->setText(QStringLiteral("2020"));
             u.Spremi();
             return 0;
@@ -156,7 +162,7 @@ private slots:
         QCOMPARE(f->Model()->rowCount(), 0);
         poruke.Očekuj(QStringLiteral("Ne postoje zapisi koji bi se mogli prebaciti !"));
         f->mnuUExcel->trigger();
-        QCOMPARE(poruke.Tekstovi().size(), 2);
+        QCOMPARE(poruke.Tekstovi().size(), 3);
 
         // A cancelled dialog keeps the filter and loads again.
         poruke.Očekuj(QStringLiteral("Ne postoje zapisi sa zadanim uvjetima !"));

@@ -171,26 +171,29 @@ private slots:
         struct Slučaj {
             bool opseg;
             int tip;
-            QString godina, vrsta, orgJed, od, doBroja;
-            int kopija;
+            QString godina, vrsta, orgJed, od, doBroja, kopija;
             QString poruka, naslov, polje; // no message: saved
         };
         const QList<Slučaj> slučajevi = {
-            {false, 1, "1999", "RPR", "10", "5", "", 2, godina, "", "txtGodinaKnj"},
-            {false, 1, "2101", "RPR", "10", "5", "", 2, godina, "", "txtGodinaKnj"},
-            {false, 1, "2000", "RPR", "10", "5", "", 2, "", "", ""},
-            {false, 1, "2100", "RPR", "10", "5", "", 2, "", "", ""},
-            {false, 1, "2024", "RPR", "", "5", "", 2, "Desila se greška: Org.jedinica nije dobro upisana!", "", "txtOrgJed"},
-            {false, 1, "2006", "000", "10", "5", "", 2, "Nije moguće unositi novi račun vrste '000' za godine iznad 2005!", "", "cboVrsta"},
-            {false, 1, "2005", "000", "10", "5", "", 2, "", "", ""},
-            {false, 2, "2024", "000", "10", "5", "", 2, "", "", ""},
-            {false, 1, "2024", "", "10", "5", "", 2, "Nije unosena vrsta računa!", "", "cboVrsta"},
-            {false, 1, "2024", "RPR", "10", "  ", "", 2, "Desila se greška: Broj računa nije dobro upisan!", "", "txtBrojIfakt"},
-            {true, 1, "1999", "RPR", "10", "5", "5", 3, "", "", ""}, // no year in range mode
-            {true, 1, "2024", "RPR", "10", "5", " ", 2, "Desila se greška: Broj računa do nije dobro upisan!", "", "txtBrojIfaktDo"},
-            {true, 1, "2024", "RPR", "10", "6", "5", 2, opseg, "Opseg brojeva računa pogrešan", "txtBrojIfakt"},
-            {true, 1, "2024", "RPR", "10", "5", "9", 0, kopije, "Broj kopija pogrešan", "ubBrojKopija"},
-            {true, 1, "2024", "RPR", "10", "5", "9", -1, kopije, "Broj kopija pogrešan", "ubBrojKopija"},
+            {false, 1, "1999", "RPR", "10", "5", "", "2", godina, "", "txtGodinaKnj"},
+            {false, 1, "2101", "RPR", "10", "5", "", "2", godina, "", "txtGodinaKnj"},
+            {false, 1, "2000", "RPR", "10", "5", "", "2", "", "", ""},
+            {false, 1, "2100", "RPR", "10", "5", "", "2", "", "", ""},
+            {false, 1, "2024", "RPR", "", "5", "", "2", "Desila se greška: Org.jedinica nije dobro upisana!", "", "txtOrgJed"},
+            {false, 1, "2006", "000", "10", "5", "", "2", "Nije moguće unositi novi račun vrste '000' za godine iznad 2005!", "", "cboVrsta"},
+            {false, 1, "2005", "000", "10", "5", "", "2", "", "", ""},
+            {false, 2, "2024", "000", "10", "5", "", "2", "", "", ""},
+            {false, 1, "2024", "", "10", "5", "", "2", "Nije unosena vrsta računa!", "", "cboVrsta"},
+            {false, 1, "2024", "RPR", "10", "  ", "", "2", "Desila se greška: Broj računa nije dobro upisan!", "", "txtBrojIfakt"},
+            {true, 1, "1999", "RPR", "10", "5", "5", "3", "", "", ""}, // no year in range mode
+            {true, 1, "2024", "RPR", "10", "5", " ", "2", "Desila se greška: Broj računa do nije dobro upisan!", "", "txtBrojIfaktDo"},
+            {true, 1, "2024", "RPR", "10", "6", "5", "2", opseg, "Opseg brojeva računa pogrešan", "txtBrojIfakt"},
+            {true, 1, "2024", "RPR", "10", "5", "9", "0", kopije, "Broj kopija pogrešan", "ubBrojKopija"},
+            {true, 1, "2024", "RPR", "10", "5", "9", "-1", kopije, "Broj kopija pogrešan", "ubBrojKopija"},
+            // Text that is no number is refused, never taken as 0.
+            {false, 1, "2024", "RPR", "10", "5a", "", "2", "Desila se greška: Broj računa nije dobro upisan!", "", "txtBrojIfakt"},
+            {true, 1, "2024", "RPR", "10", "5", "9x", "2", "Desila se greška: Broj računa do nije dobro upisan!", "", "txtBrojIfaktDo"},
+            {true, 1, "2024", "RPR", "10", "5", "9", "2x", "Upisana vrijednost nije broj!", "", "ubBrojKopija"},
         };
         for (const Slučaj &s : slučajevi) {
             const QString opis = s.godina + '/' + s.vrsta + '/' + s.od + ".." + s.doBroja;
@@ -216,7 +219,7 @@ private slots:
             }
             d.txtBrojIfakt->setText(s.od);
             d.txtBrojIfaktDo->setText(s.doBroja);
-            d.ubBrojKopija->setText(QString::number(s.kopija));
+            d.ubBrojKopija->setText(s.kopija);
             if (!s.poruka.isEmpty())
                 poruke.Očekuj(s.poruka);
             d.Spremi();
@@ -232,7 +235,7 @@ private slots:
             const Poruke::Poruka &p = poruke.Prikazane().value(0);
             if (!s.naslov.isEmpty())
                 QCOMPARE(p.naslov, s.naslov);
-            QCOMPARE(p.ikona, s.polje == QLatin1String("ubBrojKopija") ? Poruke::Ikona::Informacija : Poruke::Ikona::Upozorenje);
+            QCOMPARE(p.ikona, p.tekst == kopije ? Poruke::Ikona::Informacija : Poruke::Ikona::Upozorenje);
             const QMap<QString, QWidget *> polja = {{"txtGodinaKnj", d.txtGodinaKnj}, {"txtOrgJed", d.txtOrgJed},
                                                     {"cboVrsta", d.cboVrsta}, {"txtBrojIfakt", d.txtBrojIfakt},
                                                     {"txtBrojIfaktDo", d.txtBrojIfaktDo}, {"ubBrojKopija", d.ubBrojKopija}};

@@ -13,6 +13,7 @@
 #include "documents/lists/VrsteDokumenata.h"
 
 #include "KljuceviPostavki.h"
+#include "LokalPrograma.h"
 #include "UnosBroja.h"
 
 #include <QDir>
@@ -76,6 +77,39 @@ QString Stupci(const QString &conn)
     for (int i = 0; i < rs.BrojPolja(); ++i)
         r << (i >= 4 && i <= 10 ? Novac::Iz(rs.Polje(i)).UTekst(4) : rs.Polje(i).toString());
     return r.join(u'|');
+}
+
+// Receipt 12 of shop 5 and a price index of one article, for the real item dialog.
+bool PripremiDijalog(const QString &conn)
+{
+    Pripremi(conn);
+    Zaglavlje(conn, 5, 12);
+    KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("5"));
+    cIndexCijena indeks;
+    RegistrirajUređivačePrijema();
+    return indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"), N("1.2")).Uspjeh();
+}
+
+// A new item of receipt 12 as the items window opens it.
+std::unique_ptr<PregledStavke> NovaStavka()
+{
+    std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(TipDokumenta::Prijemnica);
+    ur->PostaviTipRada(TipRada::Upis);
+    ur->TekBrojDokumenta = 12;
+    ur->BrojSkladišta = 5;
+    ur->rsTekStavka = Stavka(0);
+    return ur;
+}
+
+// The price index's picker takes its first row.
+void PrviIzIndeksa(SkriptiraniDijalozi &dijalozi)
+{
+    dijalozi.Dodaj([](QDialog &izbor) {
+        auto &i = dynamic_cast<frmMalIzborIndexa &>(izbor);
+        i.OdaberiRed(0);
+        i.Potvrdi();
+        return 0;
+    });
 }
 
 } // namespace
@@ -316,17 +350,8 @@ private slots:
     void dijalog()
     {
         NOVA_BAZA(conn);
-        Pripremi(conn);
-        Zaglavlje(conn, 5, 12);
-        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("5"));
-        cIndexCijena indeks;
-        QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"), N("1.2")).Uspjeh());
-        RegistrirajUređivačePrijema();
-        std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(TipDokumenta::Prijemnica);
-        ur->PostaviTipRada(TipRada::Upis);
-        ur->TekBrojDokumenta = 12;
-        ur->BrojSkladišta = 5;
-        ur->rsTekStavka = Stavka(0);
+        QVERIFY(PripremiDijalog(conn));
+        std::unique_ptr<PregledStavke> ur = NovaStavka();
 
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([&](QDialog &d) {
@@ -337,12 +362,7 @@ private slots:
                 QCOMPARE(Fokusirano(), S::Naziv);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), S::Naziv); // a blank name holds the focus
-                dijalozi.Dodaj([](QDialog &izbor) {
-                    auto &i = dynamic_cast<frmMalIzborIndexa &>(izbor);
-                    i.OdaberiRed(0);
-                    i.Potvrdi();
-                    return 0;
-                });
+                PrviIzIndeksa(dijalozi);
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ja"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
                 QCOMPARE(Okvir(f, S::Naziv)->text(), QStringLiteral("Jabuke zlatne"));
@@ -373,11 +393,7 @@ private slots:
         QVERIFY(!ur->IzišaoSaPrekidom);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS WHERE Količina = 10 AND VeleProdCj = 1.8")), 1L);
 
-        auto drugi = TvornicaUređivača::Stavka(TipDokumenta::Prijemnica);
-        drugi->PostaviTipRada(TipRada::Upis);
-        drugi->TekBrojDokumenta = 12;
-        drugi->BrojSkladišta = 5;
-        drugi->rsTekStavka = Stavka(0);
+        auto drugi = NovaStavka();
         dijalozi.Dodaj([](QDialog &d) {
             if (QTest::qWaitForWindowActive(&d))
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -387,6 +403,62 @@ private slots:
         QVERIFY(drugi->IzišaoSaPrekidom);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 1L);
         QCOMPARE(dijalozi.Preostalo(), 0);
+    }
+
+    void brojKojiNijeBroj_data() { DodajPogone(); }
+    // On a machine without regional settings: a price that is no number is refused on leaving its
+    // box and on saving, the box keeping its text and the focus; "0,80" is then read and stored.
+    void brojKojiNijeBroj()
+    {
+        NOVA_BAZA(conn);
+        QVERIFY(PripremiDijalog(conn));
+        QLocale::setDefault(LokalPrograma::Izaberi(QLocale::c()));
+        std::unique_ptr<PregledStavke> ur = NovaStavka();
+
+        const QString nijeBroj = QStringLiteral("Upisana vrijednost nije broj!");
+        SkriptiranePoruke poruke;
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<frmMalPrijemniceStPregled &>(d);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+                PrviIzIndeksa(dijalozi);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ja"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QCOMPARE(Fokusirano(), S::Količina);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), S::JedCijena);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0,8x"));
+                poruke.Očekuj(nijeBroj);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(poruke.Preostalo(), 0);
+                QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Upozorenje);
+                QCOMPARE(Fokusirano(), S::JedCijena);
+                QCOMPARE(Okvir(f, S::JedCijena)->text(), QStringLiteral("0,8x"));
+                // The save checks it too, and writes nothing.
+                poruke.Očekuj(nijeBroj);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QCOMPARE(poruke.Preostalo(), 0);
+                QVERIFY(f.isVisible());
+                QCOMPARE(Fokusirano(), S::JedCijena);
+                QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 0L);
+
+                Okvir(f, S::JedCijena)->selectAll();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0,80"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), S::Rabat);
+                QCOMPARE(Okvir(f, S::JedCijena)->text(), QStringLiteral("0,8000"));
+                Snimi(f, QStringLiteral("stavka-prijemnice-bez-regionalnih-postavki.png"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(!f.isVisible());
+            }();
+            return 0;
+        });
+        ur->Prikaži(1);
+        QVERIFY(!poruke.Neočekivana());
+        QVERIFY(!ur->IzišaoSaPrekidom);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS WHERE Količina = 10 AND JedCijena = 0.8")), 1L);
     }
 };
 
