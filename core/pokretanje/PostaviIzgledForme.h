@@ -6,6 +6,8 @@
 //               save, F2 or F3 the picker of the code field that has the focus; Enter on a
 //               command button presses it, and in a dialog that set a default button before
 //               it was shown, Enter on a check box or in the last field presses that button;
+//               Tab and Shift+Tab leave a date box for the next or previous field (within it
+//               Left and Right, or a typed separator, move between day, month and year);
 //   lists:      F9 or Insert new, Enter change, Delete delete, F3 filter, F10 transfer, Esc close.
 // A window tells the filter what save, cancel, picker, new, change, delete and filter mean for
 // it by also deriving from NaredbeTipkovnice; a window that does not keeps the field moves, and
