@@ -184,10 +184,14 @@ private:
                 gumb->click();
                 return true;
             }
-            // In a dialog with a default button, Enter on a check box or in the last field
-            // confirms: the key goes on to the dialog, which presses that button.
-            if (ZadaniGumb(prozor) && (qobject_cast<QCheckBox *>(polje) || JeZadnjePolje(polje, prozor)))
+            if (naredbe && naredbe->ZadnjePoljeSprema()) {
+                if (JeZadnjePolje(polje, prozor))
+                    return naredbe->TipkaSpremi();
+            } else if (ZadaniGumb(prozor) && (qobject_cast<QCheckBox *>(polje) || JeZadnjePolje(polje, prozor))) {
+                // In a dialog with a default button, Enter on a check box or in the last field
+                // confirms: the key goes on to the dialog, which presses that button.
                 return false;
+            }
             PomakniFokus(polje, prozor, true);
             return true;
         case Qt::Key_Down:
