@@ -198,6 +198,8 @@ private:
         case Qt::Key_Up:
             if (StrelicaJeVrijednost(polje))
                 return false;
+            if (tipka == Qt::Key_Down && naredbe && naredbe->TipkaDolje(polje))
+                return true;
             PomakniFokus(polje, prozor, tipka == Qt::Key_Down);
             return true;
         case Qt::Key_Escape:

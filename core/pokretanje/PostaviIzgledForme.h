@@ -32,6 +32,9 @@ public:
     virtual bool ZadnjePoljeSprema() const { return false; }
     virtual bool TipkaOdustani() { return false; }               // Esc (lists too: close)
     virtual bool TipkaIzbor(QWidget *polje) { Q_UNUSED(polje); return false; } // F2, F3
+    // Down in a field: the window's own step from it (into a list of matches under it); false
+    // moves on to the next field.
+    virtual bool TipkaDolje(QWidget *polje) { Q_UNUSED(polje); return false; }
 
     // Lists
     virtual bool TipkaNovi() { return false; }                   // F9, Insert
