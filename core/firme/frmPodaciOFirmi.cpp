@@ -48,6 +48,7 @@ frmPodaciOFirmi::frmPodaciOFirmi(cPodaciOFirmi &podaci, QWidget *roditelj) : QDi
     obrazac->addRow(QStringLiteral("Telefon:"), txtTelefon);
     for (QPushButton *g : {cmdSpremi, cmdOdustani})
         g->setAutoDefault(false);
+    cmdSpremi->setDefault(true); // Enter in the last box saves
     OkvirDijaloga::Složi(*this, obrazac, cmdSpremi, cmdOdustani, [this] { Spremi(); }, false);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -149,6 +150,8 @@ protected:
         if (!prozor)
             return false;
         auto *tipka = static_cast<QKeyEvent *>(događaj);
+        if (DatumOstavlja(prozor, cilj, *tipka))
+            return true;
         if ((tipka->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         auto *naredbe = dynamic_cast<NaredbeTipkovnice *>(prozor);
@@ -157,6 +160,19 @@ protected:
     }
 
 private:
+    // Qt's date box steps through its day, month and year on Tab, so a user who tabbed on and
+    // typed the next field's text would silently change the date: Tab leaves it as it leaves
+    // every other field.
+    static bool DatumOstavlja(QWidget *prozor, QWidget *polje, const QKeyEvent &tipka)
+    {
+        if (!qobject_cast<QDateTimeEdit *>(polje) || (tipka.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        if (tipka.key() != Qt::Key_Tab && tipka.key() != Qt::Key_Backtab)
+            return false;
+        PomakniFokus(polje, prozor, tipka.key() == Qt::Key_Tab && !(tipka.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+
     static bool Unos(NaredbeTipkovnice *naredbe, QWidget *prozor, QWidget *polje, int tipka)
     {
         switch (tipka) {
@@ -168,16 +184,22 @@ private:
                 gumb->click();
                 return true;
             }
-            // In a dialog with a default button, Enter on a check box or in the last field
-            // confirms: the key goes on to the dialog, which presses that button.
-            if (ZadaniGumb(prozor) && (qobject_cast<QCheckBox *>(polje) || JeZadnjePolje(polje, prozor)))
+            if (naredbe && naredbe->ZadnjePoljeSprema()) {
+                if (JeZadnjePolje(polje, prozor))
+                    return naredbe->TipkaSpremi();
+            } else if (ZadaniGumb(prozor) && (qobject_cast<QCheckBox *>(polje) || JeZadnjePolje(polje, prozor))) {
+                // In a dialog with a default button, Enter on a check box or in the last field
+                // confirms: the key goes on to the dialog, which presses that button.
                 return false;
+            }
             PomakniFokus(polje, prozor, true);
             return true;
         case Qt::Key_Down:
         case Qt::Key_Up:
             if (StrelicaJeVrijednost(polje))
                 return false;
+            if (tipka == Qt::Key_Down && naredbe && naredbe->TipkaDolje(polje))
+                return true;
             PomakniFokus(polje, prozor, tipka == Qt::Key_Down);
             return true;
         case Qt::Key_Escape:

@@ -92,7 +92,14 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
     OkvirDijaloga::Složi(*this, sadržaj, OkvirDijaloga::RedGumba(lijevo, desno), false);
 
     connect(txtTraži, &QLineEdit::textEdited, this, [this](const QString &t) { Traži(t); });
-    connect(txtTraži, &QLineEdit::returnPressed, grdZapisi, [this] { grdZapisi->setFocus(); });
+    // A picker takes the highlighted row from the search box as from the grid; with no row the
+    // search box keeps the focus.
+    connect(txtTraži, &QLineEdit::returnPressed, this, [this] {
+        if (m_lista.Izbor && !OdabranaŠifra().isNull())
+            Izaberi();
+        else if (!m_lista.Izbor)
+            grdZapisi->setFocus();
+    });
     connect(grdZapisi, &QTableView::doubleClicked, this, [this] { m_lista.Izbor ? Izaberi() : void(Izmijeni()); });
     if (cmdNovi)
         connect(cmdNovi, &QPushButton::clicked, this, [this] { Novi(); });

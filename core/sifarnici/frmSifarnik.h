@@ -1,7 +1,7 @@
 #pragma once
 // The window of a code list: a search box over the list's rows (names containing the typed
-// text, without regard to case). As a picker ("&Izaberi", Enter or a double click) it loads the
-// chosen entry into its component and closes; as the upkeep list it adds, changes and deletes
+// text, without regard to case). As a picker ("&Izaberi", Enter in the grid or in the search box,
+// or a double click) it loads the highlighted entry into its component and closes; as the upkeep list it adds, changes and deletes
 // entries, offering only the commands the operator's rights allow (an absent command is a null
 // button and its member refuses).
 #include "core/pokretanje/PostaviIzgledForme.h"

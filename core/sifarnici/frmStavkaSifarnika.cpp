@@ -37,6 +37,8 @@ frmStavkaŠifarnika::frmStavkaŠifarnika(KomponentaŠifarnika &lista, bool izmje
         PostaviTekst(opisi.first().stupac, šifra.toString());
     cmdSpremi = new QPushButton(QStringLiteral("&Spremi"), this);
     cmdOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
+    // Enter in the last box saves, as in the program's other editors.
+    cmdSpremi->setDefault(true);
     OkvirDijaloga::Složi(*this, forma, cmdSpremi, cmdOdustani, [this] { Spremi(); }, true);
 }
 

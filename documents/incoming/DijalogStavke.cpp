@@ -1,11 +1,49 @@
 #include "documents/incoming/DijalogStavke.h"
 
 #include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The name takes what the window leaves; unit, tariff and price keep the width their widest
+// text needs (a price of ten million with two decimals), so no column is ever cut off.
+void PostaviStupceArtikala(QTreeWidget &lista)
+{
+    QHeaderView &zaglavlje = *lista.header();
+    const QFontMetrics mjere = lista.fontMetrics();
+    const int razmak = 24; // the cell's and the header's margins
+    const QString uzorci[] = {QStringLiteral("WWWWW"), QStringLiteral("WWWW"), QLocale().toString(99999999.99, 'f', 2)};
+    int širina = 240;
+    zaglavlje.setStretchLastSection(false);
+    zaglavlje.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int stupac = 1; stupac <= 3; ++stupac) {
+        const int s = qMax(mjere.horizontalAdvance(uzorci[stupac - 1]),
+                           zaglavlje.fontMetrics().horizontalAdvance(lista.headerItem()->text(stupac)))
+                      + razmak;
+        zaglavlje.setSectionResizeMode(stupac, QHeaderView::Fixed);
+        zaglavlje.resizeSection(stupac, s);
+        širina += s;
+    }
+    lista.setMinimumWidth(širina + 2 * lista.frameWidth() + lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// A row of the list that is an article (a message row has no price).
+int PrviArtikal(const QTreeWidget &lista)
+{
+    for (int i = 0; i < lista.topLevelItemCount(); ++i)
+        if (!lista.topLevelItem(i)->text(3).isEmpty())
+            return i;
+    return -1;
+}
+
+} // namespace
 
 DijalogStavke::DijalogStavke(std::unique_ptr<UređivačStavke> logika, QWidget *roditelj)
     : DijalogUredivaca(*logika, roditelj), m_logika(std::move(logika))
@@ -15,7 +53,7 @@ DijalogStavke::DijalogStavke(std::unique_ptr<UređivačStavke> logika, QWidget *
     lvStanje->setHeaderLabels({QStringLiteral("Naziv"), QStringLiteral("J.mj."), QStringLiteral("T.broj"), QStringLiteral("Cijena")});
     lvStanje->setRootIsDecorated(false);
     lvStanje->setAllColumnsShowFocus(true);
-    lvStanje->header()->resizeSection(0, 240);
+    PostaviStupceArtikala(*lvStanje);
     lvStanje->setMinimumHeight(140);
     lvStanje->installEventFilter(this);
     connect(lvStanje, &QTreeWidget::itemDoubleClicked, this, [this] { UzmiOdabraniArtikal(); });
@@ -71,12 +109,29 @@ void DijalogStavke::UzmiOdabraniArtikal()
         Fokusiraj(fokus);
 }
 
+bool DijalogStavke::TipkaDolje(QWidget *polje)
+{
+    const int red = PrviArtikal(*lvStanje);
+    if (polje != Kontrola(UređivačStavke::Naziv) || red < 0 || !lvStanje->isVisible())
+        return false;
+    QTreeWidgetItem *stavka = lvStanje->topLevelItem(red);
+    lvStanje->setCurrentItem(stavka);
+    stavka->setSelected(true);
+    lvStanje->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool DijalogStavke::eventFilter(QObject *objekt, QEvent *događaj)
 {
     if (objekt == lvStanje && događaj->type() == QEvent::KeyPress) {
         const int tipka = static_cast<QKeyEvent *>(događaj)->key();
         if (tipka == Qt::Key_Return || tipka == Qt::Key_Enter) {
             UzmiOdabraniArtikal();
+            return true;
+        }
+        // Up from the first row: back to the name box.
+        if (tipka == Qt::Key_Up && lvStanje->indexOfTopLevelItem(lvStanje->currentItem()) <= PrviArtikal(*lvStanje)) {
+            Fokusiraj(UređivačStavke::Naziv);
             return true;
         }
     }

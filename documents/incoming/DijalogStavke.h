@@ -1,6 +1,8 @@
 #pragma once
 // The item editor as the items window drives it: the dialog over a kind's item logic, with the
-// type-ahead list of articles under the fields (double click or Enter takes a row).
+// type-ahead list of articles under the fields (double click or Enter takes a row). Down in the
+// name box enters the list while it offers an article, Up from its first row goes back; every
+// column of the list stays in view.
 #include "documents/incoming/DijalogUredivaca.h"
 #include "documents/incoming/UredivacStavke.h"
 #include "documents/lists/PregledStavke.h"
@@ -19,6 +21,8 @@ public:
     QTreeWidget *lvStanje = nullptr;
     // Takes the selected row of the list, as Enter or a double click on it.
     void UzmiOdabraniArtikal();
+
+    bool TipkaDolje(QWidget *polje) override;
 
 protected:
     explicit DijalogStavke(std::unique_ptr<UređivačStavke> logika, QWidget *roditelj = nullptr);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -173,6 +174,47 @@ private slots:
         QCOMPARE(d.pritisnuti, pritisnuti);
         if (pritisnuti.isEmpty())
             QCOMPARE(QApplication::focusWidget(), polja[fokusPoslije]);
+    }
+
+    // Tab and Shift+Tab leave a date box like any field, so the next field's text never lands in
+    // the date's month or year; the arrows still step the date.
+    void tabUDatumu_data()
+    {
+        QTest::addColumn<int>("tipka");
+        QTest::addColumn<int>("modifikator");
+        QTest::addColumn<int>("fokusPoslije"); // 0 field before, 1 the date, 2 field after
+        QTest::addColumn<QDate>("datum");
+        const QDate datum(2026, 3, 15);
+        QTest::newRow("Tab dalje") << int(Qt::Key_Tab) << int(Qt::NoModifier) << 2 << datum;
+        QTest::newRow("Shift+Tab natrag") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 0 << datum;
+        QTest::newRow("Enter dalje") << int(Qt::Key_Return) << int(Qt::NoModifier) << 2 << datum;
+        QTest::newRow("Gore mijenja datum") << int(Qt::Key_Up) << int(Qt::NoModifier) << 1 << datum.addDays(1);
+    }
+    void tabUDatumu()
+    {
+        QFETCH(int, tipka);
+        QFETCH(int, modifikator);
+        QFETCH(int, fokusPoslije);
+        QFETCH(QDate, datum);
+        QDialog d;
+        auto *raspored = new QVBoxLayout(&d);
+        auto *prije = new QLineEdit(&d);
+        auto *datumOkvir = new QDateEdit(QDate(2026, 3, 15), &d);
+        datumOkvir->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto *poslije = new QLineEdit(&d);
+        for (QWidget *w : {static_cast<QWidget *>(prije), static_cast<QWidget *>(datumOkvir), static_cast<QWidget *>(poslije)})
+            raspored->addWidget(w);
+        DefVarijabli::PostaviIzgledForme(&d);
+        Aktiviraj(d);
+        datumOkvir->setFocus(Qt::TabFocusReason);
+        QWidget *polja[] = {prije, datumOkvir, poslije};
+        QTest::keyClick(datumOkvir, Qt::Key(tipka), Qt::KeyboardModifiers(modifikator));
+        QCOMPARE(QApplication::focusWidget(), polja[fokusPoslije]);
+        if (fokusPoslije != 1)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R-1001/2026"));
+        QCOMPARE(datumOkvir->date(), datum);
+        if (fokusPoslije != 1)
+            QCOMPARE(qobject_cast<QLineEdit *>(polja[fokusPoslije])->text(), QStringLiteral("R-1001/2026"));
     }
 
     // Keys the window does not take go on as usual: Esc closes a dialog; with Ctrl nothing is taken.

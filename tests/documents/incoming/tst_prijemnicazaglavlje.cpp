@@ -365,6 +365,49 @@ private slots:
         QVERIFY(drugi->IzišaoSaPrekidom);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM")), 1L);
     }
+
+    void tabIzDatuma_data() { DodajPogone(); }
+    // Tab in the date box goes on to the delivery note as Enter does: the note typed next lands
+    // in its own box and the date stays as shown; Shift+Tab comes back.
+    void tabIzDatuma()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        RegistrirajUređivačePrijema();
+        std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(TipDokumenta::Prijemnica);
+        ur->rsZapisi = Zaglavlja(99999999, 99999999);
+        ur->PostaviTipRada(TipRada::Upis);
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<frmMalPrijemnicePregled &>(d);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), P::Datum);
+                auto *datum = qobject_cast<QDateEdit *>(f.Kontrola(P::Datum));
+                const QDate prije = datum->date();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(Fokusirano(), P::Otpremnica);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R-1001/2026"));
+                QCOMPARE(Okvir(f, P::Otpremnica)->text(), QStringLiteral("R-1001/2026"));
+                QCOMPARE(datum->date(), prije);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(Fokusirano(), P::Datum);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(Fokusirano(), P::Komit);
+                QCOMPARE(datum->date(), prije);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }();
+            return 0;
+        });
+        ur->Prikaži(1);
+        QVERIFY(ur->IzišaoSaPrekidom);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+    }
 };
 
 QTEST_MAIN(TestPrijemnicaZaglavlje)
