@@ -149,8 +149,12 @@ void frmListaUputa::NapuniListu()
         // Names are matched without regard to case, as the videos were always named.
         const QStringList imena = mapa.entryList({prefiks + QStringLiteral("*.avi")},
                                                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
-        for (const QString &ime : imena)
-            lvUpute->addTopLevelItem(new QTreeWidgetItem(QStringList{ime.left(ime.size() - 4)}));
+        for (const QString &ime : imena) {
+            // The name as the folder holds it, so that "18Uvod.AVI" plays on a case-sensitive disk.
+            auto *stavka = new QTreeWidgetItem(QStringList{ime.left(ime.size() - 4)});
+            stavka->setData(0, Qt::UserRole, ime);
+            lvUpute->addTopLevelItem(stavka);
+        }
     }
     if (lvUpute->topLevelItemCount() > 0)
         lvUpute->setCurrentItem(lvUpute->topLevelItem(0));
@@ -161,7 +165,7 @@ void frmListaUputa::PrikažiFilm()
     const QTreeWidgetItem *stavka = lvUpute->currentItem();
     if (!stavka)
         return;
-    const QString datoteka = QDir(m_mapa).filePath(stavka->text(0) + QStringLiteral(".avi"));
+    const QString datoteka = QDir(m_mapa).filePath(stavka->data(0, Qt::UserRole).toString());
     const QString greška = g_reproduktor ? g_reproduktor(datoteka) : Reproduciraj(datoteka);
     if (!greška.isEmpty())
         PrikažiGreškuMCI(greška);

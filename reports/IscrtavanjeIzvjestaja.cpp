@@ -13,6 +13,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -20,11 +23,55 @@ namespace {
 using O = OblikVrijednosti;
 
 // Text is drawn unshaped: no ligatures, so a PDF's text reads back letter for letter.
-QFont Font(int točaka, QFont::Weight debljina)
+QFont Font(qreal točaka, QFont::Weight debljina)
 {
-    QFont f(QStringLiteral("DejaVu Sans"), točaka, debljina);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(točaka);
+    f.setWeight(debljina);
     f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
+}
+
+// The body's type size, and the smallest it shrinks to so that a wide table's columns fit.
+constexpr qreal TočkeTijela = 8;
+constexpr qreal NajmanjeTočaka = 6;
+
+qreal ŠirinaTeksta(const SlovaFonta &slova, QStringView tekst)
+{
+    const qreal š = slova.Širina(tekst);
+    return š >= 0 ? š : slova.Metrika().horizontalAdvance(tekst.toString());
+}
+
+// The text in lines no wider than širina: broken between words where it can be, inside a word
+// that is wider than a line by itself. Blanks are kept as they stand within a line.
+QStringList Prelomljeno(const QString &tekst, qreal širina, const SlovaFonta &slova)
+{
+    if (ŠirinaTeksta(slova, tekst) <= širina)
+        return {tekst};
+    QStringList linije;
+    QString linija;
+    const auto dodajRiječ = [&](const QString &riječ) {
+        const QString proba = linija.isEmpty() ? riječ : linija + u' ' + riječ;
+        if (linija.isEmpty() || ŠirinaTeksta(slova, proba) <= širina) {
+            linija = proba;
+            return;
+        }
+        linije << linija;
+        linija = riječ;
+    };
+    for (const QString &riječ : tekst.split(u' ')) {
+        dodajRiječ(riječ);
+        // A word wider than the line: its letters fill the line, the rest goes on.
+        while (ŠirinaTeksta(slova, linija) > širina && linija.size() > 1) {
+            qsizetype n = linija.size() - 1;
+            while (n > 1 && ŠirinaTeksta(slova, QStringView(linija).left(n)) > širina)
+                --n;
+            linije << linija.left(n);
+            linija = linija.mid(n);
+        }
+    }
+    linije << linija;
+    return linije;
 }
 
 QString ObliciDatum(const QVariant &v, const QLocale &lokal)
@@ -39,12 +86,13 @@ QString ObliciDatum(const QVariant &v, const QLocale &lokal)
     return d.isValid() ? lokal.toString(d, QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-// One line of the report's body; every line is one text line high.
+// One line of the report's body: one text line high, or more where a text wraps.
 struct Linija {
     enum class Vrsta { Razmak, Par, Stupci, Red, Iznos, Zbroj, NaslovBloka, RedRekapitulacije, Tekst } vrsta;
     int red = -1;       // row of the data (Red)
     QString a, b;       // label and value (Par, Iznos), text (NaslovBloka, Tekst)
     QStringList stupci; // the recapitulation's four columns
+    int visina = 1;     // in text lines
 };
 
 struct Stupac {
@@ -53,7 +101,56 @@ struct Stupac {
     int drugo;
     qreal x, širina;
     Qt::Alignment poravnanje;
+    bool prelama; // a text: wraps onto further lines instead of being cut
 };
+
+// What a column needs: nužno, its header and its widest value whole (a number is never broken);
+// željeno, room for a text field's whole length in average letters, beyond which it wraps.
+struct MjeraStupca {
+    qreal nužno = 0, željeno = 0;
+};
+
+bool JeTekst(O oblik) { return oblik == O::Tekst || oblik == O::TekstDesno; }
+
+// Whole digits the report's money columns are laid out for (amounts, quantities, prices below a
+// thousand million); a larger value is still printed whole, narrowed to its column.
+constexpr int ZnamenakaNovca = 9;
+
+// A text column is never narrower than this many average letters, so that a long text wraps
+// into few lines; a field no longer than that gets room for all its letters.
+constexpr int NajmanjeSlovaTeksta = 10;
+
+// A negative number with that many nines before and after the decimal point, as the locale
+// writes it.
+QString NajvećiBroj(int cijelih, int decimala, const QLocale &lokal)
+{
+    QString t = lokal.negativeSign() + lokal.toString(qlonglong(std::pow(10.0, cijelih) - 1));
+    if (decimala > 0)
+        t += lokal.decimalPoint() + QString(decimala, u'9');
+    return t;
+}
+
+// The widest value a column of that form can show: whole numbers at the far end of their field's
+// type, money with its decimals (see above), rates up to three whole digits, the date, the flag;
+// "" for a text.
+QString NajširaVrijednost(O oblik, Recordset::VrstaPolja vrsta, int decKoličina, int decCijena, const QLocale &lokal)
+{
+    switch (oblik) {
+    case O::Tekst:
+    case O::TekstDesno: return {};
+    case O::Cijeli:
+        return QString::number(vrsta == Recordset::VrstaPolja::Cijeli16 ? std::numeric_limits<qint16>::min()
+                               : vrsta == Recordset::VrstaPolja::Cijeli64 ? std::numeric_limits<qint64>::min()
+                                                                          : std::numeric_limits<qint32>::min());
+    case O::Kolicina: return NajvećiBroj(ZnamenakaNovca, decKoličina, lokal);
+    case O::Cijena: return NajvećiBroj(ZnamenakaNovca, decCijena, lokal);
+    case O::Iznos: return NajvećiBroj(ZnamenakaNovca, 2, lokal);
+    case O::Stopa: return NajvećiBroj(3, 2, lokal);
+    case O::Datum: return lokal.toString(QDate(2000, 12, 28), QStringLiteral("dd.MM.yyyy"));
+    case O::DaNe: return QStringLiteral("Ne");
+    }
+    return {};
+}
 
 class Slagač {
 public:
@@ -64,19 +161,25 @@ public:
 private:
     QString Vrijednost(const QVariant &v, O oblik) const;
     QString Ćelija(int red, const Stupac &s) const;
+    std::vector<MjeraStupca> Mjere(const SlovaFonta &obična, const SlovaFonta &podebljana) const;
+    qreal VeličinaSlova(QPaintDevice &uređaj) const;
     void PostaviStupce();
     void SložiTijelo();
     void PrelomiTekst(const QString &tekst);
     void Prelomi();
     void CrtajStupce(QPainter &p, TekstStranice &tekst, qreal y) const;
+    qreal ŠirinaVrijednostiPara() const { return m_širina * 0.8; }
 
     Izvještaj &m_izv;
     const DefinicijaPredloška &m_def;
     QLocale m_lokal;
+    int m_decKoličina = 2, m_decCijena = 2;
+    std::vector<const StupacIspisa *> m_vidljivi; // the columns no object hides
+    qreal m_razmak = 0; // between neighbouring columns, at the body's size
+    qreal m_širina;
     SlovaFonta m_obična, m_podebljana, m_naslovna;
     const QFontMetricsF &m_fm; // of the plain font
-    qreal m_širina, m_visina, m_linija;
-    int m_decKoličina = 2, m_decCijena = 2;
+    qreal m_visina, m_linija;
     std::vector<const QVariantList *> m_redovi; // the report's rows, read in place
     std::vector<Stupac> m_stupci;
     std::vector<Linija> m_linije;
@@ -90,27 +193,40 @@ private:
         bool stupci; // the table goes on from the page before: its column headers first
     };
     std::vector<Stranica> m_stranice;
-    qreal m_razmak = 0; // between neighbouring columns
 };
+
+// The formula field's decimals (0 to 4), 2 when it holds no number.
+int Decimale(const Izvještaj &izvještaj, const char *formula)
+{
+    bool u = false;
+    const int d = izvještaj.Formula(QString::fromUtf8(formula)).toInt(&u);
+    return u ? std::clamp(d, 0, 4) : 2;
+}
+
+std::vector<const StupacIspisa *> VidljiviStupci(const Izvještaj &izvještaj)
+{
+    std::vector<const StupacIspisa *> v;
+    for (const StupacIspisa &s : izvještaj.Definicija().stupci)
+        if (s.objekt.isEmpty() || !izvještaj.Skriven(s.objekt))
+            v.push_back(&s);
+    return v;
+}
 
 Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     : m_izv(izvještaj)
     , m_def(izvještaj.Definicija())
-    , m_obična(Font(8, QFont::Normal), uređaj)
-    , m_podebljana(Font(8, QFont::Bold), uređaj)
+    , m_decKoličina(Decimale(izvještaj, "BrojDecKoličina"))
+    , m_decCijena(Decimale(izvještaj, "BrojDecCijena"))
+    , m_vidljivi(VidljiviStupci(izvještaj))
+    , m_širina(uređaj.width())
+    , m_obična(Font(VeličinaSlova(uređaj), QFont::Normal), uređaj)
+    , m_podebljana(Font(m_obična.Font().pointSizeF(), QFont::Bold), uređaj)
     , m_naslovna(Font(12, QFont::Bold), uređaj)
     , m_fm(m_obična.Metrika())
-    , m_širina(uređaj.width())
     , m_visina(uređaj.height())
     , m_linija(m_fm.height() * 1.25)
 {
-    bool u = false;
-    const int k = izvještaj.Formula(QStringLiteral("BrojDecKoličina")).toInt(&u);
-    if (u)
-        m_decKoličina = std::clamp(k, 0, 4);
-    const int c = izvještaj.Formula(QStringLiteral("BrojDecCijena")).toInt(&u);
-    if (u)
-        m_decCijena = std::clamp(c, 0, 4);
+    m_razmak = m_fm.averageCharWidth() * 1.5;
 
     if (m_def.adresaFirme) {
         izvještaj.FormatirajSekciju6();
@@ -140,7 +256,6 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     // Firm and page number, the lines under them, the title, then the column headers.
     m_tijelo = m_linija * (1.3 + m_nadNaslovom.size() + m_podNaslovom.size()) + m_naslovna.Metrika().height() * 1.6;
     m_poStranici = size_t(std::max(3.0, std::floor((m_visina - m_tijelo) / m_linija)));
-    m_razmak = m_fm.averageCharWidth() * 1.5;
     Prelomi();
 }
 
@@ -151,7 +266,13 @@ void Slagač::Prelomi()
     size_t i = 0;
     do {
         const bool nastavak = i > 0 && i < n && (m_linije[i].vrsta == V::Red || m_linije[i].vrsta == V::Zbroj);
-        size_t kraj = std::min(n, i + m_poStranici - (nastavak ? 1 : 0));
+        // As many lines as their heights fit, at least one.
+        size_t mjesta = m_poStranici - (nastavak ? 1 : 0);
+        size_t kraj = i;
+        while (kraj < n && (kraj == i || size_t(m_linije[kraj].visina) <= mjesta)) {
+            mjesta -= std::min(mjesta, size_t(m_linije[kraj].visina));
+            ++kraj;
+        }
         if (kraj < n && kraj - i > 1 && m_linije[kraj - 1].vrsta == V::Stupci)
             --kraj; // column headers go with their first row
         m_stranice.push_back({i, kraj, nastavak});
@@ -166,21 +287,88 @@ void Slagač::CrtajStupce(QPainter &p, TekstStranice &tekst, qreal y) const
     p.drawLine(QPointF(0, y + m_linija * 0.95), QPointF(m_širina, y + m_linija * 0.95));
 }
 
+std::vector<MjeraStupca> Slagač::Mjere(const SlovaFonta &obična, const SlovaFonta &podebljana) const
+{
+    const qreal razmak = obična.Metrika().averageCharWidth() * 1.5;
+    std::vector<MjeraStupca> mjere;
+    for (const StupacIspisa *s : m_vidljivi) {
+        const PoljePredloška *polje = nullptr;
+        for (const PoljePredloška &p : m_def.polja)
+            if (p.ime == s->polje)
+                polje = &p;
+        const auto vrsta = polje ? polje->vrsta : Recordset::VrstaPolja::Tekst;
+        // A line value (quantity times price) is an amount whatever its first field is.
+        const QString najšira = NajširaVrijednost(s->oblik, vrsta, m_decKoličina, m_decCijena, m_lokal);
+        const qreal slovo = obična.Metrika().averageCharWidth();
+        const int duljina = JeTekst(s->oblik) && polje ? polje->širina : 0;
+        // A short text (a unit, a tariff, a code) is never wrapped: room for its length in the
+        // widest letter.
+        const qreal najmanjeTeksta = duljina <= NajmanjeSlovaTeksta ? duljina * ŠirinaTeksta(obična, u"W")
+                                                                    : NajmanjeSlovaTeksta * slovo;
+        MjeraStupca m;
+        m.nužno = std::max({ŠirinaTeksta(podebljana, s->naslov), ŠirinaTeksta(obična, najšira), najmanjeTeksta}) + razmak;
+        m.željeno = std::max(m.nužno, duljina * slovo + razmak);
+        mjere.push_back(m);
+    }
+    return mjere;
+}
+
+// The body's size: the type shrinks (not below the smallest size) until every header and every
+// number of a wide table fits the page's width whole.
+qreal Slagač::VeličinaSlova(QPaintDevice &uređaj) const
+{
+    const SlovaFonta obična(Font(TočkeTijela, QFont::Normal), uređaj), podebljana(Font(TočkeTijela, QFont::Bold), uređaj);
+    qreal nužno = 0;
+    for (const MjeraStupca &m : Mjere(obična, podebljana))
+        nužno += m.nužno;
+    if (nužno <= m_širina)
+        return TočkeTijela;
+    // Glyph widths at another size differ a little from the proportion: a margin of 2 %.
+    return std::max(NajmanjeTočaka, std::floor(TočkeTijela * m_širina / nužno / 1.02 * 10) / 10);
+}
+
+// Widths from the template: every column gets what it needs, texts what their length wants as far
+// as the page allows; the rest of the page goes to the columns by their shares.
 void Slagač::PostaviStupce()
 {
     const Recordset &rs = m_izv.Podaci();
-    qreal ukupno = 0;
-    for (const StupacIspisa &s : m_def.stupci)
-        if (s.objekt.isEmpty() || !m_izv.Skriven(s.objekt))
-            ukupno += s.širina;
+    const std::vector<MjeraStupca> mjere = Mjere(m_obična, m_podebljana);
+    qreal nužno = 0, željeno = 0, udjeli = 0;
+    for (size_t i = 0; i < mjere.size(); ++i) {
+        nužno += mjere[i].nužno;
+        željeno += mjere[i].željeno;
+        udjeli += m_vidljivi[i]->širina;
+    }
+    // Where not every text gets its length, the room is shared evenly: a short field (a unit, a
+    // tariff) gets all it wants, the long ones share the rest and wrap.
+    qreal razina = 0;
+    if (željeno > m_širina && nužno < m_širina) {
+        std::vector<qreal> želje;
+        for (const MjeraStupca &m : mjere)
+            if (m.željeno > m.nužno)
+                želje.push_back(m.željeno - m.nužno);
+        std::sort(želje.begin(), želje.end());
+        qreal ostatak = m_širina - nužno;
+        size_t k = 0;
+        while (k < želje.size() && želje[k] * qreal(želje.size() - k) <= ostatak)
+            ostatak -= želje[k++];
+        razina = k < želje.size() ? ostatak / qreal(želje.size() - k) : 0;
+    }
     qreal x = 0;
-    for (const StupacIspisa &s : m_def.stupci) {
-        if (!s.objekt.isEmpty() && m_izv.Skriven(s.objekt))
-            continue;
-        const qreal š = m_širina * s.širina / ukupno;
-        const bool broj = s.oblik != O::Tekst && s.oblik != O::Datum && s.oblik != O::DaNe;
-        const Qt::Alignment p = broj ? Qt::AlignRight : (s.oblik == O::DaNe ? Qt::AlignHCenter : Qt::AlignLeft);
-        m_stupci.push_back({&s, rs.IndeksPolja(s.polje), s.drugoPolje.isEmpty() ? -1 : rs.IndeksPolja(s.drugoPolje), x, š, p});
+    for (size_t i = 0; i < mjere.size(); ++i) {
+        const StupacIspisa &s = *m_vidljivi[i];
+        qreal š;
+        if (željeno <= m_širina)
+            š = mjere[i].željeno + (m_širina - željeno) * s.širina / udjeli;
+        else if (nužno <= m_širina)
+            š = mjere[i].nužno + std::min(mjere[i].željeno - mjere[i].nužno, razina);
+        else // already at the smallest size: the widest values are drawn narrower
+            š = mjere[i].nužno * m_širina / nužno;
+        const bool broj = !JeTekst(s.oblik) && s.oblik != O::Datum && s.oblik != O::DaNe;
+        const Qt::Alignment p = broj || s.oblik == O::TekstDesno ? Qt::AlignRight
+                                : (s.oblik == O::DaNe ? Qt::AlignHCenter : Qt::AlignLeft);
+        m_stupci.push_back({&s, rs.IndeksPolja(s.polje), s.drugoPolje.isEmpty() ? -1 : rs.IndeksPolja(s.drugoPolje), x, š, p,
+                            JeTekst(s.oblik)});
         x += š;
     }
 }
@@ -198,14 +386,22 @@ void Slagač::SložiTijelo()
     }
     if (m_def.vrsta == VrstaPredloska::Dokument && !prvi.isEmpty()) {
         for (const OznakaPolja &o : m_def.zaglavlje)
-            if (vidljiv(o.objekt))
-                m_linije.push_back({V::Par, -1, o.oznaka, Vrijednost(prvi.value(rs.IndeksPolja(o.polje)), o.oblik)});
+            if (vidljiv(o.objekt)) {
+                Linija l{V::Par, -1, o.oznaka, Vrijednost(prvi.value(rs.IndeksPolja(o.polje)), o.oblik)};
+                l.visina = int(Prelomljeno(l.b, ŠirinaVrijednostiPara(), m_obična).size());
+                m_linije.push_back(l);
+            }
         m_linije.push_back({V::Razmak});
     }
     if (!m_stupci.empty())
         m_linije.push_back({V::Stupci});
-    for (int i = 0; i < int(m_redovi.size()); ++i)
-        m_linije.push_back({V::Red, i});
+    for (int i = 0; i < int(m_redovi.size()); ++i) {
+        Linija l{V::Red, i};
+        for (const Stupac &s : m_stupci)
+            if (s.prelama)
+                l.visina = std::max(l.visina, int(Prelomljeno(Ćelija(i, s), s.širina - m_razmak, m_obična).size()));
+        m_linije.push_back(l);
+    }
     if (m_def.vrsta != VrstaPredloska::Dokument) {
         if (std::any_of(m_def.stupci.begin(), m_def.stupci.end(), [](const StupacIspisa &s) { return s.zbroj; }))
             m_linije.push_back({V::Zbroj});
@@ -249,19 +445,9 @@ void Slagač::PrelomiTekst(const QString &tekst)
 {
     QString t = tekst;
     t.remove(u'\r');
-    for (const QString &odlomak : t.split(u'\n')) {
-        QString linija;
-        for (const QString &riječ : odlomak.split(u' ')) {
-            const QString proba = linija.isEmpty() ? riječ : linija + u' ' + riječ;
-            if (!linija.isEmpty() && m_fm.horizontalAdvance(proba) > m_širina) {
-                m_linije.push_back({Linija::Vrsta::Tekst, -1, linija});
-                linija = riječ;
-            } else {
-                linija = proba;
-            }
-        }
-        m_linije.push_back({Linija::Vrsta::Tekst, -1, linija});
-    }
+    for (const QString &odlomak : t.split(u'\n'))
+        for (const QString &linija : Prelomljeno(odlomak, m_širina, m_obična))
+            m_linije.push_back({Linija::Vrsta::Tekst, -1, linija});
 }
 
 QString Slagač::Vrijednost(const QVariant &v, O oblik) const
@@ -320,7 +506,7 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
     const Stupac *zadnjiStupac = m_stupci.empty() ? nullptr : &m_stupci.back();
     const qreal xIznosa = zadnjiStupac ? zadnjiStupac->x : m_širina * 0.8;
     const qreal širinaIznosa = zadnjiStupac ? zadnjiStupac->širina : m_širina * 0.2;
-    for (size_t i = str.prva; i < str.zadnja; ++i, y += m_linija) {
+    for (size_t i = str.prva; i < str.zadnja; y += m_linija * m_linije[i].visina, ++i) {
         const Linija &l = m_linije[i];
         switch (l.vrsta) {
         case V::Razmak:
@@ -328,13 +514,24 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
         case V::Stupci:
             CrtajStupce(p, tekst, y);
             break;
-        case V::Par:
+        case V::Par: {
             tekst.Napiši(m_obična, QRectF(0, y, m_širina * 0.2, m_linija), Qt::AlignLeft, l.a);
-            tekst.Napiši(m_obična, QRectF(m_širina * 0.2, y, m_širina * 0.8, m_linija), Qt::AlignLeft, l.b);
+            int k = 0;
+            for (const QString &dio : Prelomljeno(l.b, ŠirinaVrijednostiPara(), m_obična))
+                tekst.Napiši(m_obična, QRectF(m_širina * 0.2, y + m_linija * k++, ŠirinaVrijednostiPara(), m_linija), Qt::AlignLeft, dio);
             break;
+        }
         case V::Red:
-            for (const Stupac &s : m_stupci)
-                tekst.Napiši(m_obična, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje, Ćelija(l.red, s));
+            for (const Stupac &s : m_stupci) {
+                const QRectF okvir(s.x + razmak / 2, y, s.širina - razmak, m_linija);
+                if (!s.prelama) {
+                    tekst.Napiši(m_obična, okvir, s.poravnanje, Ćelija(l.red, s));
+                    continue;
+                }
+                int k = 0;
+                for (const QString &dio : Prelomljeno(Ćelija(l.red, s), okvir.width(), m_obična))
+                    tekst.Napiši(m_obična, okvir.translated(0, m_linija * k++), s.poravnanje, dio);
+            }
             break;
         case V::Zbroj: {
             p.drawLine(QPointF(0, y), QPointF(m_širina, y));
@@ -358,7 +555,7 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
             break;
         case V::RedRekapitulacije:
             for (int k = 0; k < l.stupci.size(); ++k)
-                tekst.Napiši(m_obična, QRectF(m_širina * 0.15 * k, y, m_širina * 0.15 - razmak, m_linija), k == 0 ? Qt::AlignLeft : Qt::AlignRight,
+                tekst.Napiši(m_obična, QRectF(m_širina * 0.25 * k, y, m_širina * 0.25 - razmak, m_linija), k == 0 ? Qt::AlignLeft : Qt::AlignRight,
                              l.stupci[k]);
             break;
         case V::Tekst:

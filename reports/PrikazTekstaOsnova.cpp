@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -155,8 +156,23 @@ void PrikazTekstaOsnova::Pripremi(const QString &naslov, const QString &tekst, b
     OKButton->setVisible(!prikazDaNe);
     PostaviTekst(tekst);
     m_kontrola->Označi(0, 0);
+    PoništiTraženje();
     setWindowTitle(naslov);
     lblPitanje->setText(pitanje);
+}
+
+// The find bar as the window was designed: a search, its count and "Aa" belong to one text, so
+// none of them outlives it into the next caller's.
+void PrikazTekstaOsnova::PoništiTraženje()
+{
+    {
+        const QSignalBlocker tiho(txtFind);
+        txtFind->clear();
+    }
+    chkCase->setChecked(false);
+    m_indeks = 0;
+    m_broj = 0;
+    lblFindInfo->setText(QStringLiteral("0 / 0"));
 }
 
 void PrikazTekstaOsnova::Izvrši()

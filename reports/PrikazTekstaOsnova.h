@@ -91,6 +91,7 @@ protected:
 private:
     void Učitaj();
     void Istovari();
+    void PoništiTraženje();
     bool Tipka(QKeyEvent *tipka);
     void PokaziBroj(bool nađeno);
 

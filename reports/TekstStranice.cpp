@@ -90,23 +90,27 @@ TekstStranice::Nakupljeno &TekstStranice::Za(const SlovaFonta &slova)
 
 void TekstStranice::NapišiMotorom(const SlovaFonta &slova, const QRectF &okvir, Qt::Alignment poravnanje, const QString &tekst)
 {
-    const QFontMetricsF &fm = slova.Metrika();
-    const QString t = fm.horizontalAdvance(tekst) > okvir.width() ? fm.elidedText(tekst, Qt::ElideRight, okvir.width()) : tekst;
     m_p.setFont(slova.Font());
-    m_p.drawText(okvir, int(poravnanje | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine), t);
+    const qreal širina = slova.Metrika().horizontalAdvance(tekst);
+    if (širina <= okvir.width() || širina <= 0) {
+        m_p.drawText(okvir, int(poravnanje | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine), tekst);
+        return;
+    }
+    // Too wide for its box: drawn whole, narrowed to the box's width.
+    m_p.save();
+    m_p.translate(okvir.left(), 0);
+    m_p.scale(okvir.width() / širina, 1);
+    m_p.drawText(QRectF(0, okvir.top(), širina, okvir.height()), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine), tekst);
+    m_p.restore();
 }
 
 void TekstStranice::Napiši(const SlovaFonta &slova, const QRectF &okvir, Qt::Alignment poravnanje, const QString &tekst)
 {
     if (tekst.isEmpty())
         return;
-    QString t = tekst;
-    qreal širina = m_glifovi ? slova.Širina(t) : -1;
-    if (širina > okvir.width()) { // cut once, where it is too wide
-        t = slova.Metrika().elidedText(t, Qt::ElideRight, okvir.width());
-        širina = slova.Širina(t);
-    }
-    if (širina < 0) {
+    const QString &t = tekst;
+    const qreal širina = m_glifovi ? slova.Širina(t) : -1;
+    if (širina < 0 || širina > okvir.width()) {
         NapišiMotorom(slova, okvir, poravnanje, t);
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
-// Single-line texts put into boxes on a page (left, right or centred, vertically centred, cut
-// with an ellipsis when too wide) from glyphs measured once per character, and drawn as one
-// glyph run per font when the page is done: no text layout per box. A text with a character
-// that needs the text engine (one the font has not, a mark, a control or a right-to-left
-// letter) is drawn by the painter's own text drawing, as is all text where the device cannot
-// keep glyph runs as text.
+// Single-line texts put into boxes on a page (left, right or centred, vertically centred, never
+// cut: one too wide for its box is drawn narrowed to it) from glyphs measured once per
+// character, and drawn as one glyph run per font when the page is done: no text layout per box.
+// A text with a character that needs the text engine (one the font has not, a mark, a control
+// or a right-to-left letter) is drawn by the painter's own text drawing, as is all text where
+// the device cannot keep glyph runs as text.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>

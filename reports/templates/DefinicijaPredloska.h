@@ -37,7 +37,7 @@ struct StupacIspisa {
     QString naslov;
     QString polje;
     OblikVrijednosti oblik = OblikVrijednosti::Tekst;
-    double širina = 1.0; // share of the line
+    double širina = 1.0; // share of what the line has left once every column has its room
     QString drugoPolje;
     QString objekt;
     bool zbroj = false; // summed at the end (books and the recapitulation)

@@ -364,7 +364,7 @@ private slots:
     void prikazFilma()
     {
         QTemporaryDir mapa;
-        NapraviDatoteke(mapa.path(), {"18 Prijem.avi"});
+        NapraviDatoteke(mapa.path(), {"18 Prijem.avi", "18Uvod.AVI"});
         KljučeviPostavki::LokacijaAVI().Spremi(mapa.path());
         QStringList pušteno;
         QString greška;
@@ -377,18 +377,26 @@ private slots:
         frmListaUputa l;
         dijalozi.Dodaj([&](QDialog &d) {
             auto &lista = dynamic_cast<frmListaUputa &>(d);
+            const auto izaberi = [&](const char *naziv) {
+                lista.lvUpute->setCurrentItem(lista.lvUpute->findItems(QString::fromUtf8(naziv), Qt::MatchExactly).value(0));
+            };
+            izaberi("18 Prijem");
             lista.tbPrikaži->trigger();
             greška = QStringLiteral("Nepoznat format datoteke");
             poruke.Očekuj(QStringLiteral("Greška  : Nepoznat format datoteke") + SavjetPlayera);
             lista.mnuPrikaži->trigger();
             [&] { QVERIFY(lista.isVisible() || !lista.result()); }();
+            // A film listed case-blind plays under the name its file really has.
+            greška.clear();
+            izaberi("18Uvod");
+            lista.tbPrikaži->trigger();
             lista.lvUpute->clear();
             lista.tbPrikaži->trigger();
             return 0;
         });
         l.Prikaži(QStringLiteral("18"), nullptr);
         frmListaUputa::PostaviReproduktor(nullptr);
-        QCOMPARE(pušteno, (QStringList{mapa.path() + "/18 Prijem.avi", mapa.path() + "/18 Prijem.avi"}));
+        QCOMPARE(pušteno, (QStringList{mapa.path() + "/18 Prijem.avi", mapa.path() + "/18 Prijem.avi", mapa.path() + "/18Uvod.AVI"}));
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(poruke.Prikazane().value(0).ikona, Poruke::Ikona::Informacija);
         // Closing through the frame stores no position.

@@ -12,9 +12,12 @@
 #include "RadSaBazom.h"
 #include "Tekst.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 class TestPredlosci : public TestPrograma {
     Q_OBJECT
@@ -27,6 +30,23 @@ class TestPredlosci : public TestPrograma {
         if (g.Postoji())
             qWarning() << g.tekst;
         return g.Postoji() ? QString() : put;
+    }
+
+    static QString BezRazmaka(QString t)
+    {
+        t.remove(QRegularExpression(QStringLiteral("\\s")));
+        return t;
+    }
+
+    // The PDF's text in the order it was drawn, whitespace left out: a text wrapped within its
+    // column still reads as one.
+    static QString NizPDF(const QString &putanja)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), putanja, QStringLiteral("-")});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return {};
+        return BezRazmaka(QString::fromUtf8(p.readAllStandardOutput()));
     }
 
     static void PostaviFirmu(const QString &adresa2)
@@ -169,8 +189,8 @@ private slots:
     }
 
     // Names drawn from their glyphs and names only the text engine draws (a letter outside the
-    // Latin ones, a soft hyphen) sit in the same boxes: a too long name is cut with an ellipsis
-    // before the next column, and the amounts of a column end at one edge.
+    // Latin ones, a soft hyphen) sit in the same boxes: a too long name wraps within its column,
+    // and the amounts of a column end at one edge.
     void cellsKeepTheirBoxes()
     {
         const QString dugi = QStringLiteral("Čokolada s lješnjacima i bademima, pakiranje od dvadeset komada, poklon-kutija");
@@ -180,9 +200,10 @@ private slots:
             redovi.append({{"NazivMat", nazivi[i]}, {"JedMjere", "kom"}, {"Količina", 1}, {"VeleProdCj", std::pow(10, i) + 0.5}});
         auto izv = Izvještaj::Novi(QStringLiteral("CRPOSPrijemnica"));
         QVERIFY(izv->SetDataSource(ZapisiPredloška(QStringLiteral("CRPOSPrijemnica"), redovi)).Uspjeh());
-        const QStringList linije = TekstPDF(PDF(*izv)).split(u'\n');
+        const QString put = PDF(*izv);
+        const QStringList linije = TekstPDF(put).split(u'\n');
         QList<qsizetype> krajevi;
-        for (const QString &očekivano : {QStringLiteral("Sok "), dugi.left(20), QStringLiteral("Ωmega čaj "), QStringLiteral("kava ")}) {
+        for (const QString &očekivano : {QStringLiteral("Sok "), dugi.left(9), QStringLiteral("Ωmega čaj "), QStringLiteral("kava ")}) {
             const auto l = std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(očekivano); });
             QVERIFY2(l != linije.end(), qPrintable(očekivano));
             QVERIFY2(l->contains(QStringLiteral(" kom ")), qPrintable(*l));
@@ -190,8 +211,11 @@ private slots:
             QVERIFY2(t.endsWith(QStringLiteral(",50")), qPrintable(t));
             krajevi.append(t.size());
         }
-        const QString dugaLinija = *std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(dugi.left(20)); });
-        QVERIFY2(!dugaLinija.contains(dugi) && dugaLinija.contains(QStringLiteral("… ")), qPrintable(dugaLinija));
+        // The too long name goes on in its column's next lines, whole.
+        const auto duga = std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(dugi.left(9)); });
+        QVERIFY2(!duga->contains(dugi) && !duga->contains(u'…'), qPrintable(*duga));
+        QVERIFY2((duga + 1)->trimmed().size() > 0 && !(duga + 1)->contains(QStringLiteral(",50")), qPrintable(*(duga + 1)));
+        QVERIFY(NizPDF(put).contains(BezRazmaka(dugi)));
         for (qsizetype k : krajevi) // one character's play for the reader's rounding
             QVERIFY2(std::abs(k - krajevi.first()) <= 1, qPrintable(QString::number(k - krajevi.first())));
     }
@@ -274,6 +298,151 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("Đakovo")) && t.contains(QStringLiteral("02.03.2024")));
         QVERIFY(t.contains(QStringLiteral("20,25"))); // 2 × 10.125, summed before rounding
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("\\bDa\\s+Ne\\b"))));
+    }
+
+    // Each layout at the widest values it is laid out for: whole numbers at the far end of their
+    // type, money negative with nine whole digits and four decimals of quantity and price, texts
+    // at their field's full length. Every column header and every value is printed whole, and
+    // nothing is cut anywhere. With ORVEDAL_TEST_PDF_MAPA set the PDFs are also kept there.
+    void everyLayoutPrintsItsLargestValuesWhole_data()
+    {
+        QTest::addColumn<QString>("predložak");
+        for (const QString &ime : ImenaPredložaka())
+            QTest::newRow(qPrintable(ime)) << ime;
+    }
+    void everyLayoutPrintsItsLargestValuesWhole()
+    {
+        QFETCH(QString, predložak);
+        const DefinicijaPredloška &d = *Predložak(predložak);
+        const QString najveći = QStringLiteral("-999999999.99");
+        const QString minus = QLocale().negativeSign();
+        const QString iznos = minus + QStringLiteral("999.999.999,99"), s4 = minus + QStringLiteral("999.999.999,9900");
+        const auto tekstDuljine = [](int n, int k) {
+            // Wide capitals, Croatian letters and a blank now and then; every field its own.
+            const QString uzorak = QStringLiteral("ŠĐŽĆČMW%1 ").arg(k % 10);
+            QString t;
+            while (t.size() < n)
+                t += uzorak;
+            return t.left(n).trimmed() + QString(n - t.left(n).trimmed().size(), u'W');
+        };
+        // Two rows: a line value (quantity times price) holds an amount, so each of its two
+        // fields is at the largest in one row and 1 in the other.
+        QStringList prviPuta, drugiPuta;
+        for (const StupacIspisa &s : d.stupci)
+            if (!s.drugoPolje.isEmpty()) {
+                prviPuta << s.drugoPolje;
+                drugiPuta << s.polje;
+            }
+        QVariantMap red;
+        QStringList tekstovi, brojevi;
+        int k = 0;
+        for (const PoljePredloška &p : d.polja) {
+            using V = Recordset::VrstaPolja;
+            switch (p.vrsta) {
+            case V::Cijeli32: red.insert(p.ime, std::numeric_limits<qint32>::min()); break;
+            case V::Cijeli16: red.insert(p.ime, int(std::numeric_limits<qint16>::min())); break;
+            case V::Novac: red.insert(p.ime, najveći); break;
+            case V::Realni: { // a rate, or a tax amount the recapitulation keeps in a double
+                const bool uIznosu = std::any_of(d.stupci.begin(), d.stupci.end(), [&](const StupacIspisa &s) {
+                    return s.polje == p.ime && s.oblik == OblikVrijednosti::Iznos;
+                });
+                red.insert(p.ime, uIznosu ? QVariant(najveći) : QVariant(-999.99));
+                break;
+            }
+            case V::Bool: red.insert(p.ime, false); break;
+            case V::DatumVrijeme: red.insert(p.ime, QDateTime(QDate(2024, 12, 28), QTime(0, 0))); break;
+            default: red.insert(p.ime, tekstDuljine(p.širina, k++)); break;
+            }
+        }
+        QVariantMap prvi = red, drugi = red;
+        for (const QString &p : prviPuta)
+            prvi.insert(p, 1);
+        for (const QString &p : drugiPuta)
+            drugi.insert(p, 1);
+        QList<QVariantMap> redovi{prvi};
+        if (!prviPuta.isEmpty())
+            redovi << drugi;
+
+        auto izv = Izvještaj::Novi(predložak);
+        if (d.vrsta != VrstaPredloska::Tekst)
+            QVERIFY(izv->SetDataSource(ZapisiPredloška(predložak, redovi)).Uspjeh());
+        for (const QString &f : d.formule)
+            QVERIFY(izv->PostaviFormulu(f, QStringLiteral("4")));
+        for (const QString &t : d.tekstovi)
+            if (!t.startsWith(QStringLiteral("Text"))) // the receipts' label objects keep their labels
+                izv->SetText(t, tekstDuljine(50, k++));
+        for (const char *t : {"StopaPP", "OsnovicaPP", "IznosPP", "StopaPU", "OsnovicaPU", "IznosPU"})
+            izv->SetText(QString::fromUtf8(t), iznos + QStringLiteral("\r\n") + iznos);
+        for (const char *t : {"TbrojPP", "TBrojPU"})
+            izv->SetText(QString::fromUtf8(t), QStringLiteral("WWWW\r\nŠĐŽĆ"));
+        if (d.vrsta == VrstaPredloska::Tekst) {
+            izv->SetText(QStringLiteral("Naslov"), tekstDuljine(60, k++));
+            izv->SetText(QStringLiteral("Poruka"), tekstDuljine(400, k++) + QStringLiteral("\n") + QString(300, u'Ž'));
+        }
+
+        const QString put = PDF(*izv, predložak + QStringLiteral(".pdf"));
+        QVERIFY(!put.isEmpty());
+        if (const QString mapa = qEnvironmentVariable("ORVEDAL_TEST_PDF_MAPA"); !mapa.isEmpty()) {
+            QFile::remove(mapa + u'/' + predložak + QStringLiteral(".pdf"));
+            QFile::copy(put, mapa + u'/' + predložak + QStringLiteral(".pdf"));
+        }
+        const QString razmješteno = TekstPDF(put), niz = NizPDF(put);
+        QVERIFY(!razmješteno.isEmpty());
+        QVERIFY2(!razmješteno.contains(u'…'), qPrintable(razmješteno));
+
+        // Headers and numbers never wrap: whole on their line.
+        for (const StupacIspisa &s : d.stupci) {
+            QVERIFY2(razmješteno.contains(s.naslov), qPrintable(s.naslov + u'\n' + razmješteno));
+            QString v;
+            switch (s.oblik) {
+            case OblikVrijednosti::Iznos: v = iznos; break;
+            case OblikVrijednosti::Kolicina:
+            case OblikVrijednosti::Cijena: v = s4; break;
+            case OblikVrijednosti::Cijeli:
+                v = d.polja.at(d.ImenaPolja().indexOf(s.polje)).vrsta == Recordset::VrstaPolja::Cijeli16 ? QStringLiteral("-32768")
+                                                                                                        : QStringLiteral("-2147483648");
+                break;
+            case OblikVrijednosti::Stopa: v = minus + QStringLiteral("999,99"); break;
+            case OblikVrijednosti::Datum: v = QStringLiteral("28.12.2024"); break;
+            case OblikVrijednosti::DaNe: v = QStringLiteral("Ne"); break;
+            default: break;
+            }
+            if (!v.isEmpty())
+                QVERIFY2(razmješteno.contains(v), qPrintable(s.naslov + QStringLiteral(": ") + v + u'\n' + razmješteno));
+        }
+        for (const OznakaPolja &o : d.zaglavlje + d.iznosi)
+            QVERIFY2(niz.contains(BezRazmaka(o.oznaka)), qPrintable(o.oznaka));
+        if (!d.iznosi.isEmpty())
+            QVERIFY(razmješteno.contains(iznos));
+        // Texts wrap inside their column, and read back whole.
+        const QStringList prikazani = [&] {
+            QStringList l;
+            for (const StupacIspisa &s : d.stupci)
+                l << s.polje;
+            for (const OznakaPolja &o : d.zaglavlje)
+                l << o.polje;
+            return l;
+        }();
+        for (const PoljePredloška &p : d.polja)
+            if (p.vrsta == Recordset::VrstaPolja::Tekst && prikazani.contains(p.ime))
+                QVERIFY2(niz.contains(BezRazmaka(prvi.value(p.ime).toString())), qPrintable(p.ime + QStringLiteral(": ") + prvi.value(p.ime).toString()));
+        for (const QString &t : d.tekstovi)
+            if (t != QStringLiteral("AdresaFirme") && !t.startsWith(QStringLiteral("Text")))
+                QVERIFY2(niz.contains(BezRazmaka(izv->Tekst(t).section(u'\r', 0, 0))), qPrintable(t));
+    }
+
+    // An amount past what the columns are laid out for, up to the largest the program holds,
+    // is narrowed to its column and still printed whole.
+    void largerAmountsAreNarrowedNotCut()
+    {
+        const QString najveći = QStringLiteral("-922337203685477.5807");
+        auto izv = Izvještaj::Novi(QStringLiteral("CRMalPrijemKnjigaŠiroka"));
+        QVERIFY(izv->SetDataSource(ZapisiPredloška(QStringLiteral("CRMalPrijemKnjigaŠiroka"),
+                                                   {{{"UkNabVrij", najveći}, {"IznosPrij", najveći}, {"UlazniPorez", najveći}}}))
+                    .Uspjeh());
+        const QString t = TekstPDF(PDF(*izv));
+        QVERIFY2(!t.contains(u'…'), qPrintable(t));
+        QCOMPARE(t.count(QLocale().negativeSign() + QStringLiteral("922.337.203.685.477,58")), 6); // the row and the sums
     }
 
     void textPrintHasNoRows()

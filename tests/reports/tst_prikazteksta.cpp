@@ -37,6 +37,19 @@ void UProzoru(Prozor &prozor, std::function<void(Prozor &)> radnja)
     });
 }
 
+// Leaves the shown window the given way.
+template <class Prozor>
+void Napusti(Prozor &p, Radnja radnja)
+{
+    switch (radnja) {
+    case Radnja::Esc: QTest::keyClick(p.focusWidget(), Qt::Key_Escape); break;
+    case Radnja::Ok: p.OKButton->click(); break;
+    case Radnja::Da: p.cmdDa->click(); break;
+    case Radnja::Ne: p.cmdNe->click(); break;
+    case Radnja::Zatvori: p.close(); break;
+    }
+}
+
 QString Označeno(const QTextEdit *okvir) { return okvir->textCursor().selectedText(); }
 QString Označeno(const QPlainTextEdit *okvir) { return okvir->textCursor().selectedText(); }
 
@@ -52,6 +65,49 @@ Q_DECLARE_METATYPE(Radnja)
 
 class TestPrikazTeksta : public TestPrograma {
     Q_OBJECT
+
+    template <class Prozor>
+    static void PrikažiPreglednik(Prozor &p, const QString &tekst, bool daNe)
+    {
+        if constexpr (std::is_same_v<Prozor, frmPrikazTekstaRTF>)
+            p.Prikaži(QStringLiteral("Rezultat"), tekst, daNe, QString(), false);
+        else
+            p.Prikaži(QStringLiteral("Rezultat"), tekst, daNe, QString());
+    }
+
+    template <class Prozor>
+    void PrviPaDrugiPrikaz()
+    {
+        QFETCH(bool, daNe);
+        QFETCH(Radnja, radnja);
+        Prozor f;
+        UProzoru<Prozor>(f, [&](Prozor &p) {
+            p.txtFind->setText(QStringLiteral("greška"));
+            if (p.chkCase->isVisibleTo(&p))
+                p.chkCase->click();
+            QCOMPARE(p.lblFindInfo->text(), QStringLiteral("1 / 2"));
+            Napusti(p, radnja);
+            QVERIFY(!p.isVisible());
+        });
+        PrikažiPreglednik(f, QStringLiteral("greška x greška"), daNe);
+        const bool spremljen = KljučeviPostavki::PoložajPrikazaTeksta().širina.Postoji();
+
+        QString traženo, broj;
+        bool aa = true, označeno = true;
+        UProzoru<Prozor>(f, [&](Prozor &p) {
+            traženo = p.txtFind->text();
+            broj = p.lblFindInfo->text();
+            aa = p.chkCase->isChecked();
+            označeno = p.txtPoruka->textCursor().hasSelection();
+        });
+        PrikažiPreglednik(f, QStringLiteral("drugi tekst"), false);
+        QCOMPARE(traženo, QString());
+        QCOMPARE(broj, QStringLiteral("0 / 0"));
+        QVERIFY(!aa);
+        QVERIFY(!označeno);
+        // Only unloading keeps something for the next one: the window's place.
+        QCOMPARE(spremljen, radnja == Radnja::Ok || radnja == Radnja::Esc || radnja == Radnja::Zatvori);
+    }
 private slots:
     void init()
     {
@@ -91,13 +147,7 @@ private slots:
             QCOMPARE(p.windowTitle(), QStringLiteral("Opis greške"));
             QCOMPARE(p.lblPitanje->text(), QStringLiteral("Poslati ponovno?"));
             QCOMPARE(p.focusWidget(), static_cast<QWidget *>(p.txtPoruka));
-            switch (radnja) {
-            case Radnja::Esc: QTest::keyClick(p.focusWidget(), Qt::Key_Escape); break;
-            case Radnja::Ok: p.OKButton->click(); break;
-            case Radnja::Da: p.cmdDa->click(); break;
-            case Radnja::Ne: p.cmdNe->click(); break;
-            case Radnja::Zatvori: p.close(); break;
-            }
+            Napusti(p, radnja);
             QVERIFY(!p.isVisible());
         });
         f.Prikaži(QStringLiteral("Opis greške"), QStringLiteral("Greška: 535 Authentication failed"), daNe,
@@ -126,6 +176,31 @@ private slots:
         f.Prikaži(QStringLiteral("Pitanje"), QStringLiteral("tekst"), true, QString(), true);
         QVERIFY(uExcel);
         QVERIFY(!f.PritisnutoDa);
+    }
+
+    void nistaOdTrazenjaZaSljedeceg_data()
+    {
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<bool>("daNe");
+        QTest::addColumn<Radnja>("radnja");
+        for (const bool rtf : {true, false}) {
+            const char *ime = rtf ? "RTF" : "obični";
+            QTest::addRow("%s: Ok", ime) << rtf << false << Radnja::Ok;
+            QTest::addRow("%s: Esc", ime) << rtf << false << Radnja::Esc;
+            QTest::addRow("%s: zatvaranje", ime) << rtf << false << Radnja::Zatvori;
+            QTest::addRow("%s: Da", ime) << rtf << true << Radnja::Da;
+            QTest::addRow("%s: Ne", ime) << rtf << true << Radnja::Ne;
+        }
+    }
+    // Whichever way the viewer was left, the next caller's text opens with an empty find bar,
+    // "Aa" unticked and the count label at its start: the old search belongs to the old text.
+    void nistaOdTrazenjaZaSljedeceg()
+    {
+        QFETCH(bool, rtf);
+        if (rtf)
+            PrviPaDrugiPrikaz<frmPrikazTekstaRTF>();
+        else
+            PrviPaDrugiPrikaz<frmPrikazTeksta>();
     }
 
     // Both viewers share one place: what one stores when it unloads, the other opens with.
