@@ -4,10 +4,6 @@
 #include <cmath>
 #include <limits>
 
-// Results beyond the range of int64 (about ±922 337 203 685 477.5807) are not detected:
-// sums, products, quotients and IzDouble that leave it give undefined values; IzTeksta
-// alone refuses such a text.
-
 namespace {
 
 __extension__ typedef __int128 Cijeli128;
@@ -33,6 +29,14 @@ Cijeli128 PodijeliNaParni(Cijeli128 brojnik, Cijeli128 nazivnik)
     if (dvaOstatka > apsNazivnik || (dvaOstatka == apsNazivnik && q % 2 != 0))
         q += negativan ? -1 : 1;
     return q;
+}
+
+// An exact result back in the type, or the value out of range.
+Novac UGranicama(Cijeli128 jedinice)
+{
+    if (jedinice > Cijeli128(INT64_MAX) || jedinice < Cijeli128(INT64_MIN))
+        return Novac::Preljev();
+    return Novac::IzJedinica(int64_t(jedinice));
 }
 
 struct Raščlanjeno {
@@ -89,11 +93,24 @@ std::optional<Raščlanjeno> Raščlani(QStringView t)
 
 } // namespace
 
+Novac Novac::IzCijelog(int64_t cijeli)
+{
+    int64_t jedinice = 0;
+    if (__builtin_mul_overflow(cijeli, Faktor, &jedinice))
+        return Preljev();
+    return IzJedinica(jedinice);
+}
+
 Novac Novac::IzDouble(double d)
 {
-    if (!std::isfinite(d))
+    if (std::isnan(d))
         return {};
-    return IzJedinica(std::llround(d * Faktor));
+    // 2^63 ten-thousandths: the first value outside the range (exact as a double).
+    constexpr double granica = 9223372036854775808.0;
+    const double j = std::round(d * double(Faktor));
+    if (!(j < granica && j >= -granica))
+        return Preljev();
+    return IzJedinica(int64_t(j));
 }
 
 std::optional<Novac> Novac::IzDoubleNaParni(double d)
@@ -153,7 +170,7 @@ std::optional<Novac> Novac::IzTeksta(const QString &tekst)
 
 double Novac::UDouble() const
 {
-    return double(m_v) / Faktor;
+    return IzvanRaspona() ? std::numeric_limits<double>::quiet_NaN() : double(m_v) / Faktor;
 }
 
 QVariant Novac::UVarijantu() const
@@ -179,30 +196,29 @@ QString Novac::UTekst(int decimala) const
 
 Novac Novac::Zaokruži(int decimala) const
 {
-    if (decimala >= 4)
+    if (decimala >= 4 || IzvanRaspona())
         return *this;
-    const int64_t korak = Potencija10(4 - std::max(decimala, 0));
-    return IzJedinica(int64_t(PodijeliNaParni(m_v, korak)) * korak);
+    const Cijeli128 korak = Potencija10(4 - std::max(decimala, 0));
+    // Rounding the largest amounts up may leave the range.
+    return UGranicama(PodijeliNaParni(m_v, korak) * korak);
 }
 
 Novac Novac::operator*(Novac o) const
 {
-    return IzJedinica(int64_t(PodijeliNaParni(Cijeli128(m_v) * o.m_v, Faktor)));
+    if (IzvanRaspona() || o.IzvanRaspona())
+        return Preljev();
+    return UGranicama(PodijeliNaParni(Cijeli128(m_v) * o.m_v, Faktor));
 }
 
 std::optional<Novac> Novac::PutaKroz(Novac množitelj, Novac djelitelj) const
 {
-    if (djelitelj.m_v == 0)
+    if (djelitelj.m_v == 0 || IzvanRaspona() || množitelj.IzvanRaspona() || djelitelj.IzvanRaspona())
         return std::nullopt;
-    const Cijeli128 r = PodijeliNaParni(Cijeli128(m_v) * množitelj.m_v, djelitelj.m_v);
-    if (r > Cijeli128(INT64_MAX) || r < Cijeli128(INT64_MIN))
-        return std::nullopt;
-    return IzJedinica(int64_t(r));
+    const Novac r = UGranicama(PodijeliNaParni(Cijeli128(m_v) * množitelj.m_v, djelitelj.m_v));
+    return r.IzvanRaspona() ? std::nullopt : std::optional(r);
 }
 
 std::optional<Novac> Novac::Podijeli(Novac djelitelj) const
 {
-    if (djelitelj.m_v == 0)
-        return std::nullopt;
-    return IzJedinica(int64_t(PodijeliNaParni(Cijeli128(m_v) * Faktor, djelitelj.m_v)));
+    return PutaKroz(IzJedinica(Faktor), djelitelj);
 }

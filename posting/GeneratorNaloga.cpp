@@ -221,7 +221,7 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
             case IshodDokumenta::StavkeNečitljive:
                 return Neuspjeh(o.porukaStavki);
             case IshodDokumenta::Greška:
-                return GreškaBaze();
+                return GreškaBaze(m_rad.TrenutnaGreška());
             }
             if (!m_rad.ZapišiStavke())
                 return GreškaBaze();

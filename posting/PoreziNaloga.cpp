@@ -8,8 +8,10 @@ const Novac Sto = Novac::IzCijelog(100);
 
 Novac OsnovicaUIznosu(Novac količina, Novac jedCijena, Novac stopa)
 {
-    // A rate of -100 % has no base; such a rate is no tariff.
-    return količina.PutaKroz(jedCijena * 100, Sto + stopa).value_or(Novac());
+    // A rate of -100 % has no base; such a rate is no tariff. A base out of range stays so.
+    if (Sto + stopa == Novac())
+        return {};
+    return količina.PutaKroz(jedCijena * 100, Sto + stopa).value_or(Novac::Preljev());
 }
 
 QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<StavkaPoreza> &stavke)
@@ -23,7 +25,7 @@ QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<Sta
         if (od == doKraja)
             continue;
         const Novac osnovica = OsnovicaUIznosu(s.količina, s.jedCijena, s.stopaPP);
-        const Novac porez = s.stopaPP.PutaKroz(osnovica, Sto).value_or(Novac());
+        const Novac porez = s.stopaPP.PutaKroz(osnovica, Sto).value_or(Novac::Preljev());
         for (auto it = od; it != doKraja; ++it)
             porezi[*it] += porez;
     }

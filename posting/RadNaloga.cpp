@@ -125,6 +125,13 @@ bool RadNaloga::Pročitaj(const QString &sql, const QVariantList &parametri, QLi
 
 bool RadNaloga::NovaStavkaNaloga(const StavkaNaloga &s)
 {
+    // A sum that left the range of money on its way here is no amount to post.
+    if (s.duguje.Zaokruži(2).IzvanRaspona() || s.potražuje.Zaokruži(2).IzvanRaspona()) {
+        m_greškaIznosa = Greška{cRadSaBazom::GreškaOpća,
+                                QStringLiteral("Iznos stavke naloga za dokument %1 je izvan dopuštenog raspona.").arg(s.brojDokum),
+                                VrstaGreške::Ostalo};
+        return false;
+    }
     const qint32 analitika = DaLiJeAnalKonto(s.sintKonto) ? s.analitika : 0;
     const qint32 protuAnalitika = DaLiJeAnalKonto(s.protuSint) ? s.protuAnalitika : 0;
     m_čekaju << m_poduzeće << m_zahtjev.brojNaloga << m_godina << m_zahtjev.šifraOpisa << m_operater << s.brojDokum.left(20)

@@ -79,6 +79,8 @@ public:
     bool StavkePoreza(StavkaNaloga s, const QList<Novac> &porezi, bool obrnuto = false);
     bool ZapišiStavke();
     qint32 BrojStavki() const { return m_brojStavki; }
+    // Why the last line was refused: an amount out of range, else the database's current error.
+    const Greška &TrenutnaGreška() const { return m_greškaIznosa.Postoji() ? m_greškaIznosa : m_baza.TrenutnaGreška(); }
 
 private:
     static constexpr int NajvišeOdjednom = 16;
@@ -102,4 +104,5 @@ private:
     QVariantList m_čekaju;
     int m_brojČekaju = 0;
     qint32 m_brojStavki = 0;
+    Greška m_greškaIznosa;
 };

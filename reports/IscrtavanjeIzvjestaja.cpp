@@ -542,7 +542,9 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
                 Novac zbroj;
                 for (const QVariantList *r : m_redovi)
                     zbroj += Novac::Iz(r->value(s.polje));
-                tekst.Napiši(m_podebljana, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje, zbroj.ULokalniTekst(2, m_lokal));
+                // A total out of range prints no wrapped figure.
+                tekst.Napiši(m_podebljana, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje,
+                             zbroj.IzvanRaspona() ? QString() : zbroj.ULokalniTekst(2, m_lokal));
             }
             break;
         }

@@ -340,7 +340,8 @@ void frmMalIzvještaji::PrikažiUkupno()
     };
     ćelija(0, QStringLiteral("UKUPNO"));
     for (int k = 0; k < 5; ++k)
-        ćelija(k + 1, m_ukupno[size_t(k)].ULokalniTekst(2));
+        // A total out of range shows no wrapped figure.
+        ćelija(k + 1, m_ukupno[size_t(k)].IzvanRaspona() ? QString() : m_ukupno[size_t(k)].ULokalniTekst(2));
     ćelija(6, QLocale().toString(BrojZapisa));
     lvSuma->resizeColumnsToContents();
 }

@@ -8,8 +8,7 @@
 #include "KljuceviPostavki.h"
 #include "Poruke.h"
 
-const QString UređivačStavke::PorukaProknjižene =
-    QStringLiteral("Stavka je proknjižena: ne može se mijenjati ni brisati.");
+const QString UređivačStavke::PorukaProknjižene = StanjeDokumenta::PorukaProknjižene();
 
 UređivačStavke::UređivačStavke() = default;
 
@@ -245,6 +244,26 @@ QString UređivačStavke::Izbor(const QString &ime)
     return {};
 }
 
+bool UređivačStavke::Zapiši(const QList<qint64> &postojeće)
+{
+    const StanjeDokumenta::PisanjeStavki p =
+        StanjeDokumenta::SpremiStavke(*VrstaDokumentaZaTip(TipDokumenta()), TekBrojDokumenta, BrojSkladišta, *rsTekStavka, postojeće);
+    if (p.Uspjeh())
+        return true;
+    const Greška &g = p.greška;
+    if (!p.odbijeno.isEmpty()) {
+        // Marked or gone since the editor opened.
+        Poruke::Prikaži(p.odbijeno, Poruke::Ikona::Upozorenje);
+    } else if (g.vrsta == VrstaGreške::Duplikat) {
+        Poruke::Prikaži(QStringLiteral("Greška! Neki podaci nisu ispravni !\n") + QString::number(g.broj) + u' ' + g.tekst);
+    } else if (g.vrsta == VrstaGreške::UVezi) {
+        Poruke::Prikaži(StanjeDokumenta::PorukaUVezi(), Poruke::Ikona::Upozorenje);
+    } else {
+        Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + g.tekst, Poruke::Ikona::Upozorenje);
+    }
+    return false;
+}
+
 IshodSpremanja UređivačStavke::Spremi()
 {
     if (SamoPrikaz()) {
@@ -252,12 +271,20 @@ IshodSpremanja UređivačStavke::Spremi()
         return {false, {}};
     }
     if (m_tipRada == ::TipRada::Brisanje) {
-        ObrišiRed(*rsTekStavka);
+        if (rsTekStavka->RecordCount() > 0) {
+            rsTekStavka->MoveFirst();
+            const qint64 redniBroj = rsTekStavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
+            rsTekStavka->Delete();
+            Zapiši({redniBroj});
+        }
         return {true, {}};
     }
     PrijeSpremanja();
     if (const std::optional<QString> fokus = PrvaNeispravna(Provjere()))
         return {false, *fokus};
+    // A line result out of range (said by the computation) would make the document's sums so.
+    if (!IzračunajIznos())
+        return {false, Količina};
 
     Recordset &rs = *rsTekStavka;
     if (m_tipRada == ::TipRada::Upis && !m_dodanRed) {
@@ -276,16 +303,12 @@ IshodSpremanja UređivačStavke::Spremi()
     rs.PostaviPolje(QStringLiteral("TBroj"), m_tarifa.TBroj());
     rs.PostaviPolje(QStringLiteral("Operater"), DefVarijabli::KljučOperatera(DefVarijabli::ImeOperatera));
     rs.Update();
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (!baza.SpremiRecordset(DefVarijabli::ConString, rs)) {
-        // The editor stays open with what was typed; nothing else is written.
-        const Greška &g = baza.TrenutnaGreška();
-        if (g.vrsta == VrstaGreške::Duplikat)
-            Poruke::Prikaži(QStringLiteral("Greška! Neki podaci nisu ispravni !\n") + QString::number(g.broj) + u' ' + g.tekst);
-        else
-            Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + g.tekst, Poruke::Ikona::Upozorenje);
+    const QList<qint64> postojeća = m_tipRada == ::TipRada::Upis
+                                        ? QList<qint64>()
+                                        : QList<qint64>{rs.Polje(QStringLiteral("RedniBroj")).toLongLong()};
+    // The editor stays open with what was typed; nothing else is written.
+    if (!Zapiši(postojeća))
         return {false, {}};
-    }
     m_dodanRed = false;
     KljučeviPostavki::MalPorSif().Spremi(m_tarifa.TBroj());
     if (const std::optional<Novac> cijena = CijenaZaIndeks()) {

@@ -122,6 +122,8 @@ protected:
     Novac Stopa() const { return m_tarifa.Stopa(); }
 
 private:
+    // Writes rsTekStavka's pending row through the header's lock; false after the message.
+    bool Zapiši(const QList<qint64> &postojeće);
     // A posted item or a transferred document: shown, never written.
     bool SamoPrikaz() const { return m_proknjižena || m_dokumentPrebačen; }
     IshodProvjere ProvjeriTarifu();

@@ -37,6 +37,60 @@ bool ImaStavki(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište)
     return !uspjeh || n.toLongLong() > 0;
 }
 
+PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
+                           const QList<qint64> &postojeće)
+{
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    PisanjeStavki ishod;
+    const auto kraj = [&](bool uspjeh) {
+        if (!uspjeh && ishod.odbijeno.isEmpty())
+            ishod.greška = baza.TrenutnaGreška();
+        if (baza.TransakcijaOtvorena())
+            baza.PoništiTransakciju();
+        baza.ZatvoriVezu();
+        return ishod;
+    };
+    if (!baza.OtvoriVezu(DefVarijabli::ConString) || !baza.ZapočniTransakciju())
+        return kraj(false);
+    // SQLite's write transaction holds the whole database already; PostgreSQL locks the row.
+    const QString zaključaj = baza.DijalektZa(QString()).ZaključajRedove();
+    Recordset zaglavlje;
+    if (!baza.OtvoriRecordset(QString(),
+                              QStringLiteral("SELECT Knjižen FROM %1 WHERE GodinaKnj = ? AND %2 = ? AND BrojPoduzeca = ? AND %3 = ?")
+                                      .arg(vrsta.tablicaZaglavlja, vrsta.stupacBroja, vrsta.stupacSkladišta)
+                                  + zaključaj,
+                              zaglavlje, -1, 0, {DefVarijabli::GodinaKnj, broj, DefVarijabli::BrojPoduzeća, skladište}))
+        return kraj(false);
+    if (zaglavlje.RecordCount() == 0)
+        ishod.odbijeno = PorukaNepostojećeg();
+    else if (zaglavlje.Polje(0).toBool())
+        ishod.odbijeno = PorukaPrebačenog();
+    for (qint64 redniBroj : postojeće) {
+        if (!ishod.odbijeno.isEmpty())
+            break;
+        Recordset stavka;
+        if (!baza.OtvoriRecordset(QString(), QStringLiteral("SELECT Proknjizen FROM %1 WHERE RedniBroj = ?").arg(vrsta.tablicaStavki) + zaključaj,
+                                  stavka, -1, 0, {redniBroj}))
+            return kraj(false);
+        // An item gone meanwhile fails the write itself as changed by someone else.
+        if (stavka.RecordCount() > 0 && stavka.Polje(0).toBool())
+            ishod.odbijeno = PorukaProknjižene();
+    }
+    if (!ishod.odbijeno.isEmpty() || !baza.SpremiRecordset(QString(), stavke) || !baza.PotvrdiTransakciju())
+        return kraj(false);
+    return kraj(true);
+}
+
+QString PorukaProknjižene()
+{
+    return QStringLiteral("Stavka je proknjižena: ne može se mijenjati ni brisati.");
+}
+
+QString PorukaNepostojećeg()
+{
+    return QStringLiteral("Dokument više ne postoji. Stavke se ne mogu mijenjati!");
+}
+
 QString PorukaPrebačenog()
 {
     return QStringLiteral("Dokument je prebačen u trg.knjigu na malo i evidenciju poreza. Stavke se ne mogu mijenjati!");

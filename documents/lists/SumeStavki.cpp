@@ -6,16 +6,17 @@ namespace {
 
 double D(Novac n) { return n.UDouble(); }
 
+// A value reckoned in doubles, brought to 4 decimals before it is used further (out of range
+// as Novac's own arithmetic marks it).
+Novac NaČetiri(double x)
+{
+    return Novac::IzDoubleNaParni(x).value_or(Novac::Preljev());
+}
+
 // sum + term, back to 4 decimals with ties to even: the rule of every step reckoned in doubles.
 void Dodaj(Novac &suma, double član)
 {
-    suma = Novac::IzDoubleNaParni(D(suma) + član).value_or(suma);
-}
-
-// A value reckoned in doubles, brought to 4 decimals before it is used further.
-Novac NaČetiri(double x)
-{
-    return Novac::IzDoubleNaParni(x).value_or(Novac());
+    suma = NaČetiri(D(suma) + član);
 }
 
 // The tax contained in a value that includes it.
@@ -115,8 +116,24 @@ Novac SumeStavki::Po(const QString &ime) const
     return {};
 }
 
+bool SumeStavki::IzvanRaspona() const
+{
+    for (const Novac &n : {SumaIznos, SumaIznos2, SumaIznos3, SumaIznos4, SumaPP})
+        if (n.Zaokruži(2).IzvanRaspona())
+            return true;
+    return false;
+}
+
+QString SumeStavki::PorukaIzvanRaspona()
+{
+    return QStringLiteral("Zbroj iznosa stavki je izvan dopuštenog raspona.");
+}
+
 Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
 {
+    // Sums that left the range are no totals: the header keeps what it had.
+    if (sume.IzvanRaspona())
+        return Greška::Ostalo(SumeStavki::PorukaIzvanRaspona());
     const Novac poRedu[] = {sume.SumaIznos, sume.SumaIznos2, sume.SumaIznos3, sume.SumaIznos4};
     QStringList stupci;
     QVariantList vrijednosti;
@@ -128,8 +145,10 @@ Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 s
     vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
     vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    // A header another workplace transferred meanwhile keeps the totals it was booked with.
     if (!baza.IzvršiSQL(DefVarijabli::ConString,
-                        QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ?")
+                        QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
+                                       "AND (Knjižen IS NULL OR Knjižen = FALSE)")
                             .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
                         vrijednosti))
         return baza.TrenutnaGreška();

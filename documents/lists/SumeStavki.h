@@ -19,6 +19,9 @@ struct SumeStavki {
     void DodajSve(ZbrajanjeStavki način, Recordset &rs);
     // A sum by its name ("SumaIznos" … "SumaPP"), for the totals row; 0 for another name.
     Novac Po(const QString &ime) const;
+    // A sum (or its rounding to 2 decimals) left the range of money.
+    bool IzvanRaspona() const;
+    static QString PorukaIzvanRaspona();
 
 private:
     enum Polje { Količina, StopaPP, JedCijena, NovaCijena, StaraCijena, Cijena, StvarnaKol, Rabat, Z1, Z2, Marža, MPC, BrojPolja };
@@ -27,5 +30,6 @@ private:
 };
 
 // Writes the sums into the header of the document (current firm and book year, the number and
-// shop given). Nothing else of the header changes; a failure leaves it as it was.
+// shop given) unless it is transferred. Nothing else of the header changes; a failure (sums
+// out of range among them) leaves it as it was.
 Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume);

@@ -139,7 +139,11 @@ void frmMalDokumentiST::OsvjeziZapise()
     // A transferred document keeps the totals it was booked with.
     if (Prebačen())
         return;
-    if (SpremiIznoseDokumenta(*m_vrsta, TekBrojDokumenta, BrojSkladišta, m_sume).Postoji())
+    if (m_sume.IzvanRaspona())
+        Poruke::Prikaži(QStringLiteral("Desila se greška: ") + SumeStavki::PorukaIzvanRaspona()
+                            + QStringLiteral(" Iznosi u dokumentu nisu promijenjeni."),
+                        Poruke::Ikona::Upozorenje);
+    else if (SpremiIznoseDokumenta(*m_vrsta, TekBrojDokumenta, BrojSkladišta, m_sume).Postoji())
         Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se ažurirali "
                                        "iznosi u knjizi dokumenta!"),
                         Poruke::Ikona::Informacija);

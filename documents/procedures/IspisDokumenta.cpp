@@ -24,7 +24,7 @@ void OpćaGreška(const QString &opis)
 // The document's header and items, one row per item in entry order; with polja only those
 // fields, in no order (the transfer's reading). False after the message.
 bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
-                    Recordset &rs, const QStringList &polja = {})
+                    Recordset &rs, const QStringList &polja = {}, const QString &connString = DefVarijabli::ConString)
 {
     const QString a = v.aliasIspisa + u'.';
     QString sql = izgled.izvor
@@ -35,7 +35,7 @@ bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32
     else
         sql = QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D");
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (baza.OtvoriRecordset(DefVarijabli::ConString, sql, rs, -1, 0, {DefVarijabli::BrojPoduzeća, broj, godina, skladište}))
+    if (baza.OtvoriRecordset(connString, sql, rs, -1, 0, {DefVarijabli::BrojPoduzeća, broj, godina, skladište}))
         return true;
     Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
                     Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
@@ -74,6 +74,17 @@ DokumentZaKnjige ZaKnjige(const VrstaDokumenta &v, Recordset &rs, qint32 broj, q
         dobavljač.append(rs.Polje(polje).toString());
     d.dobavljač = dobavljač.join(u' ');
     return d;
+}
+
+// The transfer's reading of the items, on the transfer's own connection inside its transaction.
+ČitanjeRekapitulacije ČitanjeUPrijenosu(const VrstaDokumenta &v, qint32 broj, qint32 skladište, qint16 godina)
+{
+    return [&v, broj, skladište, godina]() -> std::optional<Rekapitulacija> {
+        Recordset rs;
+        if (!UčitajDokument(v, v.Izgled(2), broj, skladište, godina, rs, PoljaPrijenosa(v), QString()))
+            return std::nullopt;
+        return RekapitulacijaPoreza(rs, v.poljeVrijednostiRekapitulacije, true);
+    };
 }
 
 qint16 Godina(qint16 godina)
@@ -124,7 +135,7 @@ bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled, qint16
     // Offered before anything is shown; whatever the answer, the print shows the rows as read.
     // Without a recapitulation there is nothing to book.
     if (rekapitulacija)
-        PrebaciUEvidPorezaITrgKnjigu(ZaKnjige(*v, rs, broj, skladište, godina), *rekapitulacija);
+        PrebaciUEvidPorezaITrgKnjigu(ZaKnjige(*v, rs, broj, skladište, godina), ČitanjeUPrijenosu(*v, broj, skladište, godina));
     rs.MoveFirst();
 
     Izvještaj &izvještaj = *prozor.Report;
@@ -175,7 +186,7 @@ bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
                         + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo."));
         return false;
     }
-    return PrebaciUEvidPorezaITrgKnjigu(d, *rekapitulacija) == IshodPrijenosa::Prebačen;
+    return PrebaciUEvidPorezaITrgKnjigu(d, ČitanjeUPrijenosu(*v, broj, skladište, godina)) == IshodPrijenosa::Prebačen;
 }
 
 void RegistrirajIspisDokumenata()

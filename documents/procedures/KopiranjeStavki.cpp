@@ -3,6 +3,7 @@
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/modGetUserName.h"
+#include "documents/lists/StanjeDokumenta.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/frmMalDokumentiST.h"
 #include "documents/procedures/frmMalUpisBrojaDokumenta.h"
@@ -107,12 +108,15 @@ void PripišiDokumentu(Recordset &cilj, const VrstaDokumenta &v, const frmMalDok
     cilj.PostaviPolje(QStringLiteral("Operater"), operater);
 }
 
-// One batch: every new row is written, or none.
-void Spremi(Recordset &cilj)
+// One batch: every new row is written, or none (none while the open document was transferred
+// or deleted meanwhile).
+void Spremi(Recordset &cilj, const VrstaDokumenta &v, const frmMalDokumentiST &st)
 {
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (!baza.SpremiRecordset(DefVarijabli::ConString, cilj))
-        Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + baza.OpisGreške(), Poruke::Ikona::Upozorenje);
+    const StanjeDokumenta::PisanjeStavki p = StanjeDokumenta::SpremiStavke(v, st.TekBrojDokumenta, st.BrojSkladišta, cilj);
+    if (!p.odbijeno.isEmpty())
+        Upozori(p.odbijeno);
+    else if (p.greška.Postoji())
+        Upozori(QStringLiteral("Desila se greška !\n") + p.greška.tekst);
 }
 
 QString OznakaOperatera()
@@ -153,7 +157,7 @@ bool IzDrugogDokumenta(const frmMalDokumentiST &st)
             cilj.Update();
         }
     }
-    Spremi(cilj);
+    Spremi(cilj, *v, st);
     return true;
 }
 
@@ -197,7 +201,7 @@ bool IzOtpremnice(const frmMalDokumentiST &st)
             cilj.Update();
         }
     }
-    Spremi(cilj);
+    Spremi(cilj, *v, st);
     return true;
 }
 

@@ -12,13 +12,18 @@ namespace {
 
 constexpr int DužinaTeksta = 80;
 
+QString PorukaIzvanRaspona()
+{
+    return QStringLiteral("iznos za knjiženje je izvan dopuštenog raspona. Ništa nije knjiženo.");
+}
+
 
 // One booking run on the component's own connection; every failure keeps its reason.
 class Knjiženje {
 public:
     Knjiženje(const VrstaDokumenta &v, const DokumentZaKnjige &d) : m_v(v), m_d(d), m_baza(DefVarijabli::oRadSaBazom()) {}
 
-    IshodPrijenosa Izvrši(const Rekapitulacija &r)
+    IshodPrijenosa Izvrši(const ČitanjeRekapitulacije &pročitaj)
     {
         if (!m_baza.OtvoriVezu(DefVarijabli::ConString) || !m_baza.ZapočniTransakciju())
             return Neuspjeh(m_baza.OpisGreške());
@@ -40,6 +45,13 @@ public:
             return IshodPrijenosa::VećKnjižen;
         }
 
+        // The header is marked and locked: no item of it changes until the end.
+        const std::optional<Rekapitulacija> pročitana = pročitaj();
+        if (!pročitana) {
+            Zatvori();
+            return IshodPrijenosa::Neuspio;
+        }
+        const Rekapitulacija &r = *pročitana;
         const QString opis = TekstKnjiženja(m_d, true).left(DužinaTeksta);
         const bool primopredaja = m_v.knjiženje == KnjiženjeVrste::Primopredaja;
         const bool negativno = m_v.knjiženje == KnjiženjeVrste::Negativno || primopredaja;
@@ -50,6 +62,8 @@ public:
             const Novac osnovica = t.Osnovica.Zaokruži(2), porez = t.IznosPoreza.Zaokruži(2);
             osnovice += osnovica;
             porezi += porez;
+            if ((osnovica + porez).IzvanRaspona())
+                return Neuspjeh(PorukaIzvanRaspona());
             if (m_v.knjiženje == KnjiženjeVrste::PovratKupca)
                 continue;
             if (!PorezniRed(m_d.skladište, opis, t.TBroj, negativno ? -osnovica : osnovica, negativno ? -porez : porez))
@@ -68,6 +82,8 @@ public:
             prodajna = -(osnovice + porezi);
             osnovice = porezi = Novac();
         }
+        if (osnovice.IzvanRaspona() || porezi.IzvanRaspona() || prodajna.IzvanRaspona())
+            return Neuspjeh(PorukaIzvanRaspona());
         if (!RedKnjige(m_d.skladište, tekstKnjige, negativno ? -osnovice : osnovice, negativno ? -porezi : porezi, prodajna))
             return Neuspjeh(m_razlog);
         if (primopredaja && !RedKnjige(m_d.skladištePrima, TekstKnjiženja(m_d, false), osnovice, porezi, Novac()))
@@ -145,7 +161,7 @@ QString TekstKnjiženja(const DokumentZaKnjige &d, bool sPrimateljem)
     return tekst;
 }
 
-IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija)
+IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const ČitanjeRekapitulacije &pročitaj)
 {
     if (d.knjižen)
         return IshodPrijenosa::VećKnjižen;
@@ -159,7 +175,12 @@ IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rek
         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe);
     if (odgovor != Poruke::Odgovor::Da)
         return IshodPrijenosa::Odustao;
-    return Knjiženje(*v, d).Izvrši(rekapitulacija);
+    return Knjiženje(*v, d).Izvrši(pročitaj);
+}
+
+IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija)
+{
+    return PrebaciUEvidPorezaITrgKnjigu(d, [&] { return std::optional(rekapitulacija); });
 }
 
 } // namespace ProcMal

@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #ifndef Q_MOC_RUN
 namespace ProcMal {
@@ -38,11 +40,18 @@ QString OznakaDokumenta(const DokumentZaKnjige &d);
 // before it is cut to 80 characters.
 QString TekstKnjiženja(const DokumentZaKnjige &d, bool sPrimateljem);
 
-// Asks first, then books the recapitulation of this same document. The trade-book ordinal is
+// Asks first, then books the recapitulation of this same document; a recapitulation with a sum
+// out of the range of money books nothing (said so). The trade-book ordinal is
 // the shop's last of the calendar year of the document's date + 1, read inside the transaction
 // while every other transfer waits; a failed read ends the transfer, never numbering a row twice.
 // Only a header not yet marked is marked, and exactly one must be.
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija);
+// The same with the recapitulation read inside the transaction, once the header is marked (and
+// so locked against every write of its items): what is booked is what the items are at that
+// moment, whatever was written after the caller read them. The reader shows its own failure
+// (nullopt: nothing booked).
+using ČitanjeRekapitulacije = std::function<std::optional<Rekapitulacija>()>;
+IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const ČitanjeRekapitulacije &pročitaj);
 
 } // namespace ProcMal
 #endif

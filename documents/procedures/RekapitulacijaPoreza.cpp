@@ -21,12 +21,13 @@ bool UNovac(double d, Novac &n)
 
 } // namespace
 
-std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti)
+std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, bool naVezi)
 {
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset porezi;
     // By code: the same order on every engine and every reading.
-    if (!baza.OtvoriRecordset(DefVarijabli::ConString, QStringLiteral("Select tbroj,stopa from Porezi ORDER BY tbroj"),
+    if (!baza.OtvoriRecordset(naVezi ? QString() : DefVarijabli::ConString,
+                              QStringLiteral("Select tbroj,stopa from Porezi ORDER BY tbroj"),
                               porezi, -1, 0)) {
         Poruke::PrikažiGrešku(baza.OpisGreške(), Poruke::Ikona::Upozorenje);
         return std::nullopt;
@@ -61,6 +62,10 @@ std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QStr
         }
         tarifa.IznosPoreza = porez;
         tarifa.Osnovica += osnovica;
+        if (tarifa.Osnovica.IzvanRaspona()) {
+            Poruke::PrikažiGrešku(QStringLiteral("osnovica poreza izlazi iz raspona."), Poruke::Ikona::Upozorenje);
+            return std::nullopt;
+        }
     }
 
     QString tBroj = QStringLiteral("T.broj"), stopa = QStringLiteral("PDV %"), iznos = QStringLiteral("Iznos PDV"),

@@ -36,8 +36,9 @@ struct Rekapitulacija {
 // item's tariff "TBroj" (matched exactly, case and blanks included), its rate "StopaPP", its
 // "Količina" and the value field given. When the tariff table can't be read, or a sum leaves
 // the range of money, the failure is shown ("Desila se greška: " and why) and there is no
-// recapitulation: nothing of another document's may be booked in its place.
-std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti);
+// recapitulation: nothing of another document's may be booked in its place. naVezi: the
+// tariffs are read on the component's held connection (inside the transfer's transaction).
+std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, bool naVezi = false);
 
 } // namespace ProcMal
 #endif

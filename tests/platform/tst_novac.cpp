@@ -2,6 +2,8 @@
 #include "TestPlatforme.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 // Failure messages show the amount, not a bare object.
 char *toString(const Novac &n)
@@ -34,6 +36,9 @@ private slots:
     void mnozenje();
     void dijeljenje_data();
     void dijeljenje();
+    void raspon_data();
+    void raspon();
+    void izvanRasponaOstaje();
     void uTekst_data();
     void uTekst();
     void uVarijantu();
@@ -212,6 +217,70 @@ void TestNovac::dijeljenje()
     QCOMPARE(q.has_value(), valjano);
     if (valjano)
         QCOMPARE(*q, količnik);
+}
+
+namespace {
+const Novac Najveći = Novac::IzJedinica(std::numeric_limits<qint64>::max());
+const Novac Najmanji = Novac::IzJedinica(std::numeric_limits<qint64>::min());
+} // namespace
+
+// Sums, differences, products and roundings at the edge of the range are exact; one step past it
+// gives the value out of range, never a wrapped amount.
+void TestNovac::raspon_data()
+{
+    QTest::addColumn<Novac>("rezultat");
+    QTest::addColumn<QString>("očekivano"); // "" = out of range
+    const Novac jedinica = Novac::IzJedinica(1);
+    const Novac šesto = N("600000000000000");
+    QTest::newRow("zbroj do najvećeg") << (Najveći - jedinica) + jedinica << "922337203685477.5807";
+    QTest::newRow("zbroj preko najvećeg") << Najveći + jedinica << "";
+    QTest::newRow("dvije stavke po 600 bilijuna") << šesto + šesto << "";
+    QTest::newRow("zbroj ispod najmanjeg") << Najmanji + (-jedinica) << "";
+    QTest::newRow("+= preko") << [&] { Novac n = šesto; n += šesto; return n; }() << "";
+    QTest::newRow("-= ispod") << [&] { Novac n = -šesto; n -= šesto; return n; }() << "";
+    QTest::newRow("razlika do najmanjeg") << Novac() - Najveći - jedinica << "-922337203685477.5808";
+    QTest::newRow("razlika ispod najmanjeg") << Najmanji - jedinica << "";
+    QTest::newRow("razlika preko najvećeg") << Najveći - (-jedinica) << "";
+    QTest::newRow("negacija najmanjeg") << -Najmanji << "";
+    QTest::newRow("umnožak na rubu") << N("92233720368547.7580") * N("10") << "922337203685477.5800";
+    QTest::newRow("umnožak preko") << N("999999999") * N("999999999") << "";
+    QTest::newRow("negativni umnožak preko") << N("-999999999") * N("999999999") << "";
+    QTest::newRow("puta cijeli preko") << šesto * 2 << "";
+    QTest::newRow("puta cijeli") << N("300000000000000") * 3 << "900000000000000.0000";
+    QTest::newRow("cijeli broj preko") << Novac::IzCijelog(std::numeric_limits<qint64>::max() / 1000) << "";
+    QTest::newRow("zaokruženje preko") << Najveći.Zaokruži(0) << "";
+    QTest::newRow("zaokruženje do ruba") << N("922337203685477.5749").Zaokruži(2) << "922337203685477.5700";
+    QTest::newRow("double preko") << Novac::IzDouble(1e15) << "";
+    QTest::newRow("beskonačno") << Novac::IzDouble(-std::numeric_limits<double>::infinity()) << "";
+}
+
+void TestNovac::raspon()
+{
+    QFETCH(Novac, rezultat);
+    QFETCH(QString, očekivano);
+    QCOMPARE(rezultat.IzvanRaspona(), očekivano.isEmpty());
+    if (!očekivano.isEmpty())
+        QCOMPARE(rezultat.UTekst(4), očekivano);
+}
+
+// A value out of range stays so through every further step, in doubles too; division and the
+// exact ratio say nullopt.
+void TestNovac::izvanRasponaOstaje()
+{
+    const Novac preko = Novac::Preljev();
+    const Novac jedan = N("1");
+    for (const Novac &n : {preko + jedan, jedan + preko, preko - jedan, -preko, preko * jedan, jedan * preko, preko * 0,
+                           preko.Zaokruži(2), preko - preko})
+        QVERIFY(n.IzvanRaspona());
+    QVERIFY(std::isnan(preko.UDouble()));
+    QVERIFY(!Novac::IzDoubleNaParni(preko.UDouble() + 1.0));
+    QVERIFY(!preko.Podijeli(jedan));
+    QVERIFY(!jedan.Podijeli(preko));
+    QVERIFY(!jedan.PutaKroz(preko, jedan));
+    QVERIFY(!Najveći.Podijeli(N("0.5")));
+    QVERIFY(!Najveći.PutaKroz(N("3"), N("2")));
+    QVERIFY(preko != Novac());
+    QVERIFY(!preko.JeNula());
 }
 
 void TestNovac::uTekst_data()

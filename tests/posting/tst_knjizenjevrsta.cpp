@@ -85,6 +85,8 @@ private slots:
     void sveVrsteJedanNalog();
     void stavkeNecitljive_data();
     void stavkeNecitljive();
+    void iznosIzvanRaspona_data() { TestBaza::DodajPogone(); }
+    void iznosIzvanRaspona();
 };
 
 void TestKnjizenjeVrsta::primjerNivelacije()
@@ -344,6 +346,23 @@ void TestKnjizenjeVrsta::stavkeNecitljive()
     QCOMPARE(GenerirajNalog(z), IshodNaloga::Neuspjeh);
     QCOMPARE(poruke.Preostalo(), 0);
     QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Upozorenje);
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+}
+
+// A tax whose base leaves the range of money posts nothing: the run says which document and
+// everything stays as it was.
+void TestKnjizenjeVrsta::iznosIzvanRaspona()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn, true);
+    Stope(conn, 25, 13);
+    BazaNaloga::DodajNivelaciju(conn, {12, 7, {2024, 3, 15}, 600000000000000.0}, {{1, 0, 600000000000000.0, "A"}});
+    const QString prije = BazaNaloga::Stanje(conn);
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Greška);
+    QCOMPARE(poruke.Tekstovi(), QStringList{QStringLiteral("Desila se greška: -2147467259 Iznos stavke naloga za dokument 12-7/2024 "
+                                                           "je izvan dopuštenog raspona.")});
     QCOMPARE(BazaNaloga::Stanje(conn), prije);
 }
 

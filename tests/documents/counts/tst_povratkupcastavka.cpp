@@ -15,6 +15,9 @@
 #include "UnosBroja.h"
 
 #include <QDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -62,6 +65,23 @@ QStringList Stupci(const QString &conn)
 }
 
 QString Ukupno(const S &s) { return s.polja.Iznos(S::UkupanIznos).UTekst(2); }
+
+// Return 5 of shop 12 and tariff "10" remembered for a new item.
+void PovratSTarifom(const QString &conn)
+{
+    PripremiPovrate(conn);
+    Povrat(conn, 12, 5);
+    KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+}
+
+// A new item "Jogurt" at 10 typed into the editor of the given return.
+void NovaStavka(S &s, int broj = 5)
+{
+    Postavi(s, TipRada::Upis, 0, broj);
+    s.Aktiviraj();
+    s.polja.PostaviTekst(S::Naziv, QStringLiteral("Jogurt"));
+    s.polja.PostaviIznos(S::JedCijena, N("10"));
+}
 
 } // namespace
 
@@ -321,8 +341,8 @@ private slots:
     }
 
     void neuspjehPisanja_data() { DodajPogone(); }
-    // A write the database refuses keeps the editor open with what was typed; the next save
-    // writes the item once.
+    // A refused write (no such return) keeps the editor open with what was typed; the next
+    // save writes the item once.
     void neuspjehPisanja()
     {
         NOVA_BAZA(conn);
@@ -337,13 +357,115 @@ private slots:
         SkriptiranePoruke poruke;
         poruke.Odgovori();
         QVERIFY(!s.Spremi().zatvori);
-        QVERIFY2(poruke.Prikazane().first().tekst.startsWith(QStringLiteral("Greška! Neki podaci nisu ispravni !\n-2147217873 ")),
-                 qPrintable(poruke.Prikazane().first().tekst));
+        QCOMPARE(poruke.Prikazane().first().tekst, StanjeDokumenta::PorukaNepostojećeg());
         QCOMPARE(s.polja.Tekst(S::Naziv), QStringLiteral("Jogurt"));
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPOVRROBS")), 0L);
         s.TekBrojDokumenta = 5;
         QVERIFY(s.Spremi().zatvori);
         QCOMPARE(Stupci(conn), QStringList{QStringLiteral("1|5|2024|12|1.0000|10.0000|Jogurt|kom|10|Aleksandar")});
+    }
+
+    void umnozakIzvanRaspona_data() { DodajPogone(); }
+    // A line result out of the money range is said again on the save and the item is not written.
+    void umnozakIzvanRaspona()
+    {
+        NOVA_BAZA(conn);
+        PovratSTarifom(conn);
+        S s;
+        NovaStavka(s);
+        s.polja.PostaviIznos(S::Količina, N("999999999"));
+        s.polja.PostaviIznos(S::JedCijena, N("999999999"));
+        SkriptiranePoruke poruke;
+        const QString izvan = QStringLiteral("Desila se greška:  u izračunavanju ukupnog iznosa. Rezultat je izvan dopuštenog raspona.");
+        poruke.Očekuj(izvan);
+        QVERIFY(s.ProvjeriPolje(S::JedCijena).prolazi);
+        poruke.Očekuj(izvan);
+        const IshodSpremanja i = s.Spremi();
+        QVERIFY(!i.zatvori);
+        QCOMPARE(i.fokus, S::Količina);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPOVRROBS")), 0L);
+    }
+
+    void drugoRadnoMjesto_data() { DodajPogone(); }
+    // Another workplace (a second database component) transfers the return, posts the item or
+    // deletes the header after the editor opened: the save, the change and the delete are
+    // refused with the message of that state and nothing is written.
+    void drugoRadnoMjesto()
+    {
+        NOVA_BAZA(conn);
+        PovratSTarifom(conn);
+        Povrat(conn, 12, 6);
+        StavkaPovrata(conn, 12, 5, QStringLiteral("Kefir"));
+        const int kefir = ZadnjaStavka(conn);
+        cRadSaBazom drugo;
+        const auto NaDrugom = [&](const QString &sql) { QVERIFY2(drugo.IzvršiSQL(conn, sql), qPrintable(drugo.OpisGreške())); };
+        const QString prebaci = QStringLiteral("UPDATE PPOVROBE SET Knjižen = TRUE WHERE BrojPovrat = 5");
+        const QString proknjiži = QStringLiteral("UPDATE PPOVRROBS SET Proknjizen = TRUE");
+        const QString obriši = QStringLiteral("DELETE FROM PPOVROBE WHERE BrojPovrat = 6");
+
+        struct Slučaj { int tipRada, redniBroj, broj; QString naDrugom, poruka; };
+        const QList<Slučaj> slučajevi{
+            {TipRada::Upis, 0, 5, prebaci, StanjeDokumenta::PorukaPrebačenog()},
+            {TipRada::Izmjena, kefir, 5, prebaci, StanjeDokumenta::PorukaPrebačenog()},
+            {TipRada::Brisanje, kefir, 5, prebaci, StanjeDokumenta::PorukaPrebačenog()},
+            {TipRada::Izmjena, kefir, 5, proknjiži, StanjeDokumenta::PorukaProknjižene()},
+            {TipRada::Brisanje, kefir, 5, proknjiži, StanjeDokumenta::PorukaProknjižene()},
+            {TipRada::Upis, 0, 6, obriši, StanjeDokumenta::PorukaNepostojećeg()},
+        };
+        for (const Slučaj &c : slučajevi) {
+            S s;
+            Postavi(s, c.tipRada, c.redniBroj, c.broj);
+            s.SetEdit(c.tipRada != TipRada::Brisanje);
+            s.Aktiviraj();
+            QVERIFY(!s.DokumentPrebačen() && !s.Proknjižena());
+            s.polja.PostaviTekst(S::Naziv, QStringLiteral("Jogurt"));
+            s.polja.PostaviIznos(S::JedCijena, N("10"));
+            NaDrugom(c.naDrugom);
+            SkriptiranePoruke poruke;
+            poruke.Očekuj(c.poruka);
+            s.Spremi();
+            QCOMPARE(poruke.Preostalo(), 0);
+            QCOMPARE(Stupci(conn), QStringList{QStringLiteral("1|5|2024|12|3.0000|4.5000|Kefir|kom|10|")});
+            NaDrugom(QStringLiteral("UPDATE PPOVROBE SET Knjižen = FALSE"));
+            NaDrugom(QStringLiteral("UPDATE PPOVRROBS SET Proknjizen = FALSE"));
+        }
+    }
+
+    void zakljucavanjeZaglavlja_data() { DodajPogone(); }
+    // The item's save waits for the transfer that holds the header (its mark set, not yet
+    // committed) and then sees the mark: nothing is written after the transfer has read the items.
+    void zakljucavanjeZaglavlja()
+    {
+        NOVA_BAZA(conn);
+        PovratSTarifom(conn);
+        S s;
+        NovaStavka(s);
+
+        std::atomic<int> korak{0};
+        std::thread prijenos([&] {
+            cRadSaBazom b;
+            b.OtvoriVezu(conn);
+            b.ZapočniTransakciju();
+            b.IzvršiSQL(QString(), QStringLiteral("UPDATE PPOVROBE SET Knjižen = TRUE WHERE BrojPovrat = 5 AND BrojSklad = 12 "
+                                                  "AND (Knjižen IS NULL OR Knjižen = FALSE)"));
+            korak = 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            korak = b.PotvrdiTransakciju() ? 2 : -1;
+            b.ZatvoriVezu();
+        });
+        while (korak == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        const bool zatvori = s.Spremi().zatvori;
+        const int korakPriSpremanju = korak;
+        prijenos.join();
+        QCOMPARE(korak.load(), 2);
+        QCOMPARE(korakPriSpremanju, 2);
+        QVERIFY(!zatvori);
+        QCOMPARE(poruke.Tekstovi(), QStringList{StanjeDokumenta::PorukaPrebačenog()});
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPOVRROBS")), 0L);
     }
 
     void dijalog_data() { DodajPogone(); }

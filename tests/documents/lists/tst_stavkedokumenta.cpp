@@ -286,6 +286,29 @@ private slots:
         QCOMPARE(f->Sume().SumaIznos, Novac::IzCijelog(10));
     }
 
+    // Two items of 1 × 600 000 000 000 000 (each within range) sum past the range of money:
+    // the window says so, shows no wrapped total and leaves the header's totals as they were.
+    void zbrojIzvanRaspona_data() { DodajPogone(); }
+    void zbrojIzvanRaspona()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Otpis);
+        Pripremi(conn, v);
+        for (const char *naziv : {"A", "B"})
+            DodajStavku(conn, v, {{"Naziv", naziv}, {"TBroj", "0"}, {"Količina", 1}, {"JedCijena", qlonglong(600000000000000)}});
+        Izvrši(conn, QStringLiteral("UPDATE PKALO SET Iznos = 7"));
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Desila se greška: Zbroj iznosa stavki je izvan dopuštenog raspona. Iznosi u dokumentu nisu "
+                                     "promijenjeni."));
+        auto f = Otvori(TipDokumenta::Otpis);
+        QVERIFY(f);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(f->Model()->rowCount(), 2);
+        QCOMPARE(Zaglavlje(conn, v, {"Iznos", "IznosPP"}), (QStringList{"Iznos=7.00", "IznosPP=0.00"}));
+        QCOMPARE(f->lvSuma->item(0, 1)->text(), QString());
+    }
+
     // clsMalSt opens the window modally and returns once it has closed.
     void clsMalStModalno()
     {

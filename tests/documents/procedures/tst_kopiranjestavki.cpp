@@ -4,6 +4,7 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "documents/lists/StanjeDokumenta.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/frmMalDokumentiST.h"
 #include "documents/procedures/KopiranjeStavki.h"
@@ -180,6 +181,29 @@ private slots:
         QVERIFY(poruke.Tekstovi().value(0).contains(QStringLiteral("kvar")));
         QCOMPARE(StavkeDokumenta(conn).size(), 1);
         QCOMPARE(f->Model()->rowCount(), 1);
+    }
+
+    // Another workplace transfers the open receipt while the source is asked for: nothing is
+    // appended and the message of a transferred document says why.
+    void prebacenUMedjuvremenu_data() { DodajPogone(); }
+    void prebacenUMedjuvremenu()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        auto f = Stavke();
+        QVERIFY(f);
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(StanjeDokumenta::PorukaPrebačenog());
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            cRadSaBazom drugo;
+            drugo.IzvršiSQL(conn, QStringLiteral("UPDATE PPRIJEM SET Knjižen = TRUE WHERE GodinaKnj = 2024 AND BrojPrijem = 45"));
+            return Izvor(QStringLiteral("2023"), QStringLiteral("13"), QStringLiteral("5"))(d);
+        });
+        f->StavkeIzDrugogDokumenta();
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(poruke.Prikazane().value(0).ikona, Poruke::Ikona::Upozorenje);
+        QCOMPARE(StavkeDokumenta(conn).size(), 1);
     }
 
     // A dispatch note of the warehouse into the receipt: name cut to 35 characters, unit,

@@ -1,4 +1,5 @@
 #include "BazaKnjiga.h"
+#include "IspisDokumenta.h"
 #include "PrijenosUKnjige.h"
 #include "RekapitulacijaPoreza.h"
 #include "SkriptiranePoruke.h"
@@ -268,6 +269,64 @@ private slots:
                                                                   QStringLiteral("OpisKnjiženja")}),
                  (QStringList{QStringLiteral("3|1|Drugo mjesto"),
                               QStringLiteral("3|2|Prijemnica 3-7/2024 Rn.:OTP-1 Dob: 20 Dobavljač d.o.o.")}));
+    }
+
+    // An item another workplace writes after the document was read for the transfer, before
+    // the operator answers, is booked with the others: the transfer reads the items again once
+    // it holds the header.
+    void stavkaPrijeZakljucavanja_data() { DodajPogone(); }
+    void stavkaPrijeZakljucavanja()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        Zaglavlje(conn, TipDokumenta::Otpis, 3, 7);
+        Stavka(conn, TipDokumenta::Otpis, 3, 7, QStringLiteral("Prvi"), 1, 125);
+        QStringList prikazane;
+        Poruke::PostaviObrađivač([&](const Poruke::Poruka &p) {
+            prikazane.append(p.tekst);
+            if (p.gumbi != Poruke::Gumbi::DaNe)
+                return Poruke::Odgovor::URedu;
+            cRadSaBazom drugo;
+            drugo.IzvršiSQL(conn, QStringLiteral("INSERT INTO PKALOS (BrojPoduzeca, GodinaKnj, BrojSklad, Broj, Naziv, Količina, "
+                                                 "JedCijena, TBroj) VALUES (1, 2024, 3, 7, 'Drugi', 1, 100, '1')"));
+            return Poruke::Odgovor::Da;
+        });
+        const bool prebačen = ProcMal::PrebaciDokument(TipDokumenta::Otpis, 7, 3, 2024);
+        Poruke::PostaviObrađivač(nullptr);
+        QVERIFY2(prebačen, qPrintable(prikazane.join(u'\n')));
+        QCOMPARE(prikazane.size(), 1);
+        QCOMPARE(Redovi(conn, QStringLiteral("EVIDPOREZA"), StupciPoreza),
+                 QStringList{QStringLiteral("3|Otpis-kalo 3-7/2024|1|-180.00|-45.00|-225.00")});
+    }
+
+    // Sums past the range of money book nothing: the recapitulation of items whose bases add
+    // up past it, and a transfer whose base and tax together leave it, each after its message.
+    void iznosIzvanRaspona_data() { DodajPogone(); }
+    void iznosIzvanRaspona()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        Recordset rs = Stavke({{"3", 5.0, 1.0, 600000000000000.0}, {"3", 5.0, 1.0, 600000000000000.0}});
+        {
+            SkriptiranePoruke poruke;
+            poruke.Očekuj(QStringLiteral("Desila se greška: osnovica poreza izlazi iz raspona."));
+            QVERIFY(!ProcMal::RekapitulacijaPoreza(rs, QStringLiteral("JedCijena")));
+            QCOMPARE(poruke.Preostalo(), 0);
+        }
+        Zaglavlje(conn, TipDokumenta::Prijemnica, 3, 7);
+        SkriptiranePoruke poruke;
+        poruke.Odgovori(Poruke::Odgovor::Da);
+        poruke.Odgovori();
+        QCOMPARE(ProcMal::PrebaciUEvidPorezaITrgKnjigu(
+                     Dokument(TipDokumenta::Prijemnica, 3, 7),
+                     Rekapitulacija({{QStringLiteral("1"), N("25"), N("600000000000000"), N("600000000000000")}})),
+                 IshodPrijenosa::Neuspio);
+        QCOMPARE(poruke.Tekstovi().value(1),
+                 QStringLiteral("Desila se greška: iznos za knjiženje je izvan dopuštenog raspona. Ništa nije knjiženo."));
+        QVERIFY(!Knjižen(conn, TipDokumenta::Prijemnica, 3, 7));
+        QCOMPARE(Redova(conn, QStringLiteral("EVIDPOREZA")) + Redova(conn, QStringLiteral("TRGKNJIGANAMALO")), 0L);
     }
 
     // Nothing is booked: after No; when a step fails (the transaction rolls back, the mark
