@@ -68,8 +68,9 @@ frmSlanjeeMaila::frmSlanjeeMaila(QWidget *roditelj)
     auto dodaj = [&](const QString &natpis, QWidget *polje, QWidget *gumb = nullptr) {
         polja->addWidget(new QLabel(natpis, this), red, 0);
         polja->addWidget(polje, red, 1);
+        // Each button keeps its own width in the column the widest of them sets.
         if (gumb)
-            polja->addWidget(gumb, red, 2);
+            polja->addWidget(gumb, red, 2, Qt::AlignLeft | Qt::AlignTop);
         ++red;
     };
     QLineEdit *adrese[3] = {txtPrimatelj, txtCC, txtBCC};
@@ -84,7 +85,6 @@ frmSlanjeeMaila::frmSlanjeeMaila(QWidget *roditelj)
     dodaj(QStringLiteral("Predmet:"), txtPredmet);
     dodaj(QStringLiteral("Poruka"), txtPoruka, butPostaviZaPotpis);
     polja->setRowStretch(red - 1, 1);
-    butPostaviZaPotpis->setMaximumWidth(180);
     butPostaviZaPotpis->setStyleSheet(QStringLiteral("text-align: left"));
     const QString natpisiPriloga[3] = {QStringLiteral("Prilog:"), QStringLiteral("Prilog 2:"), QStringLiteral("Prilog 3:")};
     for (int i = 0; i < 3; ++i) {

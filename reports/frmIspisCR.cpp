@@ -13,6 +13,7 @@
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "Twips.h"
+#include "VelicinaProzora.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,8 @@ frmIspisCR::frmIspisCR(QWidget *vlasnik)
     const auto gumb = [this](const char *natpis, void (frmIspisCR::*radnja)()) {
         auto *g = new QPushButton(QString::fromUtf8(natpis), this);
         g->setAutoDefault(false);
+        // The row keeps every caption whole, on a narrow screen too.
+        g->setMinimumWidth(g->sizeHint().width());
         connect(g, &QPushButton::clicked, this, radnja);
         return g;
     };
@@ -133,14 +136,14 @@ void frmIspisCR::showEvent(QShowEvent *e)
 
 int frmIspisCR::PrikažiModalno()
 {
-    setWindowState(Qt::WindowMaximized);
+    VeličinaProzora::Maksimiziraj(*this);
     return ModalniPrikaz::Izvrši(*this);
 }
 
 void frmIspisCR::PrikažiUzVlasnika()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowState(Qt::WindowMaximized);
+    VeličinaProzora::Maksimiziraj(*this);
     show();
 }
 

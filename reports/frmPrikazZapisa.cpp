@@ -14,6 +14,7 @@
 #include "Poruke.h"
 #include "Tekst.h"
 #include "Twips.h"
+#include "VelicinaProzora.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -128,10 +129,13 @@ void frmPrikazZapisa::Napuni(const QString &Naslov, const Recordset &rsZap, qint
     m_grupKol = sGrupKol;
     m_sumKol1 = sSumKol1;
     m_sumKol2 = sSumKol2;
-    OkvirDijaloga::UčitajPoložaj(*this, KljučeviPostavki::PoložajPrikazaZapisa());
+    const bool spremljen = OkvirDijaloga::UčitajPoložaj(*this, KljučeviPostavki::PoložajPrikazaZapisa());
     m_tipIzvj = lTipIzvj;
     m_rs = rsZap;
     PoveziTablicu();
+    // The first time, wide enough for every column, amounts included.
+    if (!spremljen)
+        resize(VeličinaProzora::PrvaVeličina(*this, size()));
     setWindowTitle(Naslov);
 }
 

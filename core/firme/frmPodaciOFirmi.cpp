@@ -2,6 +2,7 @@
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "Poruke.h"
 #include "Tekst.h"
+#include "VelicinaProzora.h"
 #include "core/firme/cPodaciOFirmi.h"
 
 #include <QFormLayout>
@@ -11,11 +12,12 @@
 
 namespace {
 
-// The box holds at most what its column takes.
+// The box holds at most what its column takes and is as wide.
 QLineEdit *Polje(QWidget *roditelj, const QString &tekst, int najviše)
 {
     auto *polje = new QLineEdit(tekst, roditelj);
     polje->setMaxLength(najviše);
+    VeličinaProzora::ŠirinaPoDuljini(*polje);
     return polje;
 }
 

@@ -3,6 +3,7 @@
 #include "KljuceviPostavki.h"
 #include "Tekst.h"
 #include "Twips.h"
+#include "VelicinaProzora.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ PoljeSNazivom NovoPoljeSNazivom(QWidget &roditelj, const QString &ime, int dulji
     podebljano.setBold(true);
     p.naziv->setFont(podebljano);
     p.naziv->setMinimumWidth(roditelj.fontMetrics().averageCharWidth() * 30);
+    VeličinaProzora::ŠirinaPoDuljini(*p.okvir);
     return p;
 }
 
@@ -93,9 +95,9 @@ void Centriraj(QWidget &prozor)
     prozor.move(okvir.topLeft());
 }
 
-void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw)
+bool UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw)
 {
-    UčitajPoložaj(prozor, prozor.windowTitle(), širinaTw, visinaTw);
+    return UčitajPoložaj(prozor, prozor.windowTitle(), širinaTw, visinaTw);
 }
 
 void SpremiPoložaj(const QWidget &prozor)
@@ -103,13 +105,13 @@ void SpremiPoložaj(const QWidget &prozor)
     SpremiPoložaj(prozor, prozor.windowTitle());
 }
 
-void UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw)
+bool UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw)
 {
     auto položaj = KljučeviPostavki::Položaj(ključ);
     položaj.lijevo.zadano = položaj.gore.zadano = QStringLiteral("0");
     položaj.širina.zadano = QString::number(širinaTw);
     položaj.visina.zadano = QString::number(visinaTw);
-    UčitajPoložaj(prozor, položaj);
+    return UčitajPoložaj(prozor, položaj);
 }
 
 void SpremiPoložaj(const QWidget &prozor, const QString &ključ)
@@ -117,10 +119,13 @@ void SpremiPoložaj(const QWidget &prozor, const QString &ključ)
     SpremiPoložaj(prozor, KljučeviPostavki::Položaj(ključ));
 }
 
-void UčitajPoložaj(QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj)
+bool UčitajPoložaj(QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj)
 {
     prozor.move(Twips::UPiksele(Twipsa(položaj.lijevo), &prozor), Twips::UPiksele(Twipsa(položaj.gore), &prozor));
     prozor.resize(Twips::UPiksele(Twipsa(položaj.širina), &prozor), Twips::UPiksele(Twipsa(položaj.visina), &prozor));
+    bool ok = false;
+    Tekst::Trim(položaj.širina.Pročitaj()).toInt(&ok);
+    return ok && položaj.širina.Postoji();
 }
 
 void SpremiPoložaj(const QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj)

@@ -48,17 +48,18 @@ void Centriraj(QWidget &prozor);
 
 // The position and size the user left the window at: values "MainLeft", "MainTop", "MainWidth"
 // and "MainHeight" in twips, section "Settings", under the window's caption as the application.
-// Width and height default to the given twips; position to the top left corner.
-void UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw);
+// Width and height default to the given twips; position to the top left corner. Each returns
+// whether a size was stored (false: the window stands at its defaults).
+bool UčitajPoložaj(QWidget &prozor, int širinaTw, int visinaTw);
 // Stores them (not while the window is minimised).
 void SpremiPoložaj(const QWidget &prozor);
 // The same under another application key than the caption (a window whose caption carries more
 // than its kind, or an MDI sub-window's frame placed under its content's key).
-void UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw);
+bool UčitajPoložaj(QWidget &prozor, const QString &ključ, int širinaTw, int visinaTw);
 void SpremiPoložaj(const QWidget &prozor, const QString &ključ);
 #ifndef Q_MOC_RUN
 // The same under keys of the window's own, each missing value taken from its key's default.
-void UčitajPoložaj(QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj);
+bool UčitajPoložaj(QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj);
 void SpremiPoložaj(const QWidget &prozor, const KljučeviPostavki::PoložajProzora &položaj);
 #endif
 

@@ -8,6 +8,7 @@
 #include "ModalniPrikaz.h"
 #include "ModelRecordseta.h"
 #include "Poruke.h"
+#include "VelicinaProzora.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -113,6 +114,7 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
         connect(cmdIzaberi, &QPushButton::clicked, this, [this] { Izaberi(); });
     connect(cmdIzlaz, &QPushButton::clicked, this, [this] { Izlaz(); });
     Traži(QString());
+    resize(VeličinaProzora::PrvaVeličina(*this, sizeHint()));
     // A picker opens on the entry its field holds.
     if (lista.Pronađen())
         IzaberiŠifru(lista.UčitanaŠifra());
@@ -134,6 +136,7 @@ void frmŠifarnik::Traži(const QString &tekst)
     }
     const OpisŠifarnika &o = m_lista.Lista().Opis();
     m_model->Napuni(zapisi, Stupci(m_lista), {o.stupacŠifre});
+    grdZapisi->resizeColumnsToContents();
     IzaberiRed(0);
 }
 

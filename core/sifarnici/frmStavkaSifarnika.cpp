@@ -4,6 +4,7 @@
 #include "core/sifarnici/KomponentaSifarnika.h"
 
 #include "Poruke.h"
+#include "VelicinaProzora.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -26,6 +27,7 @@ frmStavkaŠifarnika::frmStavkaŠifarnika(KomponentaŠifarnika &lista, bool izmje
             auto *tekst = new QLineEdit(this);
             if (p.duljina > 0)
                 tekst->setMaxLength(p.duljina);
+            VeličinaProzora::ŠirinaPoDuljini(*tekst);
             tekst->setReadOnly(izmjena && i == 0); // the key others may name stays as it is
             okvir = tekst;
         }

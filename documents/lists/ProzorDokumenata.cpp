@@ -7,6 +7,7 @@
 #include "Recordset.h"
 #include "KljuceviPostavki.h"
 #include "PostavkeKorisnika.h"
+#include "VelicinaProzora.h"
 #include "rights/PravaDokumenta.h"
 
 #include <QAction>
@@ -230,7 +231,15 @@ QWidget *ProzorDokumenata::Okvir()
 
 void ProzorDokumenata::UčitajPoložaj()
 {
-    OkvirDijaloga::UčitajPoložaj(*Okvir(), KljučPostavki(), ŠirinaTw, VisinaTw);
+    m_veličinaSpremljena = OkvirDijaloga::UčitajPoložaj(*Okvir(), KljučPostavki(), ŠirinaTw, VisinaTw);
+}
+
+void ProzorDokumenata::PrvaVeličina()
+{
+    if (m_veličinaSpremljena)
+        return;
+    QWidget *okvir = Okvir();
+    okvir->resize(VeličinaProzora::PrvaVeličina(*okvir, okvir->size()));
 }
 
 void ProzorDokumenata::PrimijeniOpiseNaTipkama()

@@ -96,6 +96,9 @@ protected:
     std::unique_ptr<PravaDokumenta> ProvjeriPrava(int tipDokumenta);
     // Position and size from the settings (defaults 9645 × 5800 twips).
     void UčitajPoložaj();
+    // With no size stored, once the rows are in: wide enough for every column of the list and
+    // the totals, within the main window's area (or the screen).
+    void PrvaVeličina();
     // Captions on the tool-bar buttons from the option (empty captions when it is off).
     void PrimijeniOpiseNaTipkama();
 
@@ -125,5 +128,6 @@ private:
     ModelRecordseta *m_model = nullptr;
     QList<StupacUkupno> m_stupciUkupno;
     int m_sortStupac = 0;
+    bool m_veličinaSpremljena = true;
     Qt::SortOrder m_sortRedoslijed = Qt::AscendingOrder;
 };

@@ -122,6 +122,7 @@ bool frmMalDokumenti::Prikaži(int vrstaPrikaza, QWidget *vlasnik)
     // The transfer books what a print would show: it goes with the print right.
     mnu(Prijenos)->setVisible(g_prijenos && mnu(Ispis)->isVisible());
     Gumb(QStringLiteral("Prenesi"))->setEnabled(false);
+    PrvaVeličina();
     if (auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget()))
         pod->show();
     show();

@@ -51,8 +51,10 @@ void frmMalDokumenti::PostaviIzbornikIspisa()
 {
     const auto postavi = [this](int i, const QString &naslov) {
         QAction *a = m_mnuispis[i];
-        a->setSeparator(naslov == QStringLiteral("-"));
-        a->setText(naslov);
+        // A separator keeps no text: the menu's style would draw it beside the line.
+        const bool razdjelnik = naslov == QStringLiteral("-");
+        a->setSeparator(razdjelnik);
+        a->setText(razdjelnik ? QString() : naslov);
         a->setVisible(true);
     };
     for (QAction *a : std::as_const(m_mnuispis))

@@ -91,6 +91,7 @@ bool frmMalDokumentiST::Prikaži(int vrstaPrikaza)
     setWindowTitle(QStringLiteral("%1 %2-%3/%4").arg(m_vrsta->naslovStavki).arg(BrojSkladišta).arg(TekBrojDokumenta)
                        .arg(DefVarijabli::GodinaKnj));
     OsvjeziZapise();
+    PrvaVeličina();
     if (vrstaPrikaza == 1)
         ModalniPrikaz::Izvrši(*this);
     else

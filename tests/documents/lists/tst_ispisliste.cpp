@@ -54,13 +54,14 @@ QPointer<frmMalDokumenti> Lista(const QString &conn, int tip)
     return mal.Show(nullptr);
 }
 
-// The print menu's visible items, in order.
+// The print menu's visible items, in order; a separator is "-" (followed by any text it would
+// show beside its line).
 QStringList Izbornik(const frmMalDokumenti &f)
 {
     QStringList r;
     for (int i = 0; i < 10; ++i)
         if (f.mnuispis(i)->isVisible())
-            r << (f.mnuispis(i)->isSeparator() ? QStringLiteral("-") : f.mnuispis(i)->text());
+            r << (f.mnuispis(i)->isSeparator() ? QStringLiteral("-") + f.mnuispis(i)->text() : f.mnuispis(i)->text());
     return r;
 }
 

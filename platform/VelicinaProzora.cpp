@@ -1,0 +1,120 @@
+#include "VelicinaProzora.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+
+namespace VeličinaProzora {
+
+namespace {
+
+// Names mix capitals and small letters: the mean width of both alphabets stands for a character.
+int ŠirinaZnaka(const QFontMetrics &fm)
+{
+    static const QString abeceda = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return (fm.horizontalAdvance(abeceda) + int(abeceda.size()) - 1) / int(abeceda.size());
+}
+
+// What lies beside the widget up to the window on the left and right: the margins of the
+// layouts and widgets around it and the frames of those that draw one.
+int ŠirinaOkoline(const QWidget &w, const QWidget &prozor)
+{
+    int okolo = 0;
+    for (const QWidget *p = w.parentWidget(); p; p = p->parentWidget()) {
+        if (auto *pod = qobject_cast<const QMdiSubWindow *>(p)) {
+            // A sub-window sets the margins of its frame only once shown.
+            okolo += 2 * pod->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, pod);
+            break;
+        }
+        if (const QLayout *l = p->layout()) {
+            const QMargins m = l->contentsMargins();
+            okolo += m.left() + m.right();
+        }
+        const QMargins m = p->contentsMargins();
+        okolo += m.left() + m.right();
+        if (p == &prozor)
+            break;
+    }
+    return okolo;
+}
+
+const QMdiSubWindow *PodProzor(const QWidget &prozor)
+{
+    if (auto *pod = qobject_cast<const QMdiSubWindow *>(&prozor))
+        return pod;
+    return qobject_cast<const QMdiSubWindow *>(prozor.parentWidget());
+}
+
+} // namespace
+
+int ŠirinaZaZnakove(const QLineEdit &okvir, int znakova)
+{
+    const QFontMetrics fm = okvir.fontMetrics();
+    // The box's own wish is 17 "x" wide; the rest of it is frame and margins.
+    const int okolo = okvir.sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    return okolo + znakova * ŠirinaZnaka(fm);
+}
+
+void ŠirinaPoDuljini(QLineEdit &okvir)
+{
+    // 32767 is the box's own limit, i.e. none set.
+    if (okvir.maxLength() <= 0 || okvir.maxLength() >= 32767)
+        return;
+    okvir.setMinimumWidth(ŠirinaZaZnakove(okvir, qMin(okvir.maxLength(), NajvišeZnakova)));
+}
+
+int ŠirinaSvihStupaca(const QTableView &tablica)
+{
+    tablica.ensurePolished();
+    int širina = tablica.horizontalHeader()->length() + 2 * tablica.frameWidth();
+    if (!tablica.verticalHeader()->isHidden())
+        širina += qMax(tablica.verticalHeader()->width(), tablica.verticalHeader()->sizeHint().width());
+    if (tablica.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        širina += tablica.verticalScrollBar()->sizeHint().width();
+    return širina;
+}
+
+QSize Prostor(const QWidget &prozor)
+{
+    if (const QMdiSubWindow *pod = PodProzor(prozor); pod && pod->mdiArea()) {
+        const QSize područje = pod->mdiArea()->viewport()->size();
+        // An area not laid out yet has no size to go by.
+        if (područje.width() > 100 && područje.height() > 100)
+            return područje;
+    }
+    const QScreen *zaslon = prozor.screen() ? prozor.screen() : QGuiApplication::primaryScreen();
+    return zaslon ? zaslon->availableGeometry().size() : QSize(1024, 768);
+}
+
+QSize PrvaVeličina(const QWidget &prozor, QSize zadano)
+{
+    prozor.ensurePolished();
+    QSize želja = prozor.sizeHint().expandedTo(zadano);
+    const QWidget *sadržaj = &prozor;
+    if (auto *pod = qobject_cast<const QMdiSubWindow *>(&prozor); pod && pod->widget())
+        sadržaj = pod->widget();
+    for (const QTableView *t : sadržaj->findChildren<QTableView *>()) {
+        if (t->isHidden())
+            continue;
+        želja.setWidth(qMax(želja.width(), ŠirinaSvihStupaca(*t) + ŠirinaOkoline(*t, prozor)));
+    }
+    return želja.boundedTo(Prostor(prozor));
+}
+
+void Maksimiziraj(QWidget &prozor)
+{
+    const QScreen *zaslon = prozor.screen() ? prozor.screen() : QGuiApplication::primaryScreen();
+    if (zaslon)
+        prozor.setGeometry(zaslon->availableGeometry());
+    prozor.setWindowState(prozor.windowState() | Qt::WindowMaximized);
+}
+
+} // namespace VeličinaProzora
