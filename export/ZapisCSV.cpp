@@ -2,6 +2,7 @@
 
 #include "export/VrijednostiIzvoza.h"
 
+#include "DatotekaVlasnika.h"
 #include "Novac.h"
 #include "Tekst.h"
 
@@ -197,7 +198,7 @@ Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &po
         return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(QDir::toNativeSeparators(datoteka), zašto));
     };
     QSaveFile f(datoteka);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!DatotekaVlasnika::Otvori(f))
         return neMože(f.errorString());
     QStringEncoder u16(QStringConverter::Utf16LE);
     const auto piši = [&](const QString &tekst) {

@@ -1,4 +1,5 @@
 #include "KljuceviPostavki.h"
+#include "MaskaPrava.h"
 #include "Novac.h"
 #include "IzvozTest.h"
 #include "SkriptiraniDijalozi.h"
@@ -227,6 +228,18 @@ private slots:
         QVERIFY(ZapisCSV::Zapiši(rs, mapa.filePath("d.csv"), p, 2000, {}, ishod).Uspjeh());
         const QStringList redovi = Tekst(Bajtovi(mapa.filePath("d.csv"))).split(QStringLiteral("\r\n"));
         QCOMPARE(redovi.mid(1), (QStringList{"01. 03. 2024.;\"2024-03-01\"", ";\"x\"", ""}));
+    }
+
+    // A new file holds the firm's data: readable by its user alone.
+    void datotekaSamoVlasniku()
+    {
+        const MaskaPrava umask(022);
+        QTemporaryDir mapa;
+        const QString datoteka = mapa.filePath(QStringLiteral("nova.csv"));
+        ZapisCSV::Ishod ishod;
+        QVERIFY(ZapisCSV::Zapiši(Brojevi(3), datoteka, {}, 2000, {}, ishod).Uspjeh());
+        QVERIFY(ishod == ZapisCSV::Ishod::Zapisano);
+        QCOMPARE(NačinDatoteke(datoteka), 0600);
     }
 
     void serije_data()
