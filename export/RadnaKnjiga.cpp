@@ -2,6 +2,10 @@
 
 #include "export/VrijednostiIzvoza.h"
 
+#include "DatotekaVlasnika.h"
+#include "PrivremeneProcesa.h"
+
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <QDir>
 #include <QFileInfo>
@@ -199,23 +203,31 @@ Greška Zapiši(const Recordset &rs, const QString &datoteka, const Opcije &opci
     const QFileInfo cilj(datoteka);
     if (datoteka.isEmpty() || !cilj.absoluteDir().exists())
         return Greška::Ostalo(QStringLiteral("Mapa datoteke %1 ne postoji.").arg(QDir::toNativeSeparators(datoteka)));
+    const auto neMože = [&](const QString &zašto) {
+        return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(QDir::toNativeSeparators(datoteka), zašto));
+    };
     // Written beside the target under a name of its own, and renamed over it only when complete.
-    QTemporaryFile privremena(cilj.absolutePath() + QStringLiteral("/.") + cilj.fileName() + QStringLiteral(".XXXXXX"));
-    if (!privremena.open())
-        return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2")
-                                  .arg(QDir::toNativeSeparators(datoteka), privremena.errorString()));
+    // The name carries this machine and process: what killed exports left in the folder (of this
+    // target, or of the temporary folder's workbooks) is removed here.
+    const QString početak = QStringLiteral(".orvedal-izvoz-");
+    PrivremeneProcesa::ObrišiNapuštene(cilj.absolutePath(), početak);
+    QTemporaryFile privremena(cilj.absolutePath() + u'/' + PrivremeneProcesa::Prefiks(početak, QCoreApplication::applicationPid())
+                              + cilj.fileName() + QStringLiteral(".XXXXXX"));
+    // The data are the user's alone while they are written.
+    if (!privremena.open() || !privremena.setPermissions(DatotekaVlasnika::Prava()))
+        return neMože(privremena.errorString());
     privremena.close();
-    // A replaced file keeps who may read it; a new one gets the usual rights of a new file.
-    privremena.setPermissions(cilj.exists() ? QFile::permissions(cilj.absoluteFilePath())
-                                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     {
         Pisač pisač(privremena.fileName(), opcije);
         if (const Greška g = pisač.Zapiši(rs, ishod); g.Postoji())
             return g;
     }
-    if (std::rename(QFile::encodeName(privremena.fileName()).constData(), QFile::encodeName(cilj.absoluteFilePath()).constData()) != 0)
-        return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2")
-                                  .arg(QDir::toNativeSeparators(datoteka), QString::fromLocal8Bit(std::strerror(errno))));
+    // A replaced file keeps who may read it; a new one stays the user's alone.
+    const QString put = cilj.absoluteFilePath();
+    if (QFileInfo::exists(put) && !privremena.setPermissions(QFile::permissions(put)))
+        return neMože(privremena.errorString());
+    if (std::rename(QFile::encodeName(privremena.fileName()).constData(), QFile::encodeName(put).constData()) != 0)
+        return neMože(QString::fromLocal8Bit(std::strerror(errno)));
     privremena.setAutoRemove(false);
     return {};
 }

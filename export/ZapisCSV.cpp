@@ -2,6 +2,7 @@
 
 #include "export/VrijednostiIzvoza.h"
 
+#include "DatotekaVlasnika.h"
 #include "LokalPrograma.h"
 #include "Novac.h"
 #include "Tekst.h"
@@ -21,27 +22,33 @@ const QString KrajRetka = QStringLiteral("\r\n");
 
 } // namespace
 
+bool SeparatorLomiRetke(QStringView separator)
+{
+    for (QChar c : separator)
+        if (c == u'"' || c.isDigit() || c == u'+' || c == u'-' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
+
 Redak::Redak(const Postavke &postavke)
     : m_p(postavke)
     , m_decimalnaTočka(postavke.decimalniZnak == QLatin1String("."))
 {
 }
 
-void Redak::DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const
+// A value holding the separator, a quote or a line break would break its row unquoted.
+bool Redak::MoraUNavodnike(QStringView t) const
 {
-    const QStringView t = obrezati ? ::Tekst::Trim(tekst) : tekst;
-    bool navodnik = false, prijelom = false;
-    for (QChar c : t) {
-        navodnik = navodnik || c == u'"';
-        prijelom = prijelom || c == u'\r' || c == u'\n';
-    }
-    const bool mora = navodnik || prijelom || t.contains(m_p.separator);
-    if (!m_p.navodnici && !mora) {
-        izlaz += t;
-        return;
-    }
+    for (QChar c : t)
+        if (c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    return t.contains(m_p.separator);
+}
+
+void Redak::DodajUNavodnicima(QString &izlaz, QStringView t)
+{
     izlaz += u'"';
-    if (!navodnik) {
+    if (!t.contains(u'"')) {
         izlaz += t;
     } else {
         for (QChar c : t) {
@@ -51,6 +58,26 @@ void Redak::DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const
         }
     }
     izlaz += u'"';
+}
+
+void Redak::DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const
+{
+    const QStringView t = obrezati ? ::Tekst::Trim(tekst) : tekst;
+    if (!m_p.navodnici && !MoraUNavodnike(t))
+        izlaz += t;
+    else
+        DodajUNavodnicima(izlaz, t);
+}
+
+// Numbers, dates and the like are written bare, unless what was written from izlaz[od] on holds
+// the separator (a decimal sign, a date's dot): then between quotes, so that it stays one field.
+void Redak::UNavodnikeAkoTreba(QString &izlaz, qsizetype od) const
+{
+    if (!MoraUNavodnike(QStringView(izlaz).sliced(od)))
+        return;
+    const QString vrijednost = izlaz.sliced(od);
+    izlaz.truncate(od);
+    DodajUNavodnicima(izlaz, vrijednost);
 }
 
 QString Redak::Zaglavlje(const QStringList &imena) const
@@ -117,12 +144,15 @@ void Redak::DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum
 {
     if (!v.isValid() || v.isNull())
         return;
+    const qsizetype od = izlaz.size();
     if (VrijednostiIzvoza::JeBroj(v)) {
         DodajBroj(izlaz, v);
+        UNavodnikeAkoTreba(izlaz, od);
         return;
     }
     if (v.typeId() == QMetaType::Bool) {
         izlaz += v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        UNavodnikeAkoTreba(izlaz, od);
         return;
     }
     if (VrijednostiIzvoza::JeDatum(v) || tekstJeDatum) {
@@ -131,11 +161,13 @@ void Redak::DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum
             izlaz += TekstDatuma(d.datum);
             if (d.SVremenom())
                 izlaz += u' ' + m_p.lokal.toString(d.vrijeme, QStringLiteral("HH:mm:ss"));
+            UNavodnikeAkoTreba(izlaz, od);
             return;
         }
     }
     if (v.typeId() != QMetaType::QString) {
         izlaz += v.toString();
+        UNavodnikeAkoTreba(izlaz, od);
         return;
     }
     const QString s = v.toString();
@@ -167,7 +199,7 @@ Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &po
         return Greška::Ostalo(QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(QDir::toNativeSeparators(datoteka), zašto));
     };
     QSaveFile f(datoteka);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!DatotekaVlasnika::Otvori(f))
         return neMože(f.errorString());
     QStringEncoder u16(QStringConverter::Utf16LE);
     const auto piši = [&](const QString &tekst) {

@@ -2,7 +2,8 @@
 // A recordset as a CSV file: UTF-16 little-endian with its byte-order mark, every line ended by
 // CR LF, a header line of field names, one line per record joined by the separator, numbers
 // with the chosen decimal sign, texts in double quotes when asked for (and always when they hold
-// the separator, a quote or a line break, so that a row stays a row). The file appears under
+// the separator, a quote or a line break, so that a row stays a row; any other value holding the
+// separator, a number's decimal sign or a date's dot, is quoted too). The file appears under
 // its name only when complete: a stop or a failure leaves an existing file as it was.
 #include "Greska.h"
 #include "Recordset.h"
@@ -23,6 +24,10 @@ struct Postavke {
     QLocale lokal = QLocale(); // times in the program's locale (dates are in its one form)
 };
 
+// A separator that could not tell the fields apart: a quote, a digit, a sign of a number or a
+// line break (the decimal sign is the dialog's own check).
+bool SeparatorLomiRetke(QStringView separator);
+
 // The text of the lines, without their line ends.
 class Redak {
 public:
@@ -36,6 +41,9 @@ public:
 private:
     void DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum);
     void DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const;
+    void UNavodnikeAkoTreba(QString &izlaz, qsizetype od) const;
+    bool MoraUNavodnike(QStringView t) const;
+    static void DodajUNavodnicima(QString &izlaz, QStringView t);
     void DodajBroj(QString &izlaz, const QVariant &v) const;
     const QString &TekstDatuma(QDate d);
     Postavke m_p;

@@ -163,11 +163,17 @@ bool frmOfficeExportPost::ProvjeriNazivDat()
 
 bool frmOfficeExportPost::ProvjeriSeparator()
 {
-    if (!Tekst::Trim(txtSeparator->text()).isEmpty())
-        return true;
-    Poruke::Prikaži(QStringLiteral("Mora se upisati separator podataka!"), Poruke::Ikona::Upozorenje);
-    txtSeparator->setText(QStringLiteral(";"));
-    return false;
+    if (Tekst::Trim(txtSeparator->text()).isEmpty()) {
+        Poruke::Prikaži(QStringLiteral("Mora se upisati separator podataka!"), Poruke::Ikona::Upozorenje);
+        txtSeparator->setText(QStringLiteral(";"));
+        return false;
+    }
+    if (ZapisCSV::SeparatorLomiRetke(txtSeparator->text())) {
+        Poruke::Prikaži(QStringLiteral("Separator podataka ne može biti navodnik, znamenka, znak + ili - niti prijelom retka !"),
+                        Poruke::Ikona::Upozorenje);
+        return false;
+    }
+    return true;
 }
 
 bool frmOfficeExportPost::ProvjeriDecTočku()

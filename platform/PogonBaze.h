@@ -68,6 +68,9 @@ public:
     // failed creation removes only what it made itself. "" on success, else why not.
     using Izgradnja = std::function<QString(const QString &connString)>;
     virtual QString StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi) const = 0;
+    // Removes what creations on this machine left when their program was killed half-way (run
+    // at every creation and when the program connects). Nothing where the engine leaves nothing.
+    virtual void UkloniNapuštenoStvaranje(const ParametriVeze &) const {}
 
     // Writes a copy of the whole database into cilj (an existing file, overwritten); given up
     // after najduljeSekundi. "" on success, else why not.

@@ -1,4 +1,5 @@
 #include "PogonSQLite.h"
+#include "PrivremeneProcesa.h"
 #include "RadSaBazom.h"
 #include "SqliteFunkcije.h"
 
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -152,6 +154,10 @@ bool NapraviMapu(const QString &mapa)
            && (QDir().mkdir(mapa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) || QFileInfo(mapa).isDir());
 }
 
+// What a database being made is called until it is whole: "~" never starts a name the user
+// picks from a list, and the machine and process tell the next run whether it was abandoned.
+const QString PočetakNove = QStringLiteral("~nova-");
+
 void UkloniDatoteku(const QString &datoteka)
 {
     QFile::remove(datoteka);
@@ -168,11 +174,13 @@ QString PogonSQLite::StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi
         return postoji;
     if (!NapraviMapu(p.mapa))
         return QStringLiteral("Nije moguće stvoriti mapu %1.").arg(p.mapa);
+    UkloniNapuštenoStvaranje(p);
 
-    // Built whole under a name of its own ("~" never starts a name the user picks from a list),
-    // then linked in under the real name, which fails rather than replaces: two creations at
-    // once end with one database, and a crash leaves only a stray temporary file.
-    const QString privremenoIme = QStringLiteral("~nova-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    // Built whole under a name of its own, then linked in under the real name, which fails
+    // rather than replaces: two creations at once end with one database, and a crash leaves
+    // only temporary files, which the next creation or start removes.
+    const QString privremenoIme = PrivremeneProcesa::Prefiks(PočetakNove, QCoreApplication::applicationPid())
+                                  + QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     const QString privremena = DatotekaUgrađeneBaze(p.mapa, privremenoIme);
     {
         // An empty file is a new SQLite database; made 0600 before anything is written to it
@@ -190,6 +198,12 @@ QString PogonSQLite::StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi
                                  : QStringLiteral("Nije moguće stvoriti bazu podataka \"%1\": %2").arg(p.baza, QString::fromLocal8Bit(strerror(errno)));
     UkloniDatoteku(privremena);
     return greška;
+}
+
+void PogonSQLite::UkloniNapuštenoStvaranje(const ParametriVeze &p) const
+{
+    // The database file and its -wal, -shm or -journal beside it.
+    PrivremeneProcesa::ObrišiNapuštene(p.mapa, PočetakNove);
 }
 
 bool PogonSQLite::IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const

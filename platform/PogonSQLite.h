@@ -27,6 +27,7 @@ public:
     bool OpišiTablicu(const QString &tablica, const Upit &upit, OpisTablice &opis) const override;
     bool PostojiBaza(const ParametriVeze &p) const override;
     QString StvoriBazu(const ParametriVeze &p, const Izgradnja &izgradi) const override;
+    void UkloniNapuštenoStvaranje(const ParametriVeze &p) const override;
     // The online backup: a consistent picture even while other workplaces write.
     QString Kopiraj(const QString &connString, const QString &cilj, int najduljeSekundi) const override;
     bool IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const override;

@@ -2,6 +2,7 @@
 #include "reports/Izvjestaj.h"
 #include "reports/TekstStranice.h"
 
+#include "DatotekaVlasnika.h"
 #include "Novac.h"
 
 #include <QDateTime>
@@ -611,7 +612,7 @@ Greška IscrtajIzvještaj(Izvještaj &izvještaj, QPagedPaintDevice &uređaj, in
 Greška IzvještajUPDF(Izvještaj &izvještaj, const QString &putanja, const QString &naslov, int od, int doStranice)
 {
     QSaveFile datoteka(putanja);
-    if (!datoteka.open(QIODevice::WriteOnly))
+    if (!DatotekaVlasnika::Otvori(datoteka))
         return Greška::Ostalo(datoteka.errorString());
     Greška g;
     {

@@ -4,6 +4,7 @@
 #include "export/RadnaKnjiga.h"
 #include "export/modUExcel.h"
 
+#include "DatotekaVlasnika.h"
 #include "Poruke.h"
 
 #include <QFileInfo>
@@ -60,7 +61,7 @@ Greška ZapišiTekst(const Recordset &izvor, const QString &putanja, QChar razdj
         redak(polja);
     }
     QSaveFile datoteka(putanja);
-    if (!datoteka.open(QIODevice::WriteOnly) || datoteka.write(tekst.toUtf8()) < 0 || !datoteka.commit())
+    if (!DatotekaVlasnika::Otvori(datoteka) || datoteka.write(tekst.toUtf8()) < 0 || !datoteka.commit())
         return Greška::Ostalo(datoteka.errorString());
     return {};
 }

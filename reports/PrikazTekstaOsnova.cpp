@@ -2,6 +2,7 @@
 #include "reports/frmIspisCR.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "DatotekaVlasnika.h"
 #include "KljuceviPostavki.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
@@ -315,7 +316,7 @@ void PrikazTekstaOsnova::SpremiTekst()
         return;
     // The old file is replaced only once the new one is complete.
     QSaveFile izlaz(datoteka);
-    bool uspjeh = izlaz.open(QIODevice::WriteOnly);
+    bool uspjeh = DatotekaVlasnika::Otvori(izlaz);
     if (uspjeh) {
         const QByteArray bajtovi = CijeliTekst().toUtf8();
         uspjeh = izlaz.write(bajtovi) == bajtovi.size() && izlaz.commit();

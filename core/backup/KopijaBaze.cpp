@@ -1,15 +1,13 @@
 #include "core/backup/KopijaBaze.h"
 #include "PogonBaze.h"
+#include "PrivremeneProcesa.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSysInfo>
 #include <QTemporaryFile>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -27,36 +25,18 @@ bool Preimenuj(const QString &od, const QString &u, QString &greška)
     return false;
 }
 
-// A process that still runs, or one we may not signal (then someone else's live program).
-bool ProcesRadi(qint64 pid)
-{
-    return pid == QCoreApplication::applicationPid() || ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
-QString PrefiksStroja()
-{
-    return QStringLiteral(".orvedal-kopija-") + QSysInfo::machineHostName() + u'@';
-}
+const QString PočetakPrivremene = QStringLiteral(".orvedal-kopija-");
 
 } // namespace
 
 QString PrefiksPrivremene(qint64 pid)
 {
-    return PrefiksStroja() + QString::number(pid) + u'-';
+    return PrivremeneProcesa::Prefiks(PočetakPrivremene, pid);
 }
 
 void ObrišiNapuštenePrivremene(const QString &mapa)
 {
-    // Only this machine's: a shared folder may hold another workplace's copy in progress.
-    const QRegularExpression naša(u'^' + QRegularExpression::escape(PrefiksStroja()) + QStringLiteral("(\\d+)-"));
-    const QDir dir(mapa);
-    for (const QString &ime : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = naša.match(ime);
-        bool broj = false;
-        const qint64 pid = m.hasMatch() ? m.captured(1).toLongLong(&broj) : 0;
-        if (broj && pid > 0 && !ProcesRadi(pid))
-            QFile::remove(dir.filePath(ime));
-    }
+    PrivremeneProcesa::ObrišiNapuštene(mapa, PočetakPrivremene);
 }
 
 QString ImeStareKopije(const QString &datoteka)

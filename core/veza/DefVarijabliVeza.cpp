@@ -88,6 +88,9 @@ bool SpojiSeNaBazu(const QString &server, const QString &baza)
     const QString conn = SastaviConnString(server, baza);
     bool uspjeh = false;
     if (!conn.isEmpty()) {
+        // A start is where a creation that was killed half-way is noticed.
+        if (const ParametriVeze p = ParametriVeze::Iz(conn); p.ispravni)
+            PogonBaze::Za(p).UkloniNapuštenoStvaranje(p);
         komponenta.PostaviVrijemeČekanjaVeze(5);
         uspjeh = Provjeri(conn);
         komponenta.PostaviVrijemeČekanjaVeze(spremljeno);

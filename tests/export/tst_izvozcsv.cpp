@@ -1,4 +1,5 @@
 #include "KljuceviPostavki.h"
+#include "MaskaPrava.h"
 #include "Novac.h"
 #include "IzvozTest.h"
 #include "SkriptiraniDijalozi.h"
@@ -128,7 +129,13 @@ private slots:
         ZapisCSV::Postavke točka;
         točka.decimalniZnak = QStringLiteral(".");
         točka.separator = QStringLiteral(",");
-        for (ZapisCSV::Postavke *p : {&navodnici, &bez, &točka})
+        ZapisCSV::Postavke znamenka; // refused by the dialog, still one field per value here
+        znamenka.separator = QStringLiteral("1");
+        ZapisCSV::Postavke slovoE;
+        slovoE.separator = QStringLiteral("e");
+        ZapisCSV::Postavke točkaIzmeđu;
+        točkaIzmeđu.separator = QStringLiteral(".");
+        for (ZapisCSV::Postavke *p : {&navodnici, &bez, &točka, &znamenka, &slovoE, &točkaIzmeđu})
             p->lokal = QLocale(QLocale::Croatian, QLocale::Croatia);
         QTest::newRow("quote doubled") << QVariant(QStringLiteral("a\"b")) << navodnici << QStringLiteral("\"a\"\"b\"");
         QTest::newRow("quoted text not trimmed") << QVariant(QStringLiteral(" x ")) << navodnici << QStringLiteral("\" x \"");
@@ -151,6 +158,14 @@ private slots:
         QTest::newRow("half at the 16th digit") << QVariant(-226198076810398.5) << navodnici << QStringLiteral("-226198076810399");
         QTest::newRow("negative zero") << QVariant(-0.0) << navodnici << QStringLiteral("0");
         QTest::newRow("money") << QVariant::fromValue(Novac::IzJedinica(123450)) << navodnici << QStringLiteral("12,345");
+        // A value of any type that holds the separator is quoted, so that the row keeps its fields.
+        QTest::newRow("separator in a number") << QVariant(qlonglong(-1210)) << znamenka << QStringLiteral("\"-1210\"");
+        QTest::newRow("separator in a money amount") << QVariant::fromValue(Novac::IzJedinica(123450)) << znamenka
+                                                     << QStringLiteral("\"12,345\"");
+        QTest::newRow("separator in an exponent") << QVariant(1.5e20) << slovoE << QStringLiteral("\"1,5e+20\"");
+        QTest::newRow("separator in a date") << QVariant(QDate(2024, 3, 1)) << točkaIzmeđu << QStringLiteral("\"01. 03. 2024.\"");
+        QTest::newRow("separator in a truth") << QVariant(true) << slovoE << QStringLiteral("\"True\"");
+        QTest::newRow("number without the separator") << QVariant(-3.5) << točkaIzmeđu << QStringLiteral("-3,5");
         QTest::newRow("true") << QVariant(true) << navodnici << QStringLiteral("True");
         QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << navodnici << QStringLiteral("01.03.2024");
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7))) << navodnici
@@ -213,6 +228,18 @@ private slots:
         QVERIFY(ZapisCSV::Zapiši(rs, mapa.filePath("d.csv"), p, 2000, {}, ishod).Uspjeh());
         const QStringList redovi = Tekst(Bajtovi(mapa.filePath("d.csv"))).split(QStringLiteral("\r\n"));
         QCOMPARE(redovi.mid(1), (QStringList{"01.03.2024;\"2024-03-01\"", ";\"x\"", ""}));
+    }
+
+    // A new file holds the firm's data: readable by its user alone.
+    void datotekaSamoVlasniku()
+    {
+        const MaskaPrava umask(022);
+        QTemporaryDir mapa;
+        const QString datoteka = mapa.filePath(QStringLiteral("nova.csv"));
+        ZapisCSV::Ishod ishod;
+        QVERIFY(ZapisCSV::Zapiši(Brojevi(3), datoteka, {}, 2000, {}, ishod).Uspjeh());
+        QVERIFY(ishod == ZapisCSV::Ishod::Zapisano);
+        QCOMPARE(NačinDatoteke(datoteka), 0600);
     }
 
     void serije_data()
@@ -296,6 +323,11 @@ private slots:
         QTest::newRow("blank separator") << ok << " " << "," << "-" << "Mora se upisati separator podataka!" << ";";
         QTest::newRow("decimal sign") << ok << ";" << ";" << "-" << "Znak za decimalnu točku za brojeve može biti točka ili zarez !" << ";";
         QTest::newRow("same signs") << ok << "," << "," << "-" << "Separator podataka i znak za decimalnu točku ne mogu biti isti !" << ",";
+        // Signs that would break a row or a number are no separators.
+        const QString lomi = QStringLiteral("Separator podataka ne može biti navodnik, znamenka, znak + ili - niti prijelom retka !");
+        for (const char *znak : {"\"", "1", "0", "+", "-", "\n", "\r"})
+            QTest::newRow(qPrintable(QStringLiteral("separator %1").arg(QString::fromLatin1(znak).toUtf8().toHex())))
+                << ok << QString::fromLatin1(znak) << "," << "-" << lomi << QString::fromLatin1(znak);
         QTest::newRow("no viewer") << ok << ";" << "," << "  " << "Mora se upisati ime EXE datoteke!" << ";";
         QTest::newRow("viewer missing") << ok << ";" << "," << "/nema/takvog/programa" << "Uneseno ime EXE datoteke je neispravno !" << ";";
         QTest::newRow("viewer a folder") << ok << ";" << "," << "/usr/bin" << "Uneseno ime EXE datoteke je neispravno !" << ";";

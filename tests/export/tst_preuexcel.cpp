@@ -1,11 +1,15 @@
 #include "CitanjeXlsx.h"
 #include "IzvozTest.h"
+#include "MaskaPrava.h"
+#include "ProcesDoOznake.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "ZapisnikPokretanja.h"
 #include "export/modUExcel.h"
 
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,10 +118,39 @@ private slots:
         QCOMPARE(k["sheets"].toArray(), QJsonArray{"Prijemnice 2024"});
         QCOMPARE(k["rows"].toArray().size(), 1);
         QCOMPARE(Ćelija(k, 0, 0)[0].toString(), QStringLiteral("text"));
-        QCOMPARE(QFileInfo(datoteka).permissions() & QFile::ReadOther, QFile::ReadOther);
+        QCOMPARE(QFileInfo(datoteka).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         QCOMPARE(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Izvoz čćž.xlsx"});
         QVERIFY(pokretanja.Pozivi().isEmpty());
         QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // A workbook export killed half-way leaves its temporary beside the target, readable by the
+    // user alone; the next export into that folder removes it, and its file is the user's too.
+    void prekinutiIzvoz()
+    {
+        const MaskaPrava umask(022);
+        QTemporaryDir mapa;
+        const QString datoteka = mapa.filePath(QStringLiteral("izvoz.xlsx"));
+        const auto datoteke = [&] { return QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden); };
+        QProcess izvoz;
+        QVERIFY(PokreniDoOznake(izvoz, QStringLiteral(PROGRAM_PREKINUTOG_IZVOZA), {datoteka}, "pisem"));
+        const QStringList ostaci = datoteke();
+        QCOMPARE(ostaci.size(), 1);
+        QVERIFY2(ostaci[0].startsWith(QStringLiteral(".orvedal-izvoz-%1@%2-izvoz.xlsx.").arg(QSysInfo::machineHostName()).arg(izvoz.processId())),
+                 qPrintable(ostaci[0]));
+        QCOMPARE(NačinDatoteke(mapa.filePath(ostaci[0])), 0600);
+        izvoz.kill();
+        QVERIFY(izvoz.waitForFinished());
+        QCOMPARE(datoteke(), ostaci);
+
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        NapraviIzvoz(conn);
+        Recordset rs = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM IZVOZ"));
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Podaci su eksportirani u datoteku: ") + datoteka);
+        modUExcel::PrebaciUExcel(rs, false, false, false, datoteka, QString());
+        QCOMPARE(datoteke(), QStringList{"izvoz.xlsx"});
+        QCOMPARE(NačinDatoteke(datoteka), 0600);
     }
 
     // A failure is said in the export's words and leaves an existing file as it was.

@@ -1,5 +1,6 @@
 // The report viewer: caption and proposed PDF name, the PDF of all pages or a range with its
 // checks, replacing a file, a PDF that can't be written, printing, and the record grid it opens.
+#include "MaskaPrava.h"
 #include "PomocIzvjestaja.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
@@ -89,6 +90,7 @@ private slots:
     {
         QFETCH(QString, ime);
         QFETCH(bool, prihvaćen);
+        const MaskaPrava umask(022);
         auto f = Knjiga();
         const QString put = m_mapa.filePath(QString::fromLatin1(QTest::currentDataTag()).remove(u' ') + u'/' + ime);
         SkriptiraniDijalozi dijalozi;
@@ -98,9 +100,10 @@ private slots:
             poruke.Očekuj(QStringLiteral("Ime datoteke nije ispravno!"));
         QCOMPARE(f->IzveziUPDF(false, 0, 0), prihvaćen);
         QCOMPARE(QFile::exists(put), prihvaćen);
-        if (prihvaćen)
+        if (prihvaćen) {
             QCOMPARE(BrojStranicaPDF(put), 4);
-        else
+            QCOMPARE(NačinDatoteke(put), 0600); // the firm's data: its user's alone
+        } else
             QCOMPARE(poruke.Prikazane().value(0).ikona, Poruke::Ikona::Informacija);
         // The chosen folder, made when missing, is the next proposal either way.
         QCOMPARE(frmIspisCR::MapaPDF(), QFileInfo(put).absolutePath() + u'/');

@@ -2,6 +2,7 @@
 #include "reports/frmIspisCR.h"
 #include "reports/frmPrikazTekstaRTF.h"
 #include "KljuceviPostavki.h"
+#include "MaskaPrava.h"
 #include "ModalniPrikaz.h"
 #include "NaModalnom.h"
 #include "SkriptiraniDijalozi.h"
@@ -358,6 +359,7 @@ private slots:
 
     void spremanje()
     {
+        const MaskaPrava umask(022);
         QTemporaryDir mapa;
         const QString put = mapa.filePath(QStringLiteral("poruka.txt"));
         const QString tekst = QStringLiteral("Greška: čćžšđ\nredak 2\n");
@@ -392,6 +394,9 @@ private slots:
         QCOMPARE(nakonNe, QByteArray("staro"));
         QCOMPARE(nakonDa, tekst.toUtf8());
         QCOMPARE(Sadržaj(mapa.filePath(QStringLiteral("novi.txt"))), tekst.toUtf8());
+        // A new file is its user's alone; a replaced one keeps its rights.
+        QCOMPARE(NačinDatoteke(mapa.filePath(QStringLiteral("novi.txt"))), 0600);
+        QCOMPARE(NačinDatoteke(put), 0644);
         QCOMPARE(dijalozi.DatotečniUpiti().size(), 4);
         QCOMPARE(dijalozi.DatotečniUpiti().at(0).imeDatoteke, QStringLiteral("Tekst poruke.txt"));
         QCOMPARE(dijalozi.DatotečniUpiti().at(0).naslov, QStringLiteral("Izaberite uređaj i direktoriju TXT datoteke za spremanje"));

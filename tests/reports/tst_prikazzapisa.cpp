@@ -1,5 +1,6 @@
 // The record grid: formats by type, the quick filter's rule, sorting by header clicks, the
 // exports and the window's place.
+#include "MaskaPrava.h"
 #include "PomocIzvjestaja.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
@@ -130,6 +131,7 @@ private slots:
 
     void textExportsAskBeforeReplacing()
     {
+        const MaskaPrava umask(022);
         frmPrikazZapisa f;
         f.Napuni(QStringLiteral("Knjiga: 2024/1"), Zapisi(), -1, -1, -1, QString());
         f.txtFind->setText(QStringLiteral("12,5"));
@@ -149,6 +151,7 @@ private slots:
                  QStringLiteral("Ime,Kratki,Dugi,Iznos,Opis,Vrijeme,Knjižen\r\n"
                                 "Smith,5,32.760,\"3,00\",\"12,5 kg\",2024.01.02 08:00:00,False\r\n"
                                 "O'Brien,32.759,1,\"12,50\",prvi,2024.03.05 14:30:00,True\r\n"));
+        QCOMPARE(NačinDatoteke(put), 0600);
         {
             SkriptiraniDijalozi dijalozi;
             SkriptiranePoruke poruke;
@@ -171,6 +174,7 @@ private slots:
             f.mnuAkc_Click(1);
             QCOMPARE(dijalozi.DatotečniUpiti().value(0).imeDatoteke, QStringLiteral("Knjiga_ 2024_1.xlsx"));
             QVERIFY(Sadržaj(knjiga).startsWith("PK"));
+            QCOMPARE(NačinDatoteke(knjiga), 0600);
         }
     }
 

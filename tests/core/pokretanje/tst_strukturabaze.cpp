@@ -1,12 +1,16 @@
 #include "Dijalekt.h"
 #include "RadSaBazom.h"
+#include "core/veza/DefVarijabliVeza.h"
 #include "StrukturaBaze.h"
+#include "ProcesDoOznake.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 #include <QtTest>
 
@@ -227,6 +231,50 @@ private slots:
         QVERIFY(b.OtvoriVezu(conn));
         QVERIFY(b.IzvršiSQL(QString(), QStringLiteral("UPDATE CONFIG SET NazivFirme = 'x'")));
         QCOMPARE(QFileInfo(p.datoteka + QStringLiteral("-wal")).permissions(), samoVlasnik);
+    }
+
+    void prekinutoStvaranje_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("next creation") << false;
+        QTest::newRow("next start") << true;
+    }
+    // A creation killed half-way leaves its database under a temporary name with its journal;
+    // the next creation, or the connection of the next start, removes them. Another machine's
+    // temporary (a shared folder) stays.
+    void prekinutoStvaranje()
+    {
+        QFETCH(bool, start);
+        const QString conn = TestBaza::UgrađenaBaza(QStringLiteral("prekinuta"));
+        const QString mapa = ParametriVeze::Iz(conn).mapa;
+        QVERIFY(QDir().mkpath(mapa));
+        const auto privremene = [&] { return QDir(mapa).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden, QDir::Name); };
+        const QString tuđa = QStringLiteral("~nova-drugi-stroj@1-0123456789abcdef.db");
+        QFile drugiStroj(QDir(mapa).filePath(tuđa));
+        QVERIFY(drugiStroj.open(QIODevice::WriteOnly));
+        drugiStroj.close();
+
+        QProcess stvaranje;
+        QVERIFY(PokreniDoOznake(stvaranje, QStringLiteral(PROGRAM_PREKINUTOG_STVARANJA), {conn}, "gradim"));
+        const QString naša = QStringLiteral("~nova-%1@%2-").arg(QSysInfo::machineHostName()).arg(stvaranje.processId());
+        stvaranje.kill();
+        QVERIFY(stvaranje.waitForFinished());
+        const QStringList ostaci = privremene();
+        QVERIFY2(ostaci.size() >= 3, qPrintable(ostaci.join(u' '))); // the file, its log, the other machine's
+        for (const QString &ostatak : ostaci)
+            QVERIFY2(ostatak.startsWith(naša) || ostatak == tuđa, qPrintable(ostatak));
+        QVERIFY(!StrukturaBaze::PostojiBaza(conn));
+
+        if (start) {
+            QVERIFY(!DefVarijabli::SpojiSeNaBazu(QStringLiteral("(local)"), QStringLiteral("prekinuta")));
+        } else {
+            const Greška ishod = StrukturaBaze::KreirajBazu(conn);
+            QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.tekst));
+        }
+        QCOMPARE(privremene(), QStringList{tuđa});
+        QVERIFY(QFile::remove(drugiStroj.fileName()));
+        if (!start)
+            QVERIFY(QFile::remove(ParametriVeze::Iz(conn).datoteka));
     }
 
     // On a server the database is made with the name as typed (letters and case kept), with the
