@@ -1,9 +1,11 @@
 #include "export/PrivremenaKnjiga.h"
 
+#include "ModalniPrikaz.h"
 #include "Pokretac.h"
 #include "Poruke.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace PrivremenaKnjiga {
@@ -12,6 +14,38 @@ void PrikažiGrešku(const QString &opis)
 {
     Poruke::Prikaži(QStringLiteral("Greška: ") + opis);
 }
+
+namespace {
+
+// No program opens workbooks here: the user is told and may keep the workbook where they
+// choose; the temporary copy goes either way.
+void SpremiBezPrograma(const QString &privremena)
+{
+    const QString pitanje = QStringLiteral("Na ovom računalu nema programa koji otvara radne knjige (.xlsx), pa se podaci ne "
+                                           "mogu prikazati.\nŽelite li radnu knjigu spremiti u datoteku?");
+    if (Poruke::Prikaži(pitanje, Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe, QString(), Poruke::Odgovor::Da)
+        == Poruke::Odgovor::Da) {
+        const QString cilj = ModalniPrikaz::SpremiDatoteku(
+            QStringLiteral("Spremi radnu knjigu"), QDir::home().filePath(QStringLiteral("Izvoz.xlsx")),
+            QStringLiteral("Radna knjiga (*.xlsx)"));
+        if (!cilj.isEmpty()) {
+            // Written aside and put in place at once: a failure leaves an older file as it was.
+            QFile izvor(privremena);
+            QSaveFile datoteka(cilj);
+            if (izvor.open(QIODevice::ReadOnly) && datoteka.open(QIODevice::WriteOnly)
+                && datoteka.write(izvor.readAll()) == izvor.size() && datoteka.commit())
+                Poruke::Prikaži(QStringLiteral("Podaci su eksportirani u datoteku: ") + QDir::toNativeSeparators(cilj),
+                                Poruke::Ikona::Informacija);
+            else
+                PrikažiGrešku(QStringLiteral("Radna knjiga se ne može spremiti u datoteku ") + QDir::toNativeSeparators(cilj)
+                              + QStringLiteral(": ") + (datoteka.error() != QFileDevice::NoError ? datoteka.errorString()
+                                                                                                  : izvor.errorString()));
+        }
+    }
+    QFile::remove(privremena);
+}
+
+} // namespace
 
 bool ZapišiIOtvori(const std::function<Greška(const QString &datoteka)> &zapiši, const std::function<void()> &zapisano)
 {
@@ -29,8 +63,7 @@ bool ZapišiIOtvori(const std::function<Greška(const QString &datoteka)> &zapi�
     if (zapisano)
         zapisano();
     if (!Pokretač::Otvori(mjesto.fileName()))
-        PrikažiGrešku(QStringLiteral("Nijedan program nije otvorio radnu knjigu. Spremljena je u datoteku: ")
-                      + QDir::toNativeSeparators(mjesto.fileName()));
+        SpremiBezPrograma(mjesto.fileName());
     return true;
 }
 

@@ -65,6 +65,53 @@ QByteArray UOmotnici(const QString &adresa)
     return '<' + adresa.toUtf8() + '>';
 }
 
+// The server's last reply before the goodbye when it refused something (4xx, 5xx), else "".
+QString OdbijanjePoslužitelja(const Razgovor &razgovor)
+{
+    for (auto i = razgovor.redovi.crbegin(); i != razgovor.redovi.crend(); ++i) {
+        if (!i->startsWith(QLatin1String("S: ")) || i->startsWith(QLatin1String("S: 221")))
+            continue;
+        return i->at(3) == u'4' || i->at(3) == u'5' ? i->mid(3) : QString();
+    }
+    return {};
+}
+
+// What went wrong in the user's words, by libcurl's code and, where one code covers several
+// steps, by the SMTP command its text names.
+QString ŠtoNijeUspjelo(CURLcode ishod, const QString &opis, const PostavkeSMTP &postavke, long čekanje)
+{
+    const int port = postavke.port > 0 ? postavke.port : postavke.ssl ? 465 : 25;
+    switch (ishod) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("Poslužitelj e-pošte %1 nije pronađen: provjerite SMTP Host Name u SMTP postavkama.")
+            .arg(postavke.poslužitelj);
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Poslužitelj e-pošte %1 (port %2) nije dostupan: veza s njim nije uspostavljena.")
+            .arg(postavke.poslužitelj)
+            .arg(port);
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Poslužitelj e-pošte %1 (port %2) nije odgovorio u %3 s.").arg(postavke.poslužitelj).arg(port).arg(čekanje);
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("Poslužitelj e-pošte je odbio prijavu: provjerite korisničko ime i lozinku u SMTP postavkama.");
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("Poslužitelj e-pošte ne nudi šifriranu vezu (StartTLS), a poruka se nešifrirano ne šalje.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("Certifikat poslužitelja e-pošte nije valjan: šifrirana veza nije uspostavljena.");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("Šifrirana veza s poslužiteljem e-pošte nije uspostavljena: provjerite SSL, StartTLS i port u "
+                              "SMTP postavkama.");
+    default:
+        break;
+    }
+    if (opis.contains(QLatin1String("RCPT"), Qt::CaseInsensitive))
+        return QStringLiteral("Poslužitelj e-pošte je odbio primatelja poruke.");
+    if (opis.contains(QLatin1String("MAIL"), Qt::CaseInsensitive))
+        return QStringLiteral("Poslužitelj e-pošte je odbio pošiljatelja (SMTP From).");
+    if (opis.contains(QLatin1String("DATA"), Qt::CaseInsensitive))
+        return QStringLiteral("Poslužitelj e-pošte nije prihvatio poruku.");
+    return QStringLiteral("Poruka nije poslana: veza s poslužiteljem e-pošte je prekinuta.");
+}
+
 struct OslobodiCurl {
     void operator()(CURL *c) const { curl_easy_cleanup(c); }
 };
@@ -156,9 +203,12 @@ bool Pošalji(const PostavkeSMTP &postavke, const QString &omotnicaOd, const QSt
     const CURLcode ishod = curl_easy_perform(c);
     if (ishod == CURLE_OK)
         return true;
-    greška = QString::fromUtf8(opisGreške[0] ? opisGreške : curl_easy_strerror(ishod));
-    if (ishod == CURLE_OPERATION_TIMEDOUT)
-        greška += QStringLiteral("\nPoslužitelj %1 nije odgovorio u %2 s.").arg(postavke.poslužitelj).arg(čekanje);
+    // What happened first, then the server's own refusal, then libcurl's text and the conversation.
+    const QString opis = QString::fromUtf8(opisGreške[0] ? opisGreške : curl_easy_strerror(ishod));
+    greška = ŠtoNijeUspjelo(ishod, opis, postavke, čekanje);
+    if (const QString odgovor = OdbijanjePoslužitelja(razgovor); !odgovor.isEmpty())
+        greška += QStringLiteral("\nOdgovor poslužitelja: ") + odgovor;
+    greška += QStringLiteral("\n\n") + opis;
     if (!razgovor.redovi.isEmpty())
         greška += QStringLiteral("\n\nZadnji redovi razgovora s poslužiteljem:\n")
                   + razgovor.redovi.mid(std::max<qsizetype>(0, razgovor.redovi.size() - 8)).join(QLatin1Char('\n'));

@@ -20,7 +20,9 @@ struct PostavkeSMTP {
 namespace SMTPVeza {
 
 // True when the server took the message for every recipient. Otherwise greška gets a readable
-// text: what failed and the last lines of the conversation, the login lines hidden. The
+// text: what failed in the user's words (server not found or not reachable, login, recipient or
+// sender refused, no encryption offered, no answer in time), the server's refusal, libcurl's own
+// text and the last lines of the conversation, the login lines hidden. The
 // password is never sent unencrypted, except to a server on this machine.
 bool Pošalji(const PostavkeSMTP &postavke, const QString &omotnicaOd, const QStringList &primatelji,
              const QByteArray &poruka, QString &greška);

@@ -98,13 +98,14 @@ bool frmSMTPPostavke::ProvjeriUnos()
     } polja[] = {
         {txtSMTPFrom, "Mora se unijeti SMTP From!"},
         {txtSMTPHostName, "Mora se unijeti SMTP Host Name!"},
-        {txtSMTPUserName, "Mora se unijeti SMTP User Name (korisničko ime)!"},
         {txtSMTPPassword, "Mora se unijeti SMTP Password (lozinka)!"},
     };
+    for (QLineEdit *t : {txtSMTPFrom, txtSMTPHostName, txtSMTPUserName, txtSMTPPassword})
+        t->setText(t->text().trimmed());
+    // The user name is the server's login: without one no password is asked for.
+    const bool bezPrijave = txtSMTPUserName->text().isEmpty();
     for (const auto &p : polja)
-        p.polje->setText(p.polje->text().trimmed());
-    for (const auto &p : polja)
-        if (p.polje->text().isEmpty()) {
+        if (p.polje->text().isEmpty() && !(bezPrijave && p.polje == txtSMTPPassword)) {
             Poruke::Prikaži(QString::fromUtf8(p.poruka), Poruke::Ikona::Upozorenje);
             p.polje->setFocus();
             return false;

@@ -43,7 +43,9 @@ const PostavkeSMTP &Postavke() { return g_stanje; }
 bool ProvjeriSMTPPostavke()
 {
     UčitajSMTPPostavke();
-    if (g_stanje.lozinka.isEmpty() && !TajneKorisnika::KeyringDostupan() && !g_stanje.poslužitelj.isEmpty()) {
+    // A server without a login (no user name) needs no password.
+    const bool sPrijavom = !g_stanje.korisnik.isEmpty();
+    if (sPrijavom && g_stanje.lozinka.isEmpty() && !TajneKorisnika::KeyringDostupan() && !g_stanje.poslužitelj.isEmpty()) {
         // No keyring: the password lasts only for this run, so it is asked for once in each.
         const QString lozinka = Poruke::UnosLozinke(
             QStringLiteral("SMTP Password (lozinka) za %1:\n(bez keyringa radne površine pamti se samo do izlaska iz programa)")
@@ -61,8 +63,8 @@ bool ProvjeriSMTPPostavke()
     };
     dodaj(g_stanje.od, "SMTP From!");
     dodaj(g_stanje.poslužitelj, "SMTP Host Name!");
-    dodaj(g_stanje.korisnik, "SMTP User Name (korisničko ime)!");
-    dodaj(g_stanje.lozinka, "SMTP Password (lozinka)!");
+    if (sPrijavom)
+        dodaj(g_stanje.lozinka, "SMTP Password (lozinka)!");
     if (nedostaje.isEmpty())
         return true;
     Poruke::Prikaži(QStringLiteral("Nisu uneseni podaci o konfiguraciji za slanje putem SMTP-a:\n\n") + nedostaje

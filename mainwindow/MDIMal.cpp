@@ -263,9 +263,14 @@ void MDIMal::OsvjeziStanje()
 
 void MDIMal::PostaviIzbornikePoPravima()
 {
+    // Start-up and a server change read the rights more than once in a row: an operator
+    // without any is told so once.
+    const QString kome = DefVarijabli::ConString + u'\n' + DefVarijabli::ImeOperatera;
     cMalProgPrava prava;
     prava.PostaviConnString(DefVarijabli::ConString);
+    prava.JaviBezPrava = kome != m_javljenoBezPrava;
     prava.Pročitaj(DefVarijabli::ImeOperatera);
+    m_javljenoBezPrava = prava.BezPrava() ? kome : QString();
     Stavka(QStringLiteral("mnuPodaciOFirmi"))->setVisible(prava.MijenjanjePodatakaOFirmi());
     Stavka(QStringLiteral("mnuPostPrava"))->setVisible(prava.PostavljanjePrava());
     Stavka(QStringLiteral("mnuBackupDatabase"))->setVisible(prava.BackupPodataka());

@@ -70,6 +70,7 @@ public:
     void NaredbaMjesta();
     void NaredbaDržave();
     void NaredbaRegije();
+    void NaredbaOpisiKnjiženja();
     // The background picture from the setting "Slika" (the built-in one when none is stored).
     void UčitajPozadinu();
     // The choice of the background picture; from a double-click on the picture after a question.
@@ -133,6 +134,8 @@ private:
     QList<QLabel *> m_ploče;
     QMdiArea *m_područje = nullptr;
     QProgressBar *m_prBar = nullptr;
+    // The database and operator last told they hold no program right.
+    QString m_javljenoBezPrava;
     bool m_vraćanjeTrake = false;
     bool m_trakaVraćena = false;   // the stored layout was restored once: height changes save it
     int m_visinaTraka = -1;

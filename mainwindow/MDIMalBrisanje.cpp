@@ -52,9 +52,11 @@ QList<Naredba> NaredbeBrisanja(std::optional<qint32> maloprodaja)
     return naredbe;
 }
 
+// "Ne" is the default: a stray Enter must not delete a year.
 bool Potvrđeno(const QString &pitanje)
 {
-    return Poruke::Prikaži(pitanje, Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe) == Poruke::Odgovor::Da;
+    return Poruke::Prikaži(pitanje, Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe, QString(), Poruke::Odgovor::Ne)
+           == Poruke::Odgovor::Da;
 }
 
 void PorukaNeuspjeha(long broj, const QString &opis)

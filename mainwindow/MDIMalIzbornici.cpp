@@ -84,6 +84,7 @@ void MDIMal::NapraviIzbornike()
     DodajStavku(šif, QStringLiteral("mnuMjesta"), QStringLiteral("Mjesta"));
     DodajStavku(šif, QStringLiteral("mnuDržave"), QStringLiteral("Države"));
     DodajStavku(šif, QStringLiteral("mnuRegije"), QStringLiteral("Regije"));
+    DodajStavku(šif, QStringLiteral("mnuOpisiKnjiženja"), QStringLiteral("Opisi knjiženja"));
 
     QMenu *servis = DodajIzbornik(nullptr, QStringLiteral("mnuServis"), QStringLiteral("Servis"));
     DodajStavku(servis, QStringLiteral("mnuPodaciOFirmi"), QStringLiteral("Podaci o firmi"));

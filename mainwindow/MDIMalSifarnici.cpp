@@ -7,6 +7,7 @@
 #include "core/sifarnici/Komitenti.h"
 #include "core/sifarnici/KontniPlan.h"
 #include "core/sifarnici/Mjesta.h"
+#include "core/sifarnici/OpisKnjigPromjene.h"
 #include "core/sifarnici/Regije.h"
 #include "core/sifarnici/TarifePoreza.h"
 #include "rights/PravaSifarnika.h"
@@ -25,14 +26,12 @@ bool Pripremi(KomponentaŠifarnika &lista, const QString &područje)
     lista.RadnaGodina = DefVarijabli::GodinaKnj;
     lista.BrojPoduzeća = DefVarijabli::BrojPoduzeća;
     lista.Izbor = false;
-    PravaŠifarnika prava(područje);
-    prava.PostaviConnString(DefVarijabli::ConString);
-    prava.Pročitaj(DefVarijabli::ImeOperatera);
-    if (!prava.Pristup()) {
+    bool pristup = false;
+    lista.Prava = PravaUpkeepaPodručja(područje, &pristup);
+    if (!pristup) {
         Poruke::Prikaži(QStringLiteral("Nemate pravo pristupa!"), Poruke::Ikona::Upozorenje);
         return false;
     }
-    lista.Prava = {prava.UpisNovog() == 1, prava.Izmjena() == 1, prava.Brisanje() == 1};
     return true;
 }
 
@@ -52,7 +51,7 @@ void MDIMal::PoveziŠifarnike()
         {"mnuKomitenti", &MDIMal::NaredbaKomitenti}, {"mnuKontniPlan", &MDIMal::NaredbaKontniPlan},
         {"mnuPorezPr", &MDIMal::NaredbaTarifePoreza}, {"mnuPorezUsl", &MDIMal::NaredbaPoreziNaUsluge},
         {"mnuMjesta", &MDIMal::NaredbaMjesta},       {"mnuDržave", &MDIMal::NaredbaDržave},
-        {"mnuRegije", &MDIMal::NaredbaRegije}};
+        {"mnuRegije", &MDIMal::NaredbaRegije},       {"mnuOpisiKnjiženja", &MDIMal::NaredbaOpisiKnjiženja}};
     for (const auto &[stavka, naredba] : naredbe)
         connect(Stavka(QString::fromUtf8(stavka)), &QAction::triggered, this, naredba);
 }
@@ -92,4 +91,9 @@ void MDIMal::NaredbaDržave()
 void MDIMal::NaredbaRegije()
 {
     Otvori<Regije>(PodručjaŠifarnika::Regije, [this](Regije &l) { l.Prikaži(this); });
+}
+
+void MDIMal::NaredbaOpisiKnjiženja()
+{
+    Otvori<OpisKnjigPromjene>(PodručjaŠifarnika::OpisiKnjiženja, [this](OpisKnjigPromjene &l) { l.Prikaži(this); });
 }

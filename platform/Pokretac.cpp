@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Pokretač {
@@ -62,7 +63,14 @@ bool Otvori(const QString &datotekaIliAdresa)
     if (datotekaIliAdresa.isEmpty())
         return false;
     const QUrl url = QUrl::fromUserInput(datotekaIliAdresa, QDir::currentPath(), QUrl::AssumeLocalFile);
-    return QDesktopServices::openUrl(url);
+    // QDesktopServices hands the file to xdg-open without waiting, and reports success even where
+    // xdg-open finds no program for it ("no method available"): its own exit code tells. It fails
+    // at once; a program it runs in the foreground has taken the file over.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(url);
+    const Ishod ishod = PokreniIPričekaj(xdgOpen, {url.isLocalFile() ? url.toLocalFile() : url.toString()}, 3000);
+    return ishod.pokrenut && (!ishod.završio || ishod.kôd == 0);
 }
 
 void PostaviObrađivač(Obrađivač obrađivač) { g_obrađivač = std::move(obrađivač); }

@@ -21,7 +21,8 @@ struct Ishod {
     int kôd = 0;           // its exit code when it ended normally, else -1
 };
 Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, int najduljeMs);
-// Opens a file or address with the desktop's default program.
+// Opens a file or address with the desktop's default program; false when none could be
+// started for it.
 bool Otvori(const QString &datotekaIliAdresa);
 
 // Tests: receives the program ("" for Otvori) and arguments; returns the result to report

@@ -2,6 +2,7 @@
 #include "posting/GeneratorNaloga.h"
 #include "posting/PracenjePolja.h"
 #include "posting/frmMalKonfiguracijaKonta.h"
+#include "rights/PravaSifarnika.h"
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/OkvirDijaloga.h"
@@ -353,6 +354,8 @@ void frmMalGenNalogUFin::IzborSkladišta()
 void frmMalGenNalogUFin::IzborOpisa()
 {
     cOpisKpr.Izbor = true;
+    // A new database has no descriptions yet: the picker adds them under the list's rights.
+    cOpisKpr.Prava = PravaUpkeepaPodručja(PodručjaŠifarnika::OpisiKnjiženja);
     cOpisKpr.Prikaži(this);
     txtOpisKpr->setText(QString::number(cOpisKpr.Šifra()));
     lblOpisKpr->setText(cOpisKpr.Opis());

@@ -221,8 +221,8 @@ bool PrikazTekstaOsnova::eventFilter(QObject *objekt, QEvent *događaj)
     return QDialog::eventFilter(objekt, događaj);
 }
 
-// F3 next (Shift alone: previous), Ctrl+F the find box, Ctrl+A select all; true when the key
-// goes no further.
+// F3 next (Shift alone: previous), Ctrl+F the find box, Ctrl+A select all, Enter "&Ok"; true when
+// the key goes no further.
 bool PrikazTekstaOsnova::Tipka(QKeyEvent *tipka)
 {
     const auto modifikatori = tipka->modifiers() & ~Qt::KeypadModifier;
@@ -243,6 +243,13 @@ bool PrikazTekstaOsnova::Tipka(QKeyEvent *tipka)
         if (modifikatori == Qt::ControlModifier)
             OznačiSve();
         return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // With "&Ok" alone Enter closes the window as Esc does (the find box keeps its Enter).
+        if (m_daNe || txtFind->hasFocus())
+            return false;
+        OKButton->click();
+        return true;
     default:
         return false;
     }

@@ -56,6 +56,7 @@ const QList<PodručjePrava> &PodručjaPrava()
         {15, QStringLiteral("Povrat robe od kupca"), Dodijeli<cMalPovratKupcaPrava>},
         {16, QStringLiteral("Povrat robe dobavljaču"), Dodijeli<cMalPovratDobPrava>},
         {17, QStringLiteral("Evidencija poreza"), Šifarnik(P::EvidencijaPoreza)},
+        {18, QStringLiteral("Opisi knjiženja"), Šifarnik(P::OpisiKnjiženja)},
         {21, QStringLiteral("Višak-manjak-popis"), Dodijeli<cMalVišakPrava>},
         {22, QStringLiteral("Otpis-kalo-rastur-lom"), Dodijeli<cMalOtpisPrava>},
         {52, QStringLiteral("Rad sa poduzećima"), RadSaPoduzećima},

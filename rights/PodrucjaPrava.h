@@ -14,5 +14,5 @@ struct PodručjePrava {
     std::function<void(const QString &ključOperatera, QWidget *vlasnik)> dodijeli;
 };
 
-// In the order of the indexes; 10, 18 to 20 and 23 to 51 have no area.
+// In the order of the indexes; 10, 19, 20 and 23 to 51 have no area.
 const QList<PodručjePrava> &PodručjaPrava();

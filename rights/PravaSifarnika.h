@@ -14,6 +14,8 @@
 
 #include <QString>
 
+struct PravaUpkeepa;
+
 // The areas (PROGRAM values) of the code lists and books, ASCII so that case-blind matching is
 // alike on both engines. Hidden from moc, which stops at a namespace name outside ASCII.
 #ifndef Q_MOC_RUN
@@ -26,6 +28,7 @@ inline const QString Države = QStringLiteral("Sif.Drzave");
 inline const QString Regije = QStringLiteral("Sif.Regije");
 inline const QString TarifePorezaNaPromet = QStringLiteral("Sif.TarifePP");
 inline const QString TarifePorezaNaUsluge = QStringLiteral("Sif.TarifePU");
+inline const QString OpisiKnjiženja = QStringLiteral("Sif.OpisiKnjizenja");
 inline const QString TrgovačkaKnjigaNaMalo = QStringLiteral("Knj.TrgKnjiga");
 inline const QString EvidencijaPoreza = QStringLiteral("Knj.EvidPoreza");
 } // namespace PodručjaŠifarnika
@@ -35,3 +38,7 @@ class PravaŠifarnika : public PravaDokumenta {
 public:
     explicit PravaŠifarnika(const QString &područje) : PravaDokumenta(područje) {}
 };
+
+// The logged-in operator's upkeep commands on a code list of the area (new, change, delete), read
+// afresh; with pristup, also whether the operator may open the list at all.
+PravaUpkeepa PravaUpkeepaPodručja(const QString &područje, bool *pristup = nullptr);

@@ -32,7 +32,8 @@ void cMalProgPrava::Pročitaj(const QString &ImeOperatera)
     if (!RedoviPrava::ImaConnString())
         return;
     m_operater = DefVarijabli::KljučOperatera(operater);
-    if (RedoviPrava::PročitajZastavice(m_operater, Program, Zastavice()) == 0)
+    m_bezPrava = RedoviPrava::PročitajZastavice(m_operater, Program, Zastavice()) == 0;
+    if (m_bezPrava && JaviBezPrava)
         Poruke::Prikaži(QStringLiteral("Operater ") + m_operater
                             + QStringLiteral(" do sada nema definirano nikakvo pravo. Postavite prava!"),
                         Poruke::Ikona::Informacija);

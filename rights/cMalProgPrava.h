@@ -30,6 +30,12 @@ public:
     // dialog modally; returns when it has closed.
     void Dodijeli(const QString &ImeOperatera);
 
+    // Whether Pročitaj tells an operator without any program right to set them up; the main
+    // window tells it once per operator and database, however often it reads the rights.
+    bool JaviBezPrava = true;
+    // Whether the last reading found no program right of the operator at all.
+    bool BezPrava() const { return m_bezPrava; }
+
     QString ConnString() const { return m_connString; }
     // Also becomes the program-wide DefVarijabli::ConString, on which every statement runs.
     void PostaviConnString(const QString &connString);
@@ -63,4 +69,5 @@ private:
     quint8 m_brisGod = 0;
     quint8 m_brisSkl = 0;
     quint8 m_uFin = 0;
+    bool m_bezPrava = false;
 };

@@ -44,7 +44,7 @@ public:
     qint16 RadnaGodina = 0;
     // True: the window picks one entry. False: the window is the list's upkeep.
     bool Izbor = false;
-    // The upkeep's commands (a picker never changes the list).
+    // The upkeep's commands; a picker offers only those its caller sets (none by default).
     PravaUpkeepa Prava;
 
     // A code field's text looked up; what can't be one of the list's codes gets its message

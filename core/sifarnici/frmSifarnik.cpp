@@ -72,7 +72,9 @@ frmŠifarnik::frmŠifarnik(KomponentaŠifarnika &lista, QWidget *vlasnik)
         red << b;
         return b;
     };
-    const bool upkeep = !lista.Izbor && !lista.Upis().tablica.isEmpty();
+    // A picker offers the upkeep commands its caller granted, so that a list still empty can be
+    // filled where an entry is needed.
+    const bool upkeep = !lista.Upis().tablica.isEmpty();
     if (upkeep && lista.Prava.upisNovog)
         cmdNovi = gumb(QStringLiteral("&Novi"), lijevo);
     if (upkeep && lista.Prava.izmjena)

@@ -3,7 +3,7 @@
 // text, without regard to case). As a picker ("&Izaberi", Enter in the grid or in the search box,
 // or a double click) it loads the highlighted entry into its component and closes; as the upkeep list it adds, changes and deletes
 // entries, offering only the commands the operator's rights allow (an absent command is a null
-// button and its member refuses).
+// button and its member refuses); a picker offers them too where its caller grants them.
 #include "core/pokretanje/PostaviIzgledForme.h"
 
 #include <QDialog>

@@ -5,6 +5,9 @@
 namespace {
 
 const QString PorezStavke = QStringLiteral(" INNER JOIN POREZI PP ON RS.TBROJ=PP.TBROJ ");
+// The partner's place is an optional code list: a postal code it lacks leaves the place empty
+// and never drops the document's rows.
+const QString MjestoPartnera = QStringLiteral(" LEFT JOIN PTTMJESTA MJ ON K.PTTBROJKOM=MJ.PTTBROJKOM ");
 
 // A print's data per kind, matched to the kind by its code.
 struct Ispis {
@@ -66,10 +69,9 @@ QString PrijemnicaPOS()
                "K1.BrojDecCijena,RS.Tbroj,PP.STOPA AS STOPAPP,'' AS TbrojUsl,0.0 AS STOPAPU,0 AS PrebUKnjige,' ' AS Valuta,"
                "1.0 AS Tečaj,0.0 AS DevCijena,0 AS PorezNaPotr,0.0 as IznosPotr,RS.JedCijena as ZadNabCj,' ' AS BarCode,"
                "R.UlazniPorez,' ' AS EvidBroj ")
-               .arg(Dijalekt::Spoji(Dijalekt::Spoji(QStringLiteral("K.ImeKomit2"), QStringLiteral("' '")),
-                                    QStringLiteral("MJ.MjestoKom")))
-        + IzvorPrijemnice + QStringLiteral("INNER JOIN POREZI PP ON RS.TBROJ=PP.TBROJ INNER JOIN PTTMJESTA MJ ON "
-                                           "K.PTTBROJKOM=MJ.PTTBROJKOM ");
+               .arg(Dijalekt::Spoji(Dijalekt::Spoji(QStringLiteral("COALESCE(K.ImeKomit2,'')"), QStringLiteral("' '")),
+                                    QStringLiteral("COALESCE(MJ.MjestoKom,'')")))
+        + IzvorPrijemnice + PorezStavke + MjestoPartnera;
 }
 
 QList<Ispis> Ispisi()
@@ -138,8 +140,8 @@ QList<Ispis> Ispisi()
                     "K1.BrojDecCijena,RS.Tbroj,PP.STOPA AS STOPAPP FROM PPOVDOB P INNER JOIN KOMITENT K1 ON "
                     "P.BrojSklad=K1.SifKomit INNER JOIN KOMITENT K ON P.ŠifraKom=K.SifKomit INNER JOIN PPOVDOBS RS ON "
                     "P.BrojPoduzeca=RS.BrojPoduzeca AND P.BrojPovr=RS.BrojPovr AND P.GodinaKnj=RS.GodinaKnj AND "
-                    "P.BrojSklad=RS.BrojSklad INNER JOIN PTTMJESTA MJ ON K.PTTBROJKOM=MJ.PTTBROJKOM ")
-                    + PorezStavke)},
+                    "P.BrojSklad=RS.BrojSklad")
+                    + MjestoPartnera + PorezStavke)},
          KnjiženjeVrste::Negativno, {}, {}, {QStringLiteral("Dobavljač")}},
         {TipDokumenta::VišakManjak, QStringLiteral("Ispis viška-manjka-popisa br. "), QStringLiteral("p"),
          QStringLiteral("Datum"), QStringLiteral("JedCijena"),

@@ -22,14 +22,15 @@ namespace {
 
 using Radnja = StavkaIspisaListe::Radnja;
 
-// The supplier's copy: the return's items with the supplier and its post office, one row each.
+// The supplier's copy: the return's items with the supplier and its post office, one row each;
+// a postal code missing from the places leaves the place empty.
 const QString UpitZaDobavljača = QStringLiteral(
     "SELECT P.BrojPovr AS Broj,P.BrojSklad AS Prod,P.GodinaKnj AS God,P.ŠifraKom,K1.ImeKomit1 AS Malopr,"
     "K.ImeKomit1 AS Dobavljač,K.ImeKomit2,K.ADRESAKOM,MJ.MJESTOKOM,K.PTTBROJKOM,K.MATBROJ,K.PORBROJ,P.DatumPovr,P.Opis,"
     "P.AdresaOtpr,P.IznosPovr,P.UkVrijednost,P.Knjižen,P.Prebačeno,PS.Naziv,PS.JedMjere,PS.Količina,PS.JedCijena,PS.Cijena "
     "FROM PPOVDOB P INNER JOIN KOMITENT K1 ON P.BrojSklad = K1.SifKomit INNER JOIN KOMITENT K ON P.ŠifraKom = K.SifKomit "
     "INNER JOIN PPOVDOBS PS ON P.BrojPoduzeca = PS.BrojPoduzeca AND P.BrojPovr = PS.BrojPovr AND P.GodinaKnj = PS.GodinaKnj "
-    "AND P.BrojSklad = PS.BrojSklad INNER JOIN PTTMJESTA MJ ON K.PTTBROJKOM = MJ.PTTBROJKOM "
+    "AND P.BrojSklad = PS.BrojSklad LEFT JOIN PTTMJESTA MJ ON K.PTTBROJKOM = MJ.PTTBROJKOM "
     "WHERE P.BrojPoduzeca = ? AND P.BrojPovr = ? AND P.GodinaKnj = ? AND P.BrojSklad = ? ORDER BY PS.RedniBroj");
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MaskaPrava.h"
 #include "ProcesDoOznake.h"
 #include "SkriptiranePoruke.h"
+#include "SkriptiraniDijalozi.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "ZapisnikPokretanja.h"
@@ -81,6 +82,35 @@ private slots:
         const QJsonObject širine = k["widths"].toObject();
         QVERIFY(širine["A"].toDouble() > širine["D"].toDouble());
         QVERIFY(širine["D"].toDouble() > 9);
+    }
+
+    // No program opens workbooks: the user is told and may save the workbook where they choose
+    // (read back from there); either way the temporary file goes.
+    void bezProgramaZaRadneKnjige()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        NapraviIzvoz(conn);
+        const Recordset rs = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ ORDER BY RedniBroj"));
+        const QString pitanje = QStringLiteral("Na ovom računalu nema programa koji otvara radne knjige (.xlsx), pa se podaci ne "
+                                               "mogu prikazati.\nŽelite li radnu knjigu spremiti u datoteku?");
+        QTemporaryDir mapa;
+        const QString cilj = mapa.filePath(QStringLiteral("Moj izvoz.xlsx"));
+        for (const Poruke::Odgovor odgovor : {Poruke::Odgovor::Ne, Poruke::Odgovor::Da}) {
+            SkriptiranePoruke poruke;
+            SkriptiraniDijalozi dijalozi;
+            ZapisnikPokretanja pokretanja(false);
+            poruke.Očekuj(pitanje, odgovor);
+            if (odgovor == Poruke::Odgovor::Da) {
+                dijalozi.DodajDatoteku(cilj);
+                poruke.Očekuj(QStringLiteral("Podaci su eksportirani u datoteku: ") + cilj);
+            }
+            modUExcel::PrebaciUExcel(rs, false, false, false, QString(), QString());
+            QCOMPARE(poruke.Preostalo(), 0);
+            QCOMPARE(dijalozi.Preostalo(), 0);
+            QCOMPARE(pokretanja.Pozivi().size(), 1);
+            QVERIFY(!QFile::exists(pokretanja.Pozivi()[0].argumenti.value(0)));
+        }
+        QCOMPARE(CitanjeXlsx::Pročitaj(cilj)["rows"].toArray().size(), 3);
     }
 
     void praznoINaziviListova_data() { TestBaza::DodajPogone(); }
@@ -178,15 +208,6 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("stari bajtovi"));
         QCOMPARE(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stara.xlsx"});
-
-        // No program to open the workbook: the user is told where it is.
-        ZapisnikPokretanja pokretanja(false);
-        poruke.Odgovori();
-        modUExcel::PrebaciUExcel(rs, false, false, false, QString(), QString());
-        const QString put = pokretanja.Pozivi().value(0).argumenti.value(0);
-        QVERIFY(QFile::exists(put));
-        QVERIFY(poruke.Prikazane().last().tekst.endsWith(put));
-        QFile::remove(put);
     }
 
     // What a sheet can't hold is reported: rows past its last one, texts past a cell's length.

@@ -3,6 +3,7 @@
 #include "SkriptiranePoruke.h"
 #include "TestOkolina.h"
 #include "TestPrograma.h"
+#include "export/SMTPVeza.h"
 #include "export/frmSMTPPostavke.h"
 #include "export/modSMTPEMail.h"
 
@@ -16,6 +17,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +80,9 @@ private slots:
     void bezKeyringaLozinkaZaOvajRad();
     void dijalogSpremaIProvjerava();
     void testnaPoruka();
+    void opisNeuspjeha_data();
+    void opisNeuspjeha();
+    void posluziteljBezPrijave();
 };
 
 void TestSMTP_::porukaStizeSaZaglavljimaIPrilogom()
@@ -319,6 +325,92 @@ void TestSMTP_::testnaPoruka()
     QCOMPARE(greške.naslovi, QStringList{"Opis greške"});
     QCOMPARE(KljučeviPostavki::SMTPTestniPrimatelj().Pročitaj(), QStringLiteral("z@test.local"));
     QCOMPARE(KljučeviPostavki::SMTPPort().Pročitaj(), QStringLiteral("1"));
+}
+
+void TestSMTP_::opisNeuspjeha_data()
+{
+    QTest::addColumn<int>("način"); // -1: nobody listens on the port
+    QTest::addColumn<bool>("prijava");
+    QTest::addColumn<bool>("startTLS");
+    QTest::addColumn<QString>("očekivano"); // %1 the port
+    using N = SMTPPonor::Način;
+    QTest::newRow("nedostupan") << -1 << false << false
+                                << QStringLiteral("Poslužitelj e-pošte 127.0.0.1 (port %1) nije dostupan: veza s njim nije uspostavljena.");
+    QTest::newRow("bez odgovora") << int(N::BezPozdrava) << false << false
+                                  << QStringLiteral("Poslužitelj e-pošte 127.0.0.1 (port %1) nije odgovorio u 1 s.");
+    QTest::newRow("prijava odbijena") << int(N::OdbijPrijavu) << true << false
+                                      << QStringLiteral("Poslužitelj e-pošte je odbio prijavu: provjerite korisničko ime i lozinku u "
+                                                        "SMTP postavkama.\nOdgovor poslužitelja: 535 5.7.8 Prijava odbijena");
+    QTest::newRow("primatelj odbijen") << int(N::OdbijPrimatelja) << false << false
+                                       << QStringLiteral("Poslužitelj e-pošte je odbio primatelja poruke.\nOdgovor poslužitelja: 550 5.1.1 "
+                                                         "Nepoznat primatelj");
+    QTest::newRow("bez šifriranja") << int(N::Normalno) << false << true
+                                    << QStringLiteral("Poslužitelj e-pošte ne nudi šifriranu vezu (StartTLS), a poruka se nešifrirano ne "
+                                                      "šalje.");
+}
+
+// A failed send says first, in the user's words, what happened, then the server's own refusal,
+// then libcurl's text.
+void TestSMTP_::opisNeuspjeha()
+{
+    QFETCH(int, način);
+    QFETCH(bool, prijava);
+    QFETCH(bool, startTLS);
+    QFETCH(QString, očekivano);
+    std::unique_ptr<SMTPPonor> ponor;
+    quint16 port = 0;
+    if (način >= 0) {
+        ponor = std::make_unique<SMTPPonor>(SMTPPonor::Način(način), prijava);
+        port = ponor->Port();
+    } else {
+        SMTPPonor zatvoreni;
+        port = zatvoreni.Port();
+    }
+    PostavkeSMTP postavke;
+    postavke.od = QStringLiteral("a@test.local");
+    postavke.poslužitelj = QStringLiteral("127.0.0.1");
+    postavke.korisnik = QStringLiteral("u");
+    postavke.lozinka = TestSMTP::Lozinka;
+    postavke.startTLS = startTLS;
+    postavke.port = port;
+    postavke.vrijemeČekanja = 1;
+    QString greška;
+    QVERIFY(!SMTPVeza::Pošalji(postavke, postavke.od, {QStringLiteral("x@test.local")}, "Subject: T\r\n\r\nT\r\n", greška));
+    const QStringList dijelovi = greška.split(QStringLiteral("\n\n"));
+    QCOMPARE(dijelovi.first(), očekivano.contains(QLatin1String("%1")) ? očekivano.arg(port) : očekivano);
+    QVERIFY2(dijelovi.size() > 1 && !dijelovi[1].isEmpty(), qPrintable(greška)); // libcurl's own text follows
+}
+
+// Without a user name the server has no login: the settings are saved without a password, the
+// check asks for none even without a keyring, and the message goes out without AUTH.
+void TestSMTP_::posluziteljBezPrijave()
+{
+    TestSMTP::NoviKeyring(false);
+    SMTPPonor ponor;
+    SkriptiranePoruke poruke;
+    {
+        frmSMTPPostavke d;
+        d.txtSMTPFrom->setText(QStringLiteral("a@test.local"));
+        d.txtSMTPHostName->setText(QStringLiteral("127.0.0.1"));
+        d.ubSMTPPort->setValue(ponor.Port());
+        d.cmdSpremi_Click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(modSMTPEMail::ProvjeriSMTPPostavke());
+    QVERIFY(modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"), QString(),
+                                      QString(), QString(), false, QString(), QString()));
+    QVERIFY(poruke.Prikazane().isEmpty() && poruke.Upiti().isEmpty());
+    QVERIFY(ponor.Naredbe().filter(QStringLiteral("AUTH")).isEmpty());
+    QCOMPARE(ponor.Poruke().size(), 1);
+
+    // With a user name the password is asked for.
+    {
+        frmSMTPPostavke d;
+        d.txtSMTPUserName->setText(QStringLiteral("u"));
+        poruke.Očekuj(QStringLiteral("Mora se unijeti SMTP Password (lozinka)!"));
+        d.cmdSpremi_Click();
+        QCOMPARE(poruke.Preostalo(), 0);
+    }
 }
 
 QTEST_MAIN(TestSMTP_)

@@ -105,6 +105,9 @@ private slots:
         mdi.BrisanjePodatakaZaMaloprodaju();
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(poruke.Prikazane().value(2).ikona, Poruke::Ikona::Upozorenje);
+        // A stray Enter answers No to either question.
+        for (int i : {0, 1})
+            QCOMPARE(poruke.Prikazane().value(i).zadani, Poruke::Odgovor::Ne);
         QCOMPARE(mdi.PrBar()->value(), 17);
         QVERIFY(mdi.PrBar()->isHidden());
         QCOMPARE(Redova(conn), sve - 16);
@@ -147,6 +150,8 @@ private slots:
         poruke.Očekuj(QStringLiteral("Uspješno izbrisani podaci u radnoj godini 2024"));
         mdi.Stavka("mnuBrisanje(0)")->trigger();
         QCOMPARE(poruke.Preostalo(), 0);
+        for (int i : {2, 3})
+            QCOMPARE(poruke.Prikazane().value(i).zadani, Poruke::Odgovor::Ne);
         QCOMPARE(Redova(conn, "BrojPoduzeca = 1 AND GodinaKnj = 2024"), 0L);
         QCOMPARE(Redova(conn), 32L); // 2023 and firm 2 untouched
 

@@ -94,9 +94,10 @@ private slots:
             return d.result();
         });
         SkriptiranePoruke poruke;
-        poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        // Read after the firm data and again at the end of the start: told once.
         poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
         mdi.Učitaj(nullptr);
+        QCOMPARE(poruke.Prikazane().size(), 1);
 
         QCOMPARE(redoslijed, (QStringList{"frmPrijava", "frmPodaciOFirmi"}));
         QCOMPARE(dijalozi.Preostalo(), 0);
@@ -185,8 +186,7 @@ private slots:
         });
         SkriptiranePoruke poruke;
         poruke.Očekuj(razlog);
-        for (int i = 0; i < 2; ++i)
-            poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
         mdi.KlikStatusa(4);
         QCOMPARE(DefVarijabli::ConString, conn);
         QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Prva"));
@@ -222,8 +222,7 @@ private slots:
             return d.result();
         });
         SkriptiranePoruke poruke;
-        for (int i = 0; i < 2; ++i)
-            poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
+        poruke.Očekuj(QStringLiteral("Operater BLAGAJNA1 do sada nema definirano nikakvo pravo. Postavite prava!"));
         mdi.KlikStatusa(4);
         QCOMPARE(redoslijed, (QStringList{"frmUnosServeraIBaze", "frmPrijava"}));
         QCOMPARE(DefVarijabli::BrojPoduzeća, qint16(1));

@@ -70,7 +70,9 @@ private slots:
             {QStringLiteral("mnuPorezUsl"), PodručjaŠifarnika::TarifePorezaNaUsluge},
             {QStringLiteral("mnuMjesta"), PodručjaŠifarnika::Mjesta},
             {QStringLiteral("mnuDržave"), PodručjaŠifarnika::Države},
-            {QStringLiteral("mnuRegije"), PodručjaŠifarnika::Regije}};
+            {QStringLiteral("mnuRegije"), PodručjaŠifarnika::Regije},
+            {QStringLiteral("mnuOpisiKnjiženja"), PodručjaŠifarnika::OpisiKnjiženja}};
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO OPISKPR (SifraOKPR, Opis) VALUES (3, 'Prijenos maloprodaje')"));
         SkriptiraniDijalozi dijalozi;
         QStringList tablice;
         for (const auto &[stavka, područje] : stavke) {
@@ -83,7 +85,8 @@ private slots:
             });
             mdi.Stavka(stavka)->trigger();
         }
-        QCOMPARE(tablice, (QStringList{"mnuKontniPlan 1", "mnuPorezPr 0", "mnuPorezUsl 0", "mnuMjesta 0", "mnuDržave 0", "mnuRegije 0"}));
+        QCOMPARE(tablice, (QStringList{"mnuKontniPlan 1", "mnuPorezPr 0", "mnuPorezUsl 0", "mnuMjesta 0", "mnuDržave 0", "mnuRegije 0",
+                                       "mnuOpisiKnjiženja 1"}));
     }
 };
 

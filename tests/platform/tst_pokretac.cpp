@@ -40,6 +40,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ime), 10000);
     }
 
+    // Opening a file answers as xdg-open does: its failure ("no method available") is a failure,
+    // a program it keeps running in the foreground has the file.
+    void otvaranjePremaXdgOpen_data()
+    {
+        QTest::addColumn<QString>("skripta");
+        QTest::addColumn<bool>("otvoreno");
+        QTest::newRow("nema programa") << QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3")
+                                       << false;
+        QTest::newRow("otvoreno") << QStringLiteral("test -f \"$1\"") << true;
+        QTest::newRow("program radi") << QStringLiteral("sleep 5") << true;
+    }
+    void otvaranjePremaXdgOpen()
+    {
+        QFETCH(QString, skripta);
+        QFETCH(bool, otvoreno);
+        QTemporaryDir mapa;
+        QFile xdgOpen(mapa.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(xdgOpen.open(QIODevice::WriteOnly));
+        xdgOpen.write("#!/bin/sh\n" + skripta.toUtf8() + '\n');
+        xdgOpen.close();
+        xdgOpen.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray staraStaza = qgetenv("PATH");
+        qputenv("PATH", mapa.path().toUtf8() + ':' + staraStaza);
+        const bool rezultat = Pokretač::Otvori(xdgOpen.fileName());
+        qputenv("PATH", staraStaza);
+        QCOMPARE(rezultat, otvoreno);
+    }
+
     void praviPokretacNepostojeciProgram()
     {
         QVERIFY(!Pokretač::Pokreni(QStringLiteral("/nema/takvog/programa")));

@@ -9,6 +9,9 @@
 #include "mainwindow/MDIMalNaredbeNalozi.h"
 #include "posting/frmMalGenNalogUFin.h"
 #include "posting/frmMalKonfiguracijaKonta.h"
+#include "core/sifarnici/frmSifarnik.h"
+#include "core/sifarnici/frmStavkaSifarnika.h"
+#include "rights/PravaSifarnika.h"
 
 #include "KljuceviPostavki.h"
 
@@ -53,6 +56,8 @@ private slots:
     void otvaranjeIProvjere();
     void skladisteIOpis_data() { TestBaza::DodajPogone(); }
     void skladisteIOpis();
+    void noviOpisIzIzbora_data() { TestBaza::DodajPogone(); }
+    void noviOpisIzIzbora();
     void samoObiljezavanje_data() { TestBaza::DodajPogone(); }
     void samoObiljezavanje();
     void bezKonfiguracije_data() { TestBaza::DodajPogone(); }
@@ -174,6 +179,64 @@ void TestGeneratorNalogaProzor::skladisteIOpis()
     p.txtOpisKpr->setText(QStringLiteral("3"));
     QVERIFY(p.IzlazIzOpisa());
     QCOMPARE(p.lblOpisKpr->text(), QStringLiteral("Prijenos maloprodaje"));
+}
+
+// A database without booking descriptions: the picker offers "Novi" only under the list's
+// right, the entry added there is picked and the run posts with it.
+void TestGeneratorNalogaProzor::noviOpisIzIzbora()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    Izvrši(conn, QStringLiteral("DELETE FROM OPISKPR"));
+    Trgovine(conn);
+    BazaNaloga::DodajPrijemnicu(conn, {});
+    frmMalGenNalogUFin p;
+    Otvori(p);
+    SkriptiraniDijalozi dijalozi;
+    bool bezNovog = false;
+    dijalozi.Dodaj([&](QDialog &d) {
+        auto &lista = dynamic_cast<frmŠifarnik &>(d);
+        bezNovog = !lista.cmdNovi && lista.BrojRedova() == 0;
+        lista.Izlaz();
+        return lista.result();
+    });
+    p.txtOpisKpr->setText(QStringLiteral("0"));
+    QVERIFY(!p.IzlazIzOpisa());
+    QVERIFY(bezNovog);
+
+    for (const char *pravo : {"Pristup", "UpisNovog"})
+        TestBaza::DodajPravo(conn, DefVarijabli::KljučOperatera(DefVarijabli::ImeOperatera), PodručjaŠifarnika::OpisiKnjiženja, QString::fromLatin1(pravo));
+    QString naslov;
+    dijalozi.Dodaj([&](QDialog &d) {
+        auto &lista = dynamic_cast<frmŠifarnik &>(d);
+        naslov = lista.windowTitle();
+        if (!lista.cmdNovi || lista.cmdIzmijeni || lista.cmdObriši)
+            return int(QDialog::Rejected);
+        lista.Novi();
+        lista.Izaberi();
+        return lista.result();
+    });
+    dijalozi.Dodaj([](QDialog &d) {
+        auto &stavka = dynamic_cast<frmStavkaŠifarnika &>(d);
+        stavka.PostaviTekst(QStringLiteral("SifraOKPR"), QStringLiteral("12"));
+        stavka.PostaviTekst(QStringLiteral("Opis"), QStringLiteral("Prijenos maloprodaje"));
+        stavka.Spremi();
+        return stavka.result();
+    });
+    QVERIFY(!p.IzlazIzOpisa());
+    QCOMPARE(dijalozi.Preostalo(), 0);
+    QCOMPARE(naslov, QStringLiteral("Opisi knjiženja - izbor"));
+    QCOMPARE(p.txtOpisKpr->text(), QStringLiteral("12"));
+    QCOMPARE(p.lblOpisKpr->text(), QStringLiteral("Prijenos maloprodaje"));
+
+    p.txtBrojNaloga->setText(QStringLiteral("1"));
+    p.dpDatum->setDate(QDate(2024, 1, 1));
+    p.dpDatum1->setDate(QDate(2024, 12, 31));
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!"));
+    p.Spremi();
+    QCOMPARE(poruke.Preostalo(), 0);
+    QVERIFY(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST WHERE BrojNaloga = 1 AND SifraOKPR = 12")) > 0);
 }
 
 void TestGeneratorNalogaProzor::samoObiljezavanje()

@@ -24,7 +24,7 @@
 
 namespace {
 
-enum class Radnja { Esc, Ok, Da, Ne, Zatvori };
+enum class Radnja { Esc, Enter, Ok, Da, Ne, Zatvori };
 
 // Works the shown window from inside its exec().
 template <class Prozor>
@@ -44,6 +44,7 @@ void Napusti(Prozor &p, Radnja radnja)
 {
     switch (radnja) {
     case Radnja::Esc: QTest::keyClick(p.focusWidget(), Qt::Key_Escape); break;
+    case Radnja::Enter: QTest::keyClick(p.focusWidget(), Qt::Key_Return); break;
     case Radnja::Ok: p.OKButton->click(); break;
     case Radnja::Da: p.cmdDa->click(); break;
     case Radnja::Ne: p.cmdNe->click(); break;
@@ -124,13 +125,14 @@ private slots:
         QTest::addColumn<bool>("pritisnutoDa");
         QTest::addColumn<bool>("spremaPolozaj");
         QTest::newRow("Ok: Esc zatvara") << false << Radnja::Esc << false << true;
+        QTest::newRow("Ok: Enter zatvara") << false << Radnja::Enter << false << true;
         QTest::newRow("Ok: gumb") << false << Radnja::Ok << false << true;
         QTest::newRow("Da/Ne: Esc je Ne") << true << Radnja::Esc << false << false;
         QTest::newRow("Da/Ne: Da") << true << Radnja::Da << true << false;
         QTest::newRow("Da/Ne: Ne") << true << Radnja::Ne << false << false;
         QTest::newRow("Da/Ne: zatvaranje prozora") << true << Radnja::Zatvori << false << true;
     }
-    // The answer buttons by mode, what Esc and the close box answer, and that only unloading
+    // The answer buttons by mode, what Esc, Enter and the close box answer, and that only unloading
     // (Ok, the close box) stores the window's place.
     void odgovori()
     {

@@ -104,6 +104,7 @@ private slots:
             {15, "Povrat robe od kupca", d + "Mal.PovratOdKupca", "Mal.PovratOdKupca", 6},
             {16, "Povrat robe dobavljaču", d + "Mal.PovratDobavljaču", "Mal.PovratDobavljaču", 6},
             {17, "Evidencija poreza", d + P::EvidencijaPoreza, P::EvidencijaPoreza, 6},
+            {18, "Opisi knjiženja", d + P::OpisiKnjiženja, P::OpisiKnjiženja, 6},
             {21, "Višak-manjak-popis", d + "Mal.Višak-Manjak-Popis", "Mal.Višak-Manjak-Popis", 6},
             {22, "Otpis-kalo-rastur-lom", d + "Mal.Otpis-kalo-rastur-lom", "Mal.Otpis-kalo-rastur-lom", 6},
             // The firm-list rights store nothing until their dialog saves.

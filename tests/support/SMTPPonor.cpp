@@ -110,7 +110,7 @@ void SMTPPonor::Razgovaraj(int veza)
                 std::lock_guard z(m_zaključavanje);
                 m_naredbe << QString::fromUtf8(odgovor);
             }
-            piši("235 2.7.0 OK\r\n");
+            piši(m_način == Način::OdbijPrijavu ? "535 5.7.8 Prijava odbijena\r\n" : "235 2.7.0 OK\r\n");
         }
         else if (n == "RCPT")
             piši(m_način == Način::OdbijPrimatelja ? "550 5.1.1 Nepoznat primatelj\r\n" : "250 OK\r\n");

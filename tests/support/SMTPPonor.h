@@ -18,6 +18,7 @@ public:
         Normalno,
         OdbijPrimatelja, // 550 to every RCPT
         BezPozdrava,     // accepts the connection and never greets
+        OdbijPrijavu,    // 535 to every login (with sPrijavom)
     };
 
     // sPrijavom: offers AUTH PLAIN LOGIN and takes any login.

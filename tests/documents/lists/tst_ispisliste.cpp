@@ -179,18 +179,26 @@ private slots:
         f->OdaberiRed(-1);
         f->mnuispis(1)->trigger();
         f->OdaberiRed(0);
-        int redova = -1;
-        QString naslov;
-        dijalozi.Dodaj([&](QDialog &d) {
-            auto &v = dynamic_cast<frmIspisCR &>(d);
-            naslov = v.windowTitle();
-            redova = v.Report->Podaci().RecordCount();
-            return 0;
-        });
-        f->mnuispis(1)->trigger();
-        QCOMPARE(naslov, QStringLiteral("Ispis povrata robe dobavljaču br. 3-42/2024"));
-        QCOMPARE(redova, 2);
-        QCOMPARE(dijalozi.Naslovi().size(), 1);
+        // A supplier whose postal code the places lack still gets its copy, the place empty.
+        for (const char *pošta : {"10000", "99999"}) {
+            Izvrši(conn, QStringLiteral("UPDATE KOMITENT SET PTTBROJKOM = ? WHERE SifKomit = 50"), {QString::fromLatin1(pošta)});
+            int redova = -1;
+            QString naslov, mjesto;
+            dijalozi.Dodaj([&](QDialog &d) {
+                auto &v = dynamic_cast<frmIspisCR &>(d);
+                naslov = v.windowTitle();
+                Recordset rs = v.Report->Podaci();
+                redova = rs.RecordCount();
+                rs.MoveFirst();
+                mjesto = rs.Polje(QStringLiteral("MJESTOKOM")).toString();
+                return 0;
+            });
+            f->mnuispis(1)->trigger();
+            QCOMPARE(naslov, QStringLiteral("Ispis povrata robe dobavljaču br. 3-42/2024"));
+            QCOMPARE(redova, 2);
+            QCOMPARE(mjesto, pošta == QLatin1String("10000") ? QStringLiteral("Zagreb") : QString());
+        }
+        QCOMPARE(dijalozi.Naslovi().size(), 2);
         f->ZatvoriFormu();
     }
 };

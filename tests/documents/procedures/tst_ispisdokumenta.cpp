@@ -25,6 +25,7 @@ struct Prikazano {
     QHash<QString, QString> tekstovi;
     QStringList skriveni, stavke;
     QString decCijena, decKoličina;
+    QString mjesto; // the supplier's place where the print has one, else its second name line
     bool knjiženURedovima = false;
     int prikazano = 0;
 };
@@ -48,6 +49,8 @@ void Pregledaj(SkriptiraniDijalozi &dijalozi, Prikazano &p, const QString &pdf =
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             p.stavke.append(rs.Polje(rs.ImaPolje(QStringLiteral("NazivMat")) ? QStringLiteral("NazivMat") : QStringLiteral("Naziv")).toString());
             p.knjiženURedovima = rs.Polje(QStringLiteral("Knjižen")).toBool();
+            p.mjesto = rs.Polje(rs.ImaPolje(QStringLiteral("MJESTOKOM")) ? QStringLiteral("MJESTOKOM") : QStringLiteral("ImeKomit2"))
+                           .toString();
         }
         p.decCijena = v.Report->Formula(QStringLiteral("BrojDecCijena"));
         p.decKoličina = v.Report->Formula(QStringLiteral("BrojDecKoličina"));
@@ -257,6 +260,44 @@ private slots:
         Pregledaj(dijalozi, izStavki);
         stavke.IspišiZapise();
         QCOMPARE(izStavki.naslov, QStringLiteral("Ispis nivelacije br. 3-4/2024"));
+    }
+
+    // A supplier whose postal code the places list lacks (a new database has no places): the
+    // receipt prints in every layout and the return to the supplier prints, each with all its
+    // items and an empty place; the receipt's PDF carries the supplier and every item.
+    void nepoznatoMjesto_data() { DodajPogone(); }
+    void nepoznatoMjesto()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        Izvrši(conn, QStringLiteral("UPDATE KOMITENT SET PTTBROJKOM = '99999' WHERE SifKomit = 20"));
+        const QStringList artikli{QStringLiteral("Kava"), QStringLiteral("Šećer"), QStringLiteral("Mlijeko")};
+        for (const int tip : {int(TipDokumenta::Prijemnica), int(TipDokumenta::PovratDobavljaču)}) {
+            Zaglavlje(conn, tip, 3, 7);
+            for (const QString &a : artikli)
+                Stavka(conn, tip, 3, 7, a, 1, 10);
+        }
+        QTemporaryDir mapa;
+        const QString pdf = mapa.filePath(QStringLiteral("prijemnica.pdf"));
+        for (const int tip : {int(TipDokumenta::Prijemnica), int(TipDokumenta::PovratDobavljaču)})
+            for (int izgled = 0; izgled < VrstaDokumentaZaTip(tip)->izgledi.size(); ++izgled) {
+                SkriptiranePoruke poruke;
+                poruke.Odgovori(Poruke::Odgovor::Ne);
+                SkriptiraniDijalozi dijalozi;
+                Prikazano p;
+                Pregledaj(dijalozi, p, tip == TipDokumenta::Prijemnica && izgled == 0 ? pdf : QString());
+                QVERIFY2(ProcMal::IspišiDokument(tip, 7, 3, izgled), poruke.Tekstovi().join(u'/').toUtf8());
+                QCOMPARE(p.stavke, artikli);
+                // The receipt's address line (with the place in the POS layouts), the return's place.
+                QCOMPARE(p.mjesto.trimmed(), tip == TipDokumenta::Prijemnica ? QStringLiteral("Ilica 1") : QString());
+            }
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString &dio : artikli + QStringList{QStringLiteral("Dobavljač d.o.o.")})
+            QVERIFY2(tekst.contains(dio), qPrintable(dio));
     }
 
     // The printed receipt as a PDF: read back, it carries the firm, the items and the recap.
