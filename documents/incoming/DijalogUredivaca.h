@@ -68,6 +68,7 @@ protected:
 private:
     QString ImeKontrole(const QWidget *w) const;
     void PromjenaFokusa(QWidget *staro, QWidget *novo);
+    void PomakNakonProvjere(QWidget *staro, QWidget *novo, bool naprijed, const QList<QWidget *> &zatvorene);
 
     LogikaObrasca &m_logika;
     QMap<QString, QWidget *> m_kontrole;
@@ -77,4 +78,5 @@ private:
     bool m_uProvjeri = false;
     bool m_zatvaranje = false;
     bool m_prikazujem = false;
+    Qt::FocusReason m_razlogIzlaska = Qt::OtherFocusReason; // how the focus last left a control
 };
