@@ -1,6 +1,8 @@
 #include "documents/counts/PovratDobavljacuStavka.h"
 #include "documents/lists/VrsteDokumenata.h"
 
+const QString PovratDobavljačuStavka::PorukaCijene = QStringLiteral("Cijena nije upisana!");
+
 PovratDobavljačuStavka::PovratDobavljačuStavka()
 {
     DodajPolja(QStringLiteral("Broj :"), {PoljeIznosa(JedCijena, QStringLiteral("Maloprodajna cijena:"))},
@@ -13,8 +15,8 @@ int PovratDobavljačuStavka::TipDokumenta() const { return TipDokumenta::PovratD
 
 QStringList PovratDobavljačuStavka::Naslovi() const
 {
-    return {QStringLiteral("Nova stavka povrata robe dobavljaču"), QStringLiteral("Izmjena stavke povrata robe dobavljaču"),
-            QStringLiteral("Brisanje stavke povrata robe dobavljaču")};
+    return {QStringLiteral("Nova stavka povr.robe dobavljaču"), QStringLiteral("Izmjena stavke povr.robe dobavljaču"),
+            QStringLiteral("Brisanje stavke povr.robe dobavljaču")};
 }
 
 QList<UređivačStavke::Stupac> PovratDobavljačuStavka::Stupci() const
@@ -25,7 +27,19 @@ QList<UređivačStavke::Stupac> PovratDobavljačuStavka::Stupci() const
 QList<UređivačStavke::Provjera> PovratDobavljačuStavka::Provjere()
 {
     return ProvjereArtikla(JedCijena)
-           << Provjera{[this] { return polja.Iznos(Cijena).JeNula(); }, QStringLiteral("Cijena nije upisana!"), Cijena};
+           << Provjera{[this] { return polja.Iznos(Cijena).JeNula(); }, PorukaCijene, Cijena};
+}
+
+// Saved straight from the retail price while the supplier's price is 0: leaving the box proposes
+// that price, which the operator is to see and confirm in its box before the item is saved.
+IshodProvjere PovratDobavljačuStavka::ProvjeriPrijeSpremanja(const QString &ime)
+{
+    const bool bezCijene = ime == JedCijena && polja.Iznos(Cijena).JeNula();
+    const IshodProvjere ishod = UređivačStavke::ProvjeriPrijeSpremanja(ime);
+    if (!bezCijene || !ishod.prolazi)
+        return ishod;
+    Poruke::Prikaži(PorukaCijene, Poruke::Ikona::Upozorenje);
+    return {false, Cijena};
 }
 
 QList<UređivačStavke::NulaNaIzlasku> PovratDobavljačuStavka::NuleNaIzlasku() const

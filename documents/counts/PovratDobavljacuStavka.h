@@ -9,8 +9,10 @@ public:
     static inline const QString Cijena = QStringLiteral("ubCijena");
     static inline const QString Razlika = QStringLiteral("ubRazlika");
     static inline const QString UkupanIznos = QStringLiteral("ubUkupanIznos");
+    static const QString PorukaCijene;
 
     PovratDobavljačuStavka();
+    IshodProvjere ProvjeriPrijeSpremanja(const QString &ime) override;
 
 protected:
     int TipDokumenta() const override;

@@ -19,8 +19,8 @@ int ViškaManjkaStavka::TipDokumenta() const { return TipDokumenta::VišakManjak
 
 QStringList ViškaManjkaStavka::Naslovi() const
 {
-    return {QStringLiteral("Nova stavka višak-manjak-popisa"), QStringLiteral("Izmjena stavke višak-manjak-popisa"),
-            QStringLiteral("Brisanje stavke višak-manjak-popisa")};
+    return {QStringLiteral("Nova stavka viška-manjka-popisa"), QStringLiteral("Izmjena stavke viška-manjka-popisa"),
+            QStringLiteral("Brisanje stavke viška-manjka-popisa")};
 }
 
 QList<UređivačStavke::Stupac> ViškaManjkaStavka::Stupci() const
@@ -45,12 +45,26 @@ QList<UređivačStavke::NulaNaIzlasku> ViškaManjkaStavka::NuleNaIzlasku() const
     return {NulaCijene(JedCijena)};
 }
 
+// The lock keeps a price: a box holding 0 stays open, so that the price of an article typed by
+// name (or picked without one) can still be typed.
+void ViškaManjkaStavka::ZaključajCijenu(bool zaključaj)
+{
+    zaključaj = zaključaj && !polja.Iznos(JedCijena).JeNula();
+    polja[JedCijena].zaključano = zaključaj;
+    polja[JedCijena].omogućeno = !zaključaj;
+}
+
+void ViškaManjkaStavka::NakonTarife()
+{
+    if (CijenaZaključana())
+        ZaključajCijenu(true);
+    UređivačStavke::NakonTarife();
+}
+
 IshodProvjere ViškaManjkaStavka::ProvjeriPoljeVrste(const QString &ime)
 {
     if (ime == Količina) {
-        const bool zaključaj = !polja.Iznos(Količina).JeNula();
-        polja[JedCijena].zaključano = zaključaj;
-        polja[JedCijena].omogućeno = !zaključaj;
+        ZaključajCijenu(!polja.Iznos(Količina).JeNula());
     } else if (ime == StvarnaKol && ObjeNula()) {
         Poruke::Prikaži(PorukaNula, Poruke::Ikona::Upozorenje);
         return {false, Količina};

@@ -1,8 +1,8 @@
 #pragma once
 // The item of a surplus-shortage count: the quantity the books hold, the quantity counted and
 // the retail price; the difference (counted − book) and its value are only shown. While a book
-// quantity is set the price box is locked (passed over, never holding the focus); a pick from
-// the price index still sets the price.
+// quantity is set the price box is locked (passed over, never holding the focus) as long as it
+// holds a price; a pick from the price index still sets the price.
 #include "documents/incoming/UredivacStavke.h"
 
 class ViškaManjkaStavka : public UređivačStavke {
@@ -29,7 +29,9 @@ protected:
     QList<KorakIzračuna> Izračun() override;
     QString DioPorukeIzračuna() const override { return QStringLiteral(" u izračunavanju ukupnog iznosa. "); }
     QString PrvaAktivacija() override;
+    void NakonTarife() override;
 
 private:
+    void ZaključajCijenu(bool zaključaj);
     bool ObjeNula() const { return polja.Iznos(Količina).JeNula() && polja.Iznos(StvarnaKol).JeNula(); }
 };

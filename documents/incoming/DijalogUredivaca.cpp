@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 DijalogUredivaca::DijalogUredivaca(LogikaObrasca &logika, QWidget *roditelj) : QDialog(roditelj), m_logika(logika)
 {
@@ -57,7 +60,6 @@ void DijalogUredivaca::Izgradi(QLayout *ispod)
             auto *t = new QLineEdit(this);
             if (p.duljina > 0)
                 t->setMaxLength(p.duljina);
-            t->installEventFilter(this);
             connect(t, &QLineEdit::textChanged, this, [this, ime = p.ime] {
                 if (!m_prikazujem)
                     Korak([&] { m_logika.PromjenaTeksta(ime); return 0; });
@@ -81,6 +83,7 @@ void DijalogUredivaca::Izgradi(QLayout *ispod)
         }
         kontrola->setObjectName(p.ime);
         kontrola->setToolTip(p.savjet);
+        kontrola->installEventFilter(this);
         m_kontrole.insert(p.ime, kontrola);
         if (p.vrsta != VrstaPolja::Oznaka) {
             auto *natpis = new QLabel(p.natpis, this);
@@ -245,16 +248,23 @@ void DijalogUredivaca::Fokusiraj(const QString &ime)
 
 void DijalogUredivaca::PromjenaFokusa(QWidget *staro, QWidget *novo)
 {
+    const Qt::FocusReason razlog = std::exchange(m_razlogIzlaska, Qt::OtherFocusReason);
     if (m_uProvjeri || m_prikazujem || m_zatvaranje || !isVisible() || !novo || !isAncestorOf(novo) || novo == cmdPrekid)
         return;
     const QString ime = ImeKontrole(staro);
     if (ime.isEmpty() || !isAncestorOf(staro))
         return;
+    QList<QWidget *> zatvorene;
+    for (QWidget *k : std::as_const(m_kontrole))
+        if (!k->isEnabled())
+            zatvorene << k;
     m_uProvjeri = true;
     if (BrojJeIspravan(ime)) {
         const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(ime); });
         if (!ishod.prolazi && !m_logika.IzišaoSaPrekidom)
             Fokusiraj(ishod.fokus.isEmpty() ? ime : ishod.fokus);
+        else if (ishod.prolazi && (razlog == Qt::TabFocusReason || razlog == Qt::BacktabFocusReason))
+            PomakNakonProvjere(staro, novo, razlog == Qt::TabFocusReason, zatvorene);
     }
     m_uProvjeri = false;
 }
@@ -275,6 +285,18 @@ bool DijalogUredivaca::BrojeviSuIspravni(const QString &prvo)
     return true;
 }
 
+// The next field was chosen before the check of the one left: a field the check opened on the
+// way (a price box a quantity unlocked) is the one a move by key lands in.
+void DijalogUredivaca::PomakNakonProvjere(QWidget *staro, QWidget *novo, bool naprijed, const QList<QWidget *> &zatvorene)
+{
+    for (QWidget *w = naprijed ? staro->nextInFocusChain() : staro->previousInFocusChain(); w && w != staro && w != novo;
+         w = naprijed ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (zatvorene.contains(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            Fokusiraj(ImeKontrole(w));
+            return;
+        }
+}
+
 void DijalogUredivaca::Spremi()
 {
     if (m_uProvjeri)
@@ -289,7 +311,7 @@ void DijalogUredivaca::Spremi()
         return;
     if (!fokus.isEmpty() && fokus != GumbSpremi) {
         m_uProvjeri = true;
-        const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(fokus); });
+        const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPrijeSpremanja(fokus); });
         m_uProvjeri = false;
         if (!ishod.prolazi) {
             Fokusiraj(ishod.fokus.isEmpty() ? fokus : ishod.fokus);
@@ -343,6 +365,8 @@ bool DijalogUredivaca::TipkaIzbor(QWidget *polje)
 
 bool DijalogUredivaca::eventFilter(QObject *objekt, QEvent *događaj)
 {
+    if (događaj->type() == QEvent::FocusOut)
+        m_razlogIzlaska = static_cast<QFocusEvent *>(događaj)->reason();
     if (događaj->type() == QEvent::FocusIn)
         if (auto *t = qobject_cast<QLineEdit *>(objekt))
             QTimer::singleShot(0, t, [t] { t->selectAll(); });

@@ -74,6 +74,7 @@ private:
     // The same for every number box, the one named first.
     bool BrojeviSuIspravni(const QString &prvo);
     void PromjenaFokusa(QWidget *staro, QWidget *novo);
+    void PomakNakonProvjere(QWidget *staro, QWidget *novo, bool naprijed, const QList<QWidget *> &zatvorene);
 
     LogikaObrasca &m_logika;
     QMap<QString, QWidget *> m_kontrole;
@@ -83,4 +84,5 @@ private:
     bool m_uProvjeri = false;
     bool m_zatvaranje = false;
     bool m_prikazujem = false;
+    Qt::FocusReason m_razlogIzlaska = Qt::OtherFocusReason; // how the focus last left a control
 };

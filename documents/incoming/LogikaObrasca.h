@@ -50,6 +50,9 @@ public:
     QString Aktiviraj();
     // The check of a field the focus is about to leave.
     virtual IshodProvjere ProvjeriPolje(const QString &ime) { Q_UNUSED(ime); return {}; }
+    // The check of the field that has the focus when a save starts: the same as leaving it,
+    // unless the editor lets the save's own checks speak for that field.
+    virtual IshodProvjere ProvjeriPrijeSpremanja(const QString &ime) { return ProvjeriPolje(ime); }
     // A change of a text typed into a field (the type-ahead list).
     virtual void PromjenaTeksta(const QString &ime) { Q_UNUSED(ime); }
     // F2 or the picker button of a field; returns the field that gets the focus ("" none).

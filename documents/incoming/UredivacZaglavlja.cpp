@@ -10,6 +10,7 @@
 #include "KursorCekanja.h"
 #include "Poruke.h"
 #include "Sat.h"
+#include "Tekst.h"
 
 #include <limits>
 
@@ -231,20 +232,34 @@ IshodProvjere UređivačZaglavlja::ProvjeriPolje(const QString &ime)
         if (p.ime != ime)
             continue;
         Komitenti &k = *p.komponenta;
-        const PoljeŠifre::Ishod ishod = PoljeŠifre::Provjeri(k, polja.Tekst(ime), m_tipRada == ::TipRada::Filtriranje,
-                                                            [&] { return PrikažiBirač(p); });
+        // An emptied box names no partner, whatever the box held before.
+        if (Tekst::Trim(polja.Tekst(ime)).isEmpty() && k.Pronađen())
+            k.PostaviŠifru(0);
+        bool birač = false;
+        const PoljeŠifre::Ishod ishod = PoljeŠifre::Provjeri(k, polja.Tekst(ime), m_tipRada == ::TipRada::Filtriranje, [&] {
+            birač = true;
+            return PrikažiBirač(p);
+        });
         if (ishod == PoljeŠifre::Ishod::KakoJeUpisano) {
-            // The box names no partner (an emptied box included): none is held for the filter.
+            // The box names no partner: none is held for the filter.
             if (k.Pronađen())
                 k.PostaviŠifru(0);
             polja[ime].naziv = k.Naziv();
             return {};
         }
-        if (ishod == PoljeŠifre::Ishod::Ostaje)
+        if (ishod == PoljeŠifre::Ishod::Ostaje) {
+            // After a cancelled picker the box shows that no partner is held ("0").
+            if (birač)
+                PostaviŠifru(p);
             return {false, ime};
+        }
         if (const IshodProvjere vrste = PrihvatiŠifru(p); !vrste.prolazi)
             return {false, vrste.fokus.isEmpty() ? ime : vrste.fokus};
         PostaviŠifru(p);
+        // A picked partner stays in the box for the operator to confirm (Enter then proposes
+        // the number).
+        if (ishod == PoljeŠifre::Ishod::Izabran)
+            return {false, ime};
         // A known shop proposes the next number of its documents, never over one typed.
         if (p.trgovina && (m_tipRada == ::TipRada::Upis || m_tipRada == ::TipRada::Izmjena)
             && polja.Tekst(Broj).trimmed().isEmpty())
@@ -341,6 +356,19 @@ IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
     }
     stavke.Show();
     return {true, {}};
+}
+
+IshodProvjere UređivačZaglavlja::ProvjeriPrijeSpremanja(const QString &ime)
+{
+    // An empty code box opens no picker here: the save's checks name the partner missing.
+    for (const PartnerskoPolje &p : Šifre())
+        if (p.ime == ime && m_tipRada != ::TipRada::Filtriranje && Tekst::Trim(polja.Tekst(ime)).isEmpty()) {
+            if (p.komponenta->Pronađen())
+                p.komponenta->PostaviŠifru(0);
+            polja[ime].naziv = p.komponenta->Naziv();
+            return {};
+        }
+    return ProvjeriPolje(ime);
 }
 
 UlazFilteraZaglavlja UređivačZaglavlja::UlazFiltera() const

@@ -33,6 +33,7 @@ public:
     // Modes 2 and 4: the fields from the header row (each on its own; a missing value leaves its box).
     void PopuniIzZapisa();
     IshodProvjere ProvjeriPolje(const QString &ime) override;
+    IshodProvjere ProvjeriPrijeSpremanja(const QString &ime) override;
     QString Izbor(const QString &ime) override;
     IshodSpremanja Spremi() override;
     UlazFilteraZaglavlja UlazFiltera() const;

@@ -137,8 +137,13 @@ bool frmMalUpisBrojaDokumenta::IzlazIzSkladišta()
     }
     PrikažiSkladište();
     // The last document of the shop, as the place to start looking from.
-    if (izlaz && Tekst::Trim(txtBroj->text()).isEmpty())
+    if (izlaz && Tekst::Trim(txtBroj->text()).isEmpty()) {
         txtBroj->setText(QString::number(ProcMal::ZadnjiBrojDokumenta(cSkladište.Šifra(), TipDokumenta)));
+        // The check runs once the focus has settled in the number box: what is typed there
+        // replaces the proposal, as in any box just entered.
+        if (txtBroj->hasFocus())
+            DefVarijabli::OznačiSveUTextBoxu(txtBroj);
+    }
     return izlaz;
 }
 

@@ -334,7 +334,8 @@ private slots:
 
     void dijalog_data() { DodajPogone(); }
     // The dialog from the factory worked with the keys: Enter moves in the kind's order (leaving
-    // the shop proposes the number), an unknown customer opens the picker, Up goes back, Page
+    // the shop proposes the number), an unknown customer opens the picker (its pick confirmed
+    // with Enter), Up goes back, Page
     // Down saves; Esc cancels another without a check.
     void dijalog()
     {
@@ -372,6 +373,9 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Okvir(f, P::Kupac)->text(), QStringLiteral("7"));
                 QCOMPARE(f.NazivPolja(P::Kupac)->text(), QStringLiteral("Kupac Ivić"));
+                // The pick stays in the box to be confirmed.
+                QCOMPARE(Fokusirano(), P::Kupac);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), P::Datum);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), P::Opis);

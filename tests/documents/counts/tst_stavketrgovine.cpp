@@ -4,12 +4,14 @@
 #include "documents/counts/PovratDobavljacuStavka.h"
 #include "documents/counts/StavkaMaloprodajneCijene.h"
 #include "documents/counts/ViskaManjkaStavka.h"
+#include "documents/counts/DijaloziPovrataDobavljacu.h"
 #include "documents/counts/DijaloziTrgovine.h"
 #include "SkriptiraniDijalozi.h"
 #include "documents/lists/PregledZaglavlja.h"
 #include "documents/lists/VrsteDokumenata.h"
 
 #include "KljuceviPostavki.h"
+#include "UnosBroja.h"
 
 #include <QtTest>
 
@@ -218,8 +220,8 @@ private slots:
     }
 
     void zakljucanaCijena_data() { DodajPogone(); }
-    // A book quantity locks the price box (a pick still sets the price), and a locked box that
-    // holds 0 lets the focus go; a book quantity of 0 unlocks it.
+    // A book quantity locks a price box that holds a price (a pick still sets the price); one
+    // that holds 0 stays open for the price to be typed; a book quantity of 0 unlocks it.
     void zakljucanaCijena()
     {
         NOVA_BAZA(conn);
@@ -229,47 +231,140 @@ private slots:
         s.Aktiviraj();
         QVERIFY(s.polja[V::JedCijena].omogućeno);
         QVERIFY(Izađi(s, V::Količina, "4").prolazi);
-        QVERIFY(s.CijenaZaključana());
-        QVERIFY(!s.polja[V::JedCijena].omogućeno);
-        SkriptiranePoruke poruke;
-        QVERIFY(s.ProvjeriPolje(V::JedCijena).prolazi);
-        QVERIFY(poruke.Prikazane().isEmpty());
-        QVERIFY(Izađi(s, V::Količina, "0").prolazi);
+        QVERIFY(!s.CijenaZaključana());
         QVERIFY(s.polja[V::JedCijena].omogućeno);
+        SkriptiranePoruke poruke;
         poruke.Očekuj(QStringLiteral("Cijena ne može biti nula!"));
         QVERIFY(!s.ProvjeriPolje(V::JedCijena).prolazi);
+        QVERIFY(Izađi(s, V::JedCijena, "2.5").prolazi);
+        QVERIFY(Izađi(s, V::Količina, "4").prolazi);
+        QVERIFY(s.CijenaZaključana());
+        QVERIFY(!s.polja[V::JedCijena].omogućeno);
+        QVERIFY(s.ProvjeriPolje(V::JedCijena).prolazi);
+        QVERIFY(Izađi(s, V::Količina, "0").prolazi);
+        QVERIFY(s.polja[V::JedCijena].omogućeno);
     }
 
-    void zakljucanaCijenaUDijalogu_data() { DodajPogone(); }
-    // In the window: Enter from a book quantity other than 0 passes the locked price box.
+    void zakljucanaCijenaUDijalogu_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<int>("tipka");
+        for (const char *pogon : {"sqlite", "postgresql"}) {
+            QTest::newRow(QByteArray(pogon) + " Enter") << pogon << int(Qt::Key_Return);
+            QTest::newRow(QByteArray(pogon) + " Tab") << pogon << int(Qt::Key_Tab);
+        }
+    }
+    // In the window, Enter or Tab from the book quantity: an article typed by name (price 0)
+    // goes on into the price box and is saved with the price typed there; with a price, a book
+    // quantity passes over the locked box, and setting it back to 0 lands in the box again.
     void zakljucanaCijenaUDijalogu()
+    {
+        QFETCH(int, tipka);
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        Zaglavlje(conn, QStringLiteral("PVISMAN"));
+        const auto dalje = [tipka](const char *tekst) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(tipka));
+        };
+        const auto gore = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); };
+        const auto otvori = [](const std::function<void(frmMalVišakStPregled &)> &korak) {
+            frmMalVišakStPregled d;
+            d.PostaviTipRada(TipRada::Upis);
+            d.TekBrojDokumenta = 5;
+            d.BrojSkladišta = 12;
+            d.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PVISMANS WHERE RedniBroj = -1"), {});
+            SkriptiraniDijalozi dijalozi;
+            dijalozi.Dodaj([&](QDialog &w) {
+                if (QTest::qWaitForWindowActive(&w))
+                    korak(static_cast<frmMalVišakStPregled &>(w));
+                if (w.isVisible())
+                    static_cast<frmMalVišakStPregled &>(w).Prekini();
+                return 0;
+            });
+            d.Prikaži(1);
+            QCOMPARE(dijalozi.Preostalo(), 0);
+            QVERIFY(!dijalozi.Neočekivan());
+        };
+
+        otvori([&](frmMalVišakStPregled &f) {
+            dalje("Sok");
+            dalje("");
+            dalje("4");
+            QCOMPARE(Fokusirano(), V::JedCijena);
+            dalje("3");
+            QCOMPARE(Fokusirano(), V::StvarnaKol);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            QVERIFY(!f.isVisible());
+        });
+        QCOMPARE(Redovi(conn, QStringLiteral("SELECT Naziv, Količina, StvarnaKol, JedCijena FROM PVISMANS"), 1, 3),
+                 QStringList{QStringLiteral("Sok|4.00|2.00|3.00")});
+
+        otvori([&](frmMalVišakStPregled &f) {
+            dalje("Sok");
+            dalje("");
+            dalje("");
+            dalje("3");
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+            gore();
+            gore();
+            QCOMPARE(Fokusirano(), V::Količina);
+            dalje("4");
+            QCOMPARE(Fokusirano(), V::StvarnaKol);
+            QVERIFY(f.Stavka().CijenaZaključana());
+            gore();
+            QCOMPARE(Fokusirano(), V::Količina);
+            dalje("0");
+            QVERIFY(!f.Stavka().CijenaZaključana());
+            QCOMPARE(Fokusirano(), V::JedCijena);
+        });
+    }
+
+    void povratDobavljacuUDijalogu_data() { DodajPogone(); }
+    // Page Down straight from the retail price while the supplier's price is 0 stops the save
+    // with the supplier's price proposed in its box, which has the focus; a second Page Down
+    // saves what the box shows.
+    void povratDobavljacuUDijalogu()
     {
         NOVA_BAZA(conn);
         PripremiPovrate(conn);
-        frmMalVišakStPregled d;
+        Zaglavlje(conn, QStringLiteral("PPOVDOB"), "BrojPovr");
+        frmMalPovratDobStPregled d;
         d.PostaviTipRada(TipRada::Upis);
         d.TekBrojDokumenta = 5;
         d.BrojSkladišta = 12;
-        d.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PVISMANS WHERE RedniBroj = -1"), {});
+        d.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PPOVDOBS WHERE RedniBroj = -1"), {});
         SkriptiraniDijalozi dijalozi;
-        QString nakon;
-        dijalozi.Dodaj([&nakon](QDialog &w) {
-            if (!QTest::qWaitForWindowActive(&w))
-                return 1;
-            auto &f = static_cast<frmMalVišakStPregled &>(w);
-            for (const char *tekst : {"Sok", "", "4"}) {
-                QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            }
-            nakon = Fokusirano();
-            f.Prekini();
+        SkriptiranePoruke poruke;
+        dijalozi.Dodaj([&](QDialog &w) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+                for (const char *tekst : {"Ulje", "", ""}) {
+                    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }
+                QCOMPARE(Fokusirano(), D::JedCijena);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+                poruke.Očekuj(QStringLiteral("Cijena nije upisana!"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(w.isVisible());
+                QCOMPARE(Fokusirano(), D::Cijena);
+                QCOMPARE(qobject_cast<UnosBroja *>(QApplication::focusWidget())->Vrijednost(), N("10"));
+                QCOMPARE(poruke.Prikazane().last().ikona, Poruke::Ikona::Upozorenje);
+                QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPOVDOBS")), 0L);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(!w.isVisible());
+            }();
+            if (w.isVisible())
+                static_cast<frmMalPovratDobStPregled &>(w).Prekini();
             return 0;
         });
         d.Prikaži(1);
-        QCOMPARE(nakon, V::StvarnaKol);
-        QVERIFY(d.Stavka().CijenaZaključana());
-        QCOMPARE(dijalozi.Preostalo(), 0);
-        QVERIFY(!dijalozi.Neočekivan());
+        QVERIFY(!d.IzišaoSaPrekidom);
+        QVERIFY(!poruke.Neočekivana());
+        QCOMPARE(Redovi(conn, QStringLiteral("SELECT Naziv, Količina, JedCijena, Cijena FROM PPOVDOBS"), 1, 3),
+                 QStringList{QStringLiteral("Ulje|1.00|10.00|10.00")});
     }
 
     void povratDobavljacu_data()
@@ -293,7 +388,7 @@ private slots:
         Zaglavlje(conn, QStringLiteral("PPOVDOB"), "BrojPovr");
         D s;
         Postavi(s, TipRada::Upis, QStringLiteral("PPOVDOBS"));
-        QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka povrata robe dobavljaču"));
+        QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka povr.robe dobavljaču"));
         s.Aktiviraj();
         s.polja.PostaviTekst(D::Naziv, QStringLiteral("Ulje"));
         QVERIFY(Izađi(s, D::JedCijena, "10").prolazi);

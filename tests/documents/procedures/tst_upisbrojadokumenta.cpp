@@ -109,6 +109,40 @@ private slots:
         QCOMPARE(dijalozi.Preostalo(), 0);
     }
 
+    void oznacavanje_data() { DodajPogone(); }
+    // Each box entered with Enter selects its text, the number proposed on leaving the shop
+    // box too, so that a number typed there replaces the proposal.
+    void oznacavanje()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem) VALUES (1, 2024, 12, 2)"));
+        frmMalUpisBrojaDokumenta d;
+        Pitaj(d, TipDokumenta::Prijemnica, QStringLiteral("12"));
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QCOMPARE(d.txtGodinaKnj->selectedText(), QStringLiteral("2024"));
+                QTest::keyClick(d.txtGodinaKnj, Qt::Key_Return);
+                QCOMPARE(QApplication::focusWidget(), d.txtSkladište);
+                QCOMPARE(d.txtSkladište->selectedText(), QStringLiteral("12"));
+                QTest::keyClick(d.txtSkladište, Qt::Key_Return);
+                QCOMPARE(QApplication::focusWidget(), d.txtBroj);
+                QTRY_COMPARE(d.txtBroj->text(), QStringLiteral("2"));
+                QTest::keyClicks(d.txtBroj, QStringLiteral("1"));
+                QCOMPARE(d.txtBroj->text(), QStringLiteral("1"));
+                QTest::keyClick(d.txtBroj, Qt::Key_PageDown);
+            }();
+            if (d.isVisible())
+                d.Prekid();
+            return 0;
+        });
+        d.Prikaži(1);
+        QVERIFY(!d.IzišaoSaPrekidom);
+        QCOMPARE(d.txtBroj->text(), QStringLiteral("1"));
+    }
+
     // A dispatch note asks for the warehouse, proposes its last dispatch note; Esc cancels.
     void otpremnica_data() { DodajPogone(); }
     void otpremnica()

@@ -1,0 +1,213 @@
+#include "BazaPovrata.h"
+#include "SkriptiraniDijalozi.h"
+#include "SkriptiranePoruke.h"
+#include "TestPrograma.h"
+#include "core/sifarnici/frmSifarnik.h"
+#include "documents/counts/UredivaciPovrataIInventura.h"
+#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
+#include "documents/incoming/UredivaciPrijema.h"
+#include "documents/lists/TvornicaUredivaca.h"
+#include "documents/lists/VrsteDokumenata.h"
+
+#include <QtTest>
+
+using namespace BazaPrijema;
+using namespace BazaPovrata;
+using namespace TestBaza;
+
+namespace {
+
+// What every kind's editors show of the kind: the item captions' suffix, and the header's shop
+// box with the first partner message of a save and the box it names.
+struct OčekivanoVrste {
+    QString nastavakStavke;
+    QString trgovina;
+    QString porukaPartnera;
+    QString fokusPartnera;
+};
+
+const QMap<int, OčekivanoVrste> &Očekivano()
+{
+    static const QMap<int, OčekivanoVrste> m{
+        {TipDokumenta::Inventura, {" inventure", "txtSkladište(0)", "Mora se upisati maloprodaja!", "txtSkladište(0)"}},
+        {TipDokumenta::Prijemnica, {" prijemnice", "txtSkladište", "Mora se upisati šifra komitenta!", "txtKomit"}},
+        {TipDokumenta::Nivelacija, {" nivelacije", "txtSkladište", "Mora se upisati skladište!", "txtSkladište"}},
+        {TipDokumenta::Primopredajnica, {"", "txtSkladište(0)", "Mora se upisati maloprodaja!", "txtSkladište(0)"}},
+        {TipDokumenta::PovratKupca, {" povrata robe od kupca", "txtSkladište(0)", "Mora se upisati maloprodaja!", "txtSkladište(0)"}},
+        {TipDokumenta::PovratDobavljaču, {" povr.robe dobavljaču", "txtSkladište", "Mora se upisati šifra dobavljača!", "txtKomit"}},
+        {TipDokumenta::VišakManjak, {" viška-manjka-popisa", "txtSkladište(0)", "Mora se upisati maloprodaja!", "txtSkladište(0)"}},
+        {TipDokumenta::Otpis, {" otpis-kalo-rastur-lom", "txtSkladište(0)", "Mora se upisati skladište!", "txtSkladište(0)"}},
+    };
+    return m;
+}
+
+// The kinds of the table whose editors the factory makes.
+QList<int> VrsteSUređivačem()
+{
+    QList<int> tipovi;
+    for (const VrstaDokumenta &v : VrsteDokumenata())
+        if (TvornicaUređivača::Zaglavlje(v.tip))
+            tipovi << v.tip;
+    return tipovi;
+}
+
+// Picks the partner with that code in the partner list, or closes it without a pick (0).
+ModalniPrikaz::ObrađivačDijaloga Izaberi(int šifra)
+{
+    return [šifra](QDialog &d) {
+        auto &izbor = dynamic_cast<frmŠifarnik &>(d);
+        if (šifra == 0) {
+            izbor.Izlaz();
+            return 0;
+        }
+        if (izbor.IzaberiŠifru(šifra))
+            izbor.Izaberi();
+        return izbor.result();
+    };
+}
+
+void Tipka(Qt::Key tipka) { QTest::keyClick(QApplication::focusWidget(), tipka); }
+
+} // namespace
+
+class TestUredivaciPoVrstama : public TestPrograma {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestPrograma::initTestCase();
+        RegistrirajUređivačePrijema();
+        RegistrirajUređivačeNivelacijeIPrimopredaje();
+        RegistrirajUređivačePovrataIInventura();
+    }
+    void cleanup()
+    {
+        clsMalSt::ZamijeniOtvaranje(nullptr);
+        TestPrograma::cleanup();
+    }
+
+    // Every kind with editors is in the table above, and its item editor's caption is the
+    // mode's words followed directly by the kind's suffix.
+    void nasloviStavki()
+    {
+        const QList<int> tipovi = VrsteSUređivačem();
+        QCOMPARE(tipovi.size(), Očekivano().size());
+        for (int tip : tipovi) {
+            QVERIFY2(Očekivano().contains(tip), qPrintable(QString::number(tip)));
+            const QString nastavak = Očekivano()[tip].nastavakStavke;
+            const QList<std::pair<int, QString>> načini{{TipRada::Upis, "Nova stavka"},
+                                                         {TipRada::Izmjena, "Izmjena stavke"},
+                                                         {TipRada::Brisanje, "Brisanje stavke"}};
+            for (const auto &[način, riječi] : načini) {
+                std::unique_ptr<PregledStavke> s = TvornicaUređivača::Stavka(tip);
+                QVERIFY(s);
+                s->PostaviTipRada(način);
+                QCOMPARE(dynamic_cast<QWidget &>(*s).windowTitle(), riječi + nastavak);
+            }
+        }
+    }
+
+    void praznaSifra_data() { PogoniIVrste(); }
+    // Page Down in a new header whose shop box has the focus and is empty opens no picker: the
+    // save's checks stop at the kind's first partner message and its box.
+    void praznaSifra()
+    {
+        QFETCH(int, tip);
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        const OčekivanoVrste o = Očekivano().value(tip);
+        SkriptiranePoruke poruke;
+        NoviDokument(tip, [&](DijalogUredivaca &f) {
+            QCOMPARE(Fokusirano(), o.trgovina);
+            Upiši(f, UređivačZaglavlja::Broj, QStringLiteral("3"));
+            poruke.Očekuj(o.porukaPartnera);
+            Tipka(Qt::Key_PageDown);
+            QVERIFY(f.isVisible());
+            QCOMPARE(Fokusirano(), o.fokusPartnera);
+            QCOMPARE(poruke.Prikazane().size(), 1);
+        });
+        QVERIFY(!poruke.Neočekivana());
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM %1").arg(v.tablicaZaglavlja)), 0L);
+    }
+
+    void izborUSifri_data() { PogoniIVrste(); }
+    // A code no shop has opens the picker as the shop box is left: a cancel leaves "0", a pick
+    // stays in the box to be confirmed with Enter, which proposes the shop's next number and
+    // moves on; emptied again, Page Down reaches the save's partner message.
+    void izborUSifri()
+    {
+        QFETCH(int, tip);
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        const OčekivanoVrste o = Očekivano().value(tip);
+        SkriptiranePoruke poruke;
+        NoviDokument(tip, [&](DijalogUredivaca &f) {
+            QCOMPARE(Fokusirano(), o.trgovina);
+            Upiši(f, o.trgovina, QStringLiteral("999"));
+            m_dijalozi->Dodaj(Izaberi(0));
+            Tipka(Qt::Key_Return);
+            QCOMPARE(Fokusirano(), o.trgovina);
+            QCOMPARE(Okvir(f, o.trgovina)->text(), QStringLiteral("0"));
+            QCOMPARE(f.NazivPolja(o.trgovina)->text(), QString());
+            m_dijalozi->Dodaj(Izaberi(12));
+            Tipka(Qt::Key_Return);
+            QCOMPARE(Fokusirano(), o.trgovina);
+            QCOMPARE(Okvir(f, o.trgovina)->text(), QStringLiteral("12"));
+            QCOMPARE(f.NazivPolja(o.trgovina)->text(), QStringLiteral("Dućan Dvanaest"));
+            QCOMPARE(Okvir(f, UređivačZaglavlja::Broj)->text(), QString());
+            Tipka(Qt::Key_Return);
+            QCOMPARE(Fokusirano(), UređivačZaglavlja::Broj);
+            QCOMPARE(Okvir(f, UređivačZaglavlja::Broj)->text(), QStringLiteral("1"));
+            Tipka(Qt::Key_Up);
+            QCOMPARE(Fokusirano(), o.trgovina);
+            Upiši(f, o.trgovina, QString());
+            poruke.Očekuj(o.porukaPartnera);
+            Tipka(Qt::Key_PageDown);
+            QCOMPARE(Fokusirano(), o.fokusPartnera);
+            QCOMPARE(f.NazivPolja(o.trgovina)->text(), QString());
+        });
+        QVERIFY(!poruke.Neočekivana());
+    }
+
+private:
+    static void PogoniIVrste()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<int>("tip");
+        for (const char *pogon : {"sqlite", "postgresql"})
+            for (int tip : VrsteSUređivačem())
+                QTest::newRow(QByteArray(pogon) + ' ' + QByteArray::number(tip)) << pogon << tip;
+    }
+
+    // A new header of the kind from the factory, worked by korak and then cancelled with Esc;
+    // no picker opens that korak has not queued.
+    void NoviDokument(int tip, const std::function<void(DijalogUredivaca &)> &korak)
+    {
+        std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(tip);
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
+        ur->rsZapisi = Otvori(QStringLiteral("SELECT * FROM %1 WHERE %2 = -1").arg(v.tablicaZaglavlja, v.stupacBroja), {});
+        ur->PostaviTipRada(TipRada::Upis);
+        SkriptiraniDijalozi dijalozi;
+        m_dijalozi = &dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<DijalogUredivaca &>(d);
+            if (QTest::qWaitForWindowActive(&f))
+                korak(f);
+            if (f.isVisible())
+                Tipka(Qt::Key_Escape);
+            return 0;
+        });
+        ur->Prikaži(1);
+        m_dijalozi = nullptr;
+        QVERIFY(ur->IzišaoSaPrekidom);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QVERIFY(!dijalozi.Neočekivan());
+    }
+
+    SkriptiraniDijalozi *m_dijalozi = nullptr;
+};
+
+QTEST_MAIN(TestUredivaciPoVrstama)
+#include "tst_uredivacipovrstama.moc"
