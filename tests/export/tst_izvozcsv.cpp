@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("separator in a money amount") << QVariant::fromValue(Novac::IzJedinica(123450)) << znamenka
                                                      << QStringLiteral("\"12,345\"");
         QTest::newRow("separator in an exponent") << QVariant(1.5e20) << slovoE << QStringLiteral("\"1,5e+20\"");
-        QTest::newRow("separator in a date") << QVariant(QDate(2024, 3, 1)) << točkaIzmeđu << QStringLiteral("\"01. 03. 2024.\"");
+        QTest::newRow("separator in a date") << QVariant(QDate(2024, 3, 1)) << točkaIzmeđu << QStringLiteral("\"01.03.2024\"");
         QTest::newRow("separator in a truth") << QVariant(true) << slovoE << QStringLiteral("\"True\"");
         QTest::newRow("number without the separator") << QVariant(-3.5) << točkaIzmeđu << QStringLiteral("-3,5");
         QTest::newRow("true") << QVariant(true) << navodnici << QStringLiteral("True");

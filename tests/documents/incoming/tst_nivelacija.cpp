@@ -276,7 +276,7 @@ private slots:
             SkriptiranePoruke poruke;
             poruke.Odgovori();
             QVERIFY(!neuspjeh.Spremi().zatvori);
-            QVERIFY(poruke.Prikazane().first().tekst.startsWith(QStringLiteral("Greška! Neki podaci nisu ispravni !\n")));
+            QCOMPARE(poruke.Prikazane().first().tekst, QStringLiteral("Dokument više ne postoji. Stavke se ne mogu mijenjati!"));
         }
         QCOMPARE(CijenaUIndeksu(conn, QStringLiteral("Kava mljevena")), QStringLiteral("12.35"));
 

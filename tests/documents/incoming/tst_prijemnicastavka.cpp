@@ -222,8 +222,8 @@ private slots:
     }
 
     void neuspjehPisanja_data() { DodajPogone(); }
-    // A write the database refuses keeps the editor open with what was typed and the index as
-    // it was; the next save writes the item once.
+    // A refused write (here: the receipt is gone) keeps the editor open with what was typed and
+    // the index as it was; the next save writes the item once.
     void neuspjehPisanja()
     {
         NOVA_BAZA(conn);
@@ -237,8 +237,7 @@ private slots:
         SkriptiranePoruke poruke;
         poruke.Odgovori();
         QVERIFY(!s.Spremi().zatvori);
-        QVERIFY2(poruke.Prikazane().first().tekst.startsWith(QStringLiteral("Greška! Neki podaci nisu ispravni !\n-2147217873 ")),
-                 qPrintable(poruke.Prikazane().first().tekst));
+        QCOMPARE(poruke.Prikazane().first().tekst, QStringLiteral("Dokument više ne postoji. Stavke se ne mogu mijenjati!"));
         QCOMPARE(s.polja.Tekst(S::Naziv), QStringLiteral("Mlijeko"));
         QVERIFY(Indeks(conn).isEmpty());
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 0L);
