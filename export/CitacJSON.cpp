@@ -1,5 +1,7 @@
 #include "export/CitacJSON.h"
 
+#include "CLokalNiti.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -98,6 +100,7 @@ private:
 std::optional<JsonČvor> PročitajJSON(const QString &tekst, QString &greška, int najvećaDubina)
 {
     Graditelj graditelj(najvećaDubina);
+    const CLokalNiti cBrojevi; // the parser reads numbers with the C library's decimal point
     const bool uspjeh = Json::sax_parse(tekst.toStdString(), &graditelj);
     if (!uspjeh || !graditelj.korijen) {
         greška = graditelj.greška.isEmpty() ? QStringLiteral("JSON tekst nije ispravan.") : graditelj.greška;

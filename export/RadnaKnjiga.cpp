@@ -1,5 +1,7 @@
 #include "RadnaKnjiga.h"
 
+#include "CLokalNiti.h"
+
 #include "export/VrijednostiIzvoza.h"
 
 #include "DatotekaVlasnika.h"
@@ -218,6 +220,7 @@ Greška Zapiši(const Recordset &rs, const QString &datoteka, const Opcije &opci
         return neMože(privremena.errorString());
     privremena.close();
     {
+        const CLokalNiti cBrojevi;
         Pisač pisač(privremena.fileName(), opcije);
         if (const Greška g = pisač.Zapiši(rs, ishod); g.Postoji())
             return g;

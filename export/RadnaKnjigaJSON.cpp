@@ -2,6 +2,8 @@
 #include "export/PrivremenaKnjiga.h"
 #include "export/RadnaKnjiga.h"
 
+#include "CLokalNiti.h"
+
 #include <QDir>
 
 #include <xlsxwriter.h>
@@ -65,6 +67,7 @@ Greška ZapišiList(lxw_workbook *knjiga, const modJSONUExcel::List &list, lxw_f
 
 Greška Zapiši(const QList<modJSONUExcel::List> &listovi, const QString &datoteka)
 {
+    const CLokalNiti cBrojevi;
     lxw_workbook *knjiga = workbook_new(QFile::encodeName(datoteka).constData());
     if (!knjiga)
         return Greška::Ostalo(QStringLiteral("Radna knjiga se ne može napraviti: ") + QDir::toNativeSeparators(datoteka));

@@ -1,4 +1,6 @@
 #include "PogonPostgreSQL.h"
+
+#include "CLokalNiti.h"
 #include "VezaSaServerom.h"
 #include "RadSaBazom.h"
 
@@ -124,7 +126,12 @@ bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vri
     if (vrijemeČekanja > 0)
         opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
     db.setConnectOptions(opcije);
-    if (!db.open() || !PostaviZonu(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)) {
+    bool otvorena;
+    {
+        const CLokalNiti engleskePoruke; // libpq's texts, which RazlogNeuspjehaVeze reads
+        otvorena = db.open();
+    }
+    if (!otvorena || !PostaviZonu(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)) {
         greška = RazlogNeuspjehaVeze(p, db.lastError().databaseText());
         db = QSqlDatabase();
         return false;

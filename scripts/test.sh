@@ -4,6 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Some tests also work under regional settings with a decimal comma.
+if ! locale -a 2>/dev/null | grep -qix 'hr_HR.utf8'; then
+    SUDO=; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    $SUDO localedef -i hr_HR -f UTF-8 hr_HR.UTF-8 || echo "No hr_HR.UTF-8 locale: the tests that need it skip." >&2
+fi
 scripts/build.sh
 eval "$(scripts/postgres-test.sh start)"
 trap 'scripts/postgres-test.sh stop "$ORVEDAL_TEST_PG_DIR"' EXIT

@@ -10,9 +10,12 @@
 #include "export/modUExcel.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <clocale>
 
 namespace {
 
@@ -227,6 +230,32 @@ private slots:
         modUExcel::PrebaciUExcel(rs, false, false, false, datoteka, QString());
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(poruke.Prikazane()[0].ikona, Poruke::Ikona::Upozorenje);
+    }
+
+    // Regional settings with a decimal comma (which Qt puts on the process) never reach the
+    // workbook's numbers: "12,5" would be no number there.
+    void brojeviBezRegionalnihPostavki_data() { TestBaza::DodajPogone(); }
+    void brojeviBezRegionalnihPostavki()
+    {
+        const QByteArray prije = setlocale(LC_NUMERIC, nullptr);
+        bool zarez = false;
+        for (const char *lokal : {"hr_HR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+            if ((zarez = setlocale(LC_NUMERIC, lokal) != nullptr))
+                break;
+        if (!zarez)
+            QSKIP("no locale with a decimal comma on this machine");
+        const auto vrati = qScopeGuard([&] { setlocale(LC_NUMERIC, prije.constData()); });
+        NOVA_BAZA(conn);
+        NapraviIzvoz(conn);
+        Recordset rs = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ ORDER BY RedniBroj"));
+        QTemporaryDir mapa;
+        const QString datoteka = mapa.filePath(QStringLiteral("brojevi.xlsx"));
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        modUExcel::PrebaciUExcel(rs, false, true, true, datoteka, QString());
+        const QJsonObject k = CitanjeXlsx::Pročitaj(datoteka);
+        QVERIFY2(!k.contains("greska"), qPrintable(k["greska"].toString()));
+        QCOMPARE(Ćelija(k, 1, 1), (QJsonArray{"number", 12.5}));
     }
 
     void transponiranje()
