@@ -1,5 +1,6 @@
 #include "export/PrivremenaKnjiga.h"
 
+#include "DatotekaVlasnika.h"
 #include "ModalniPrikaz.h"
 #include "Pokretac.h"
 #include "Poruke.h"
@@ -32,7 +33,7 @@ void SpremiBezPrograma(const QString &privremena)
             // Written aside and put in place at once: a failure leaves an older file as it was.
             QFile izvor(privremena);
             QSaveFile datoteka(cilj);
-            if (izvor.open(QIODevice::ReadOnly) && datoteka.open(QIODevice::WriteOnly)
+            if (izvor.open(QIODevice::ReadOnly) && DatotekaVlasnika::Otvori(datoteka)
                 && datoteka.write(izvor.readAll()) == izvor.size() && datoteka.commit())
                 Poruke::Prikaži(QStringLiteral("Podaci su eksportirani u datoteku: ") + QDir::toNativeSeparators(cilj),
                                 Poruke::Ikona::Informacija);

@@ -98,6 +98,7 @@ private slots:
                                                "mogu prikazati.\nŽelite li radnu knjigu spremiti u datoteku?");
         QTemporaryDir mapa;
         const QString cilj = mapa.filePath(QStringLiteral("Moj izvoz.xlsx"));
+        const MaskaPrava umask(022);
         for (const Poruke::Odgovor odgovor : {Poruke::Odgovor::Ne, Poruke::Odgovor::Da}) {
             SkriptiranePoruke poruke;
             SkriptiraniDijalozi dijalozi;
@@ -114,6 +115,7 @@ private slots:
             QVERIFY(!QFile::exists(pokretanja.Pozivi()[0].argumenti.value(0)));
         }
         QCOMPARE(CitanjeXlsx::Pročitaj(cilj)["rows"].toArray().size(), 3);
+        QCOMPARE(NačinDatoteke(cilj), 0600); // the firm's data, as every export
     }
 
     void praznoINaziviListova_data() { TestBaza::DodajPogone(); }
