@@ -6,7 +6,7 @@
 #include "QtPrijevodi.h"
 #include "StrukturaDokumenata.h"
 #include "core/pokretanje/StrukturaJezgre.h"
-#include "documents/incoming/StrukturaIndeksaCijena.h"
+#include "documents/editors/StrukturaIndeksaCijena.h"
 #include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
 #include "documents/incoming/UredivaciPrijema.h"

@@ -4,7 +4,7 @@
 // Prints the times and the ratio; the best of three rounds of each.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
-#include "documents/incoming/StrukturaIndeksaCijena.h"
+#include "documents/editors/StrukturaIndeksaCijena.h"
 #include "documents/lists/StrukturaDokumenata.h"
 #include "posting/GeneratorNaloga.h"
 #include "posting/StrukturaNaloga.h"

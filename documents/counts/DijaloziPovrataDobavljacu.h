@@ -2,8 +2,8 @@
 // The return to a supplier's header and item editors.
 #include "documents/counts/PovratDobavljacuStavka.h"
 #include "documents/counts/PovratDobavljacuZaglavlje.h"
-#include "documents/incoming/DijalogStavke.h"
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogStavke.h"
+#include "documents/editors/DijalogZaglavlja.h"
 
 class frmMalPovratDobPregled : public DijalogZaglavlja {
 public:

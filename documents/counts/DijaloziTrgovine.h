@@ -4,8 +4,8 @@
 #include "documents/counts/StavkaMaloprodajneCijene.h"
 #include "documents/counts/ViskaManjkaZaglavlje.h"
 #include "documents/counts/ViskaManjkaStavka.h"
-#include "documents/incoming/DijalogStavke.h"
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogStavke.h"
+#include "documents/editors/DijalogZaglavlja.h"
 
 class frmMalInventurePregled : public DijalogZaglavlja {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The return to a supplier's item: retail price and the supplier's price (proposed from the
 // retail price while it is 0), their difference and the difference times the quantity, shown only.
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 
 class PovratDobavljačuStavka : public UređivačStavke {
 public:

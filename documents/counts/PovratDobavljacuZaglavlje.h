@@ -1,7 +1,7 @@
 #pragma once
 // The return to a supplier's header: shop, number, supplier, date, description and shipping
 // address. The supplier is checked before the shop.
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 
 class PovratDobavljačuZaglavlje : public UređivačZaglavlja {
 public:

@@ -2,7 +2,7 @@
 // The return from a customer's header: shop, number, customer, date, description, the customer's
 // dispatch note or invoice and a remark. In filter mode it also hands back the shop and the
 // customer found for the typed codes.
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 
 class PovratKupcaZaglavlje : public UređivačZaglavlja {
 public:

@@ -2,7 +2,7 @@
 // The item of the kinds that hold one quantity at a retail price (stocktake, write-off, and any
 // kind of the same shape): the line value quantity × price is only shown. The stocktake's saved
 // items also bring the price index of article names up to date.
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 
 struct VrstaStavkeMaloprodajneCijene {
     int tip = 0;

@@ -3,7 +3,7 @@
 // the retail price; the difference (counted − book) and its value are only shown. While a book
 // quantity is set the price box is locked (passed over, never holding the focus) as long as it
 // holds a price; a pick from the price index still sets the price.
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 
 class ViškaManjkaStavka : public UređivačStavke {
 public:

@@ -2,7 +2,7 @@
 // The header of the kinds that name one retail shop and no partner (stocktake, surplus-shortage
 // count, write-off): shop, number, date and a description of the kind's length. The kind gives
 // its words for the captions, the article of "Upis nove"/"Upis novog" and the missing-shop text.
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 
 struct VrstaZaglavljaTrgovine {
     int tip = 0;

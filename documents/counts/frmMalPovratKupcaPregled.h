@@ -1,7 +1,7 @@
 #pragma once
 // The return from a customer's header editor (new, change, filter, delete).
 #include "documents/counts/PovratKupcaZaglavlje.h"
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogZaglavlja.h"
 
 class frmMalPovratKupcaPregled : public DijalogZaglavlja {
     Q_OBJECT

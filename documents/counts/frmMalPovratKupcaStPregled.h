@@ -1,7 +1,7 @@
 #pragma once
 // The return from a customer's item editor (new, change, delete).
 #include "documents/counts/PovratKupcaStavka.h"
-#include "documents/incoming/DijalogStavke.h"
+#include "documents/editors/DijalogStavke.h"
 
 class frmMalPovratKupcaStPregled : public DijalogStavke {
     Q_OBJECT

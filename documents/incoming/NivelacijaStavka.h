@@ -2,7 +2,7 @@
 // The price level change's item: the old and the new retail price of an article for the
 // quantity in the shop, with the difference and its total shown (neither is stored). The new
 // price becomes the article's price in the price index once the item is saved.
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 
 class NivelacijaStavka : public UređivačStavke {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The price level change's header: the shop, the number, the date and the purpose of the change.
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 
 class NivelacijaZaglavlje : public UređivačZaglavlja {
 public:

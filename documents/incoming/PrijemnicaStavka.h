@@ -2,7 +2,7 @@
 // The goods receipt's item: purchase price, discount, two dependent costs, margin and the
 // retail price, costed both ways as the boxes are left.
 #include "documents/incoming/KalkulacijaPrijema.h"
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 
 class PrijemnicaStavka : public UređivačStavke {
 public:

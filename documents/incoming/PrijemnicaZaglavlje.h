@@ -1,7 +1,7 @@
 #pragma once
 // The goods receipt's header: shop, number, supplier, date, the supplier's dispatch note or
 // invoice, description, remark and the input tax of the invoice.
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 
 class PrijemnicaZaglavlje : public UređivačZaglavlja {
 public:

@@ -2,7 +2,7 @@
 // The hand-over's item: the retail price per unit of what the giving shop hands over, with the
 // item's value shown (not stored). The item is stored under the giving shop; the receiving
 // shop is kept but written nowhere, and the price index stays as it is.
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 
 class PrimopredajnicaStavka : public UređivačStavke {
 public:

@@ -2,7 +2,7 @@
 // The hand-over's header: the giving shop (whose sequence numbers the document), the number,
 // the receiving shop, the date and a description. Both shops are retail shops and never the
 // same one.
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 
 class PrimopredajnicaZaglavlje : public UređivačZaglavlja {
 public:

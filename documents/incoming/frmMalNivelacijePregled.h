@@ -1,6 +1,6 @@
 #pragma once
 // The price level change's header editor (new, change, filter, delete).
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogZaglavlja.h"
 #include "documents/incoming/NivelacijaZaglavlje.h"
 
 class frmMalNivelacijePregled : public DijalogZaglavlja {

@@ -1,6 +1,6 @@
 #pragma once
 // The price level change's item editor (new, change, delete).
-#include "documents/incoming/DijalogStavke.h"
+#include "documents/editors/DijalogStavke.h"
 #include "documents/incoming/NivelacijaStavka.h"
 
 class frmMalNivelacijeStPregled : public DijalogStavke {

@@ -1,6 +1,6 @@
 #pragma once
 // The goods receipt's header editor (new, change, filter, delete).
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogZaglavlja.h"
 #include "documents/incoming/PrijemnicaZaglavlje.h"
 
 class frmMalPrijemnicePregled : public DijalogZaglavlja {

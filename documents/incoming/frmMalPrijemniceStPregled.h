@@ -1,6 +1,6 @@
 #pragma once
 // The goods receipt's item editor (new, change, delete) with the receipt costing.
-#include "documents/incoming/DijalogStavke.h"
+#include "documents/editors/DijalogStavke.h"
 #include "documents/incoming/PrijemnicaStavka.h"
 
 class frmMalPrijemniceStPregled : public DijalogStavke {

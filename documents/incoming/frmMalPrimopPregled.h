@@ -1,6 +1,6 @@
 #pragma once
 // The hand-over's header editor (new, change, filter, delete).
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogZaglavlja.h"
 #include "documents/incoming/PrimopredajnicaZaglavlje.h"
 
 class frmMalPrimopPregled : public DijalogZaglavlja {

@@ -1,6 +1,6 @@
 #pragma once
 // The hand-over's item editor (new, change, delete).
-#include "documents/incoming/DijalogStavke.h"
+#include "documents/editors/DijalogStavke.h"
 #include "documents/incoming/PrimopredajnicaStavka.h"
 
 class frmMalPrimopStPregled : public DijalogStavke {

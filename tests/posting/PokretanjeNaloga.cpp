@@ -5,7 +5,7 @@
 // is written to the standard output and answered Yes.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
-#include "documents/incoming/StrukturaIndeksaCijena.h"
+#include "documents/editors/StrukturaIndeksaCijena.h"
 #include "documents/lists/StrukturaDokumenata.h"
 #include "posting/GeneratorNaloga.h"
 #include "posting/StrukturaNaloga.h"

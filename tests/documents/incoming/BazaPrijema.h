@@ -4,7 +4,7 @@
 // replaced by a record of what it was opened with.
 #include "TestBaza.h"
 #include "core/pokretanje/DefVarijabli.h"
-#include "documents/incoming/DijalogUredivaca.h"
+#include "documents/editors/DijalogUredivaca.h"
 #include "documents/lists/clsMalSt.h"
 
 #include "KljuceviPostavki.h"

@@ -2,7 +2,7 @@
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
-#include "documents/incoming/IndeksCijena.h"
+#include "documents/editors/IndeksCijena.h"
 #include "documents/incoming/PrimopredajnicaStavka.h"
 #include "documents/incoming/PrimopredajnicaZaglavlje.h"
 #include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"

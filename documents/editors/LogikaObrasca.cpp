@@ -1,4 +1,4 @@
-#include "documents/incoming/LogikaObrasca.h"
+#include "documents/editors/LogikaObrasca.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "documents/lists/StanjeDokumenta.h"
 

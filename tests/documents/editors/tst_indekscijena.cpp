@@ -3,8 +3,8 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "core/pokretanje/DefVarijabli.h"
-#include "documents/incoming/IndeksCijena.h"
-#include "documents/incoming/frmMalIzborIndexa.h"
+#include "documents/editors/IndeksCijena.h"
+#include "documents/editors/frmMalIzborIndexa.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>

@@ -8,8 +8,8 @@
 // captions, checks and calculations: its line result (a product of quantity and price and the
 // like) is computed into locked result boxes as the boxes are left. The items of a document
 // transferred into the trade book are only shown, as posted items are.
-#include "documents/incoming/IndeksCijena.h"
-#include "documents/incoming/LogikaObrasca.h"
+#include "documents/editors/IndeksCijena.h"
+#include "documents/editors/LogikaObrasca.h"
 #include "documents/procedures/TrazenjeArtikala.h"
 #include "core/sifarnici/Komitenti.h"
 #include "core/sifarnici/TarifePoreza.h"

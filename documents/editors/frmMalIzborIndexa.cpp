@@ -1,4 +1,4 @@
-#include "documents/incoming/frmMalIzborIndexa.h"
+#include "documents/editors/frmMalIzborIndexa.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/PostaviIzgledForme.h"

@@ -3,7 +3,7 @@
 // and its captions, the check of a field that is about to lose the focus, the pickers, save
 // and cancel. The dialog (DijalogUredivaca) mirrors the fields into its controls and calls
 // these members; a test can call them directly.
-#include "documents/incoming/PoljaObrasca.h"
+#include "documents/editors/PoljaObrasca.h"
 
 #include <QString>
 #include <functional>

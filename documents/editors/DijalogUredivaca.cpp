@@ -1,4 +1,4 @@
-#include "documents/incoming/DijalogUredivaca.h"
+#include "documents/editors/DijalogUredivaca.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 
 #include "LokalPrograma.h"

@@ -1,4 +1,4 @@
-#include "documents/incoming/PoljaObrasca.h"
+#include "documents/editors/PoljaObrasca.h"
 
 #include <algorithm>
 

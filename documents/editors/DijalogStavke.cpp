@@ -1,4 +1,4 @@
-#include "documents/incoming/DijalogStavke.h"
+#include "documents/editors/DijalogStavke.h"
 
 #include <QHeaderView>
 #include <QLocale>

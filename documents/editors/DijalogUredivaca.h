@@ -6,7 +6,7 @@
 // save first checks the field that has it. A number box whose text is no number fails before
 // the logic sees it, on leaving and on every save. Esc and "Pre&kid" cancel without any check.
 #include "core/pokretanje/PostaviIzgledForme.h"
-#include "documents/incoming/LogikaObrasca.h"
+#include "documents/editors/LogikaObrasca.h"
 
 #include <QDialog>
 #include <QMap>

@@ -4,7 +4,7 @@
 // the next number), the checks in the kind's order, the save into the list's recordset with the
 // duplicate-number message, the items window after a save, the delete and the filter inputs. A
 // kind gives its fields in order, its columns, its captions and its own checks and warnings.
-#include "documents/incoming/LogikaObrasca.h"
+#include "documents/editors/LogikaObrasca.h"
 #include "documents/lists/PregledZaglavlja.h"
 #include "core/sifarnici/Komitenti.h"
 

@@ -1,4 +1,4 @@
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/UredivacZaglavlja.h"
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/sifarnici/PoljeSifre.h"

@@ -3,8 +3,8 @@
 // type-ahead list of articles under the fields (double click or Enter takes a row). Down in the
 // name box enters the list while it offers an article, Up from its first row goes back; every
 // column of the list stays in view.
-#include "documents/incoming/DijalogUredivaca.h"
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/DijalogUredivaca.h"
+#include "documents/editors/UredivacStavke.h"
 #include "documents/lists/PregledStavke.h"
 
 #include <memory>

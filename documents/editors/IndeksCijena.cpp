@@ -1,5 +1,5 @@
-#include "documents/incoming/IndeksCijena.h"
-#include "documents/incoming/frmMalIzborIndexa.h"
+#include "documents/editors/IndeksCijena.h"
+#include "documents/editors/frmMalIzborIndexa.h"
 #include "core/pokretanje/DefVarijabli.h"
 
 #include "ModalniPrikaz.h"

@@ -1,4 +1,4 @@
-#include "documents/incoming/UredivacStavke.h"
+#include "documents/editors/UredivacStavke.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/sifarnici/PoljeSifre.h"
 #include "documents/lists/PregledZaglavlja.h"

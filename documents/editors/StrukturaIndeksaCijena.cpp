@@ -1,4 +1,4 @@
-#include "documents/incoming/StrukturaIndeksaCijena.h"
+#include "documents/editors/StrukturaIndeksaCijena.h"
 #include "StrukturaBaze.h"
 
 // The program finds an entry by its name without regard to case and keeps one row per firm

@@ -1,8 +1,8 @@
 #pragma once
 // The header editor as the document list drives it: the dialog over a kind's header logic.
 // A kind's editor is this dialog with its logic (frmMalPrijemnicePregled and the like).
-#include "documents/incoming/DijalogUredivaca.h"
-#include "documents/incoming/UredivacZaglavlja.h"
+#include "documents/editors/DijalogUredivaca.h"
+#include "documents/editors/UredivacZaglavlja.h"
 #include "documents/lists/PregledZaglavlja.h"
 
 #include <memory>

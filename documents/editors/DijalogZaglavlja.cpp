@@ -1,4 +1,4 @@
-#include "documents/incoming/DijalogZaglavlja.h"
+#include "documents/editors/DijalogZaglavlja.h"
 
 DijalogZaglavlja::DijalogZaglavlja(std::unique_ptr<UređivačZaglavlja> logika, QWidget *roditelj)
     : DijalogUredivaca(*logika, roditelj), m_logika(std::move(logika))
