@@ -395,7 +395,8 @@ void TestGeneratorNaloga::prekinutiRad()
     QProcess dijete;
     PokreniDijete(dijete, conn, {QStringLiteral("7"), QStringLiteral("--stani")});
     QVERIFY(dijete.waitForStarted());
-    // It stops for good after three receipts' lines and marks; then it is killed outright.
+    // It stops for good at the third receipt, the order's header written and the lines and marks
+    // waiting for their batch; then it is killed outright.
     QVERIFY(dijete.waitForReadyRead(30000));
     QCOMPARE(dijete.readLine().trimmed(), QByteArray("stani"));
     ::kill(pid_t(dijete.processId()), SIGKILL);
