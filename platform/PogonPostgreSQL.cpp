@@ -1,5 +1,6 @@
 #include "PogonPostgreSQL.h"
 
+#include "BrojacNaredbi.h"
 #include "CLokalNiti.h"
 #include "VezaSaServerom.h"
 #include "RadSaBazom.h"
@@ -27,9 +28,9 @@ QString AsciiMalo(const QString &s)
 bool PostaviZonu(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+    BrojacNaredbi::Pripremi(q, QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
     q.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
-    if (q.exec())
+    if (BrojacNaredbi::Izvrši(q))
         return true;
     const int sekundi = QDateTime::currentDateTime().offsetFromUtc();
     const QString hh = QStringLiteral("%1").arg(qAbs(sekundi) / 3600, 2, 10, QLatin1Char('0'));
@@ -37,7 +38,7 @@ bool PostaviZonu(QSqlDatabase &db)
     // POSIX form: a name in angle brackets, then how far the zone is behind UTC.
     const QString pomak = sekundi >= 0 ? QStringLiteral("<+%1%2>-%1:%2").arg(hh, mm) : QStringLiteral("<-%1%2>+%1:%2").arg(hh, mm);
     q.addBindValue(pomak);
-    return q.exec();
+    return BrojacNaredbi::Izvrši(q);
 }
 
 } // namespace
@@ -129,7 +130,7 @@ bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vri
     bool otvorena;
     {
         const CLokalNiti engleskePoruke; // libpq's texts, which RazlogNeuspjehaVeze reads
-        otvorena = db.open();
+        otvorena = BrojacNaredbi::Otvori(db);
     }
     if (!otvorena || !PostaviZonu(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)) {
         greška = RazlogNeuspjehaVeze(p, db.lastError().databaseText());
@@ -143,9 +144,9 @@ bool PogonPostgreSQL::PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) co
 {
     // Without it a statement waits for another workplace's open transaction without limit.
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT set_config('lock_timeout', ?, false)"));
+    BrojacNaredbi::Pripremi(q, QStringLiteral("SELECT set_config('lock_timeout', ?, false)"));
     q.addBindValue(QString::number(qint64(qMax(1, sekundi)) * 1000));
-    return q.exec();
+    return BrojacNaredbi::Izvrši(q);
 }
 
 PogonBaze::Odbijanje PogonPostgreSQL::VrstaOdbijanja(const QSqlError &e) const

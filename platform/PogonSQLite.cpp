@@ -1,4 +1,5 @@
 #include "PogonSQLite.h"
+#include "BrojacNaredbi.h"
 #include "PrivremeneProcesa.h"
 #include "RadSaBazom.h"
 #include "SqliteFunkcije.h"
@@ -68,7 +69,7 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(Uri(p.datoteka, "rw"));
-    if (!db.open()) {
+    if (!BrojacNaredbi::Otvori(db)) {
         greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, db.lastError().text());
         db = QSqlDatabase();
         return false;
@@ -76,11 +77,11 @@ bool PogonSQLite::Otvori(const ParametriVeze &p, const QString &ime, int vrijeme
     QSqlQuery q(db);
     // A file that is no database opens without complaint; the first read tells.
     if (!SqliteFunkcije::Registriraj(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)
-        || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        || !BrojacNaredbi::Izvrši(q, QStringLiteral("PRAGMA foreign_keys = ON"))
         // Room for a long transaction's pages (taken only as they are needed), so that it does
         // not write them out and read them back before its commit.
-        || !q.exec(QStringLiteral("PRAGMA cache_size = -65536"))
-        || !q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        || !BrojacNaredbi::Izvrši(q, QStringLiteral("PRAGMA cache_size = -65536"))
+        || !BrojacNaredbi::Izvrši(q, QStringLiteral("PRAGMA journal_mode = WAL")) || !BrojacNaredbi::Izvrši(q, QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         greška = QStringLiteral("Nije moguće otvoriti bazu podataka \"%1\": %2").arg(p.baza, q.lastError().text());
         q = QSqlQuery();
         db = QSqlDatabase();

@@ -1,4 +1,5 @@
 #include "PripremljenaNaredba.h"
+#include "BrojacNaredbi.h"
 #include "SqliteFunkcije.h"
 #include "VrijednostZaBazu.h"
 
@@ -118,7 +119,7 @@ bool PripremljenaNaredba::Pripremi(const QString &sql)
 {
     m_tekst = sql;
     if (!m_baza) {
-        if (!m_upit.prepare(Imenuj(sql))) {
+        if (!BrojacNaredbi::Pripremi(m_upit, Imenuj(sql))) {
             m_greška = m_upit.lastError();
             return false;
         }
@@ -136,7 +137,7 @@ bool PripremljenaNaredba::Izvrši(const QVariantList &vrijednosti)
     if (!m_baza) {
         for (int i = 0; i < vrijednosti.size(); ++i)
             m_upit.bindValue(Oznaka(i), vrijednosti[i]);
-        if (!m_upit.exec()) {
+        if (!BrojacNaredbi::Izvrši(m_upit)) {
             m_greška = m_upit.lastError();
             return false;
         }
@@ -152,6 +153,7 @@ bool PripremljenaNaredba::Izvrši(const QVariantList &vrijednosti)
     for (int i = 0; i < vrijednosti.size(); ++i)
         if (Veži(m_naredba, i + 1, vrijednosti[i]) != SQLITE_OK)
             return GreškaSqlite();
+    BrojacNaredbi::Dodaj(1);
     int ishod = sqlite3_step(m_naredba);
     if (ishod == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(m_naredba); ++i)

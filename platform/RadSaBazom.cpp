@@ -1,4 +1,5 @@
 #include "RadSaBazom.h"
+#include "BrojacNaredbi.h"
 #include "PogonBaze.h"
 #include "PripremljenaNaredba.h"
 #include "VrijednostZaBazu.h"
@@ -252,13 +253,13 @@ bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantLi
     q.setForwardOnly(true);
     bool ok;
     if (parametri.isEmpty()) {
-        ok = q.exec(sql);
+        ok = BrojacNaredbi::Izvrši(q, sql);
     } else {
-        ok = q.prepare(sql);
+        ok = BrojacNaredbi::Pripremi(q, sql);
         if (ok) {
             for (const QVariant &v : parametri)
                 q.addBindValue(ZaVezanje(v));
-            ok = q.exec();
+            ok = BrojacNaredbi::Izvrši(q);
         }
     }
     if (!ok) {

@@ -1,6 +1,7 @@
 #pragma once
 // A connection of the login to the server itself (its "postgres" database), for the statements
 // that work on databases rather than in one: create, list, alter.
+#include "BrojacNaredbi.h"
 #include "PogonPostgreSQL.h"
 
 #include <QRandomGenerator>
@@ -27,13 +28,13 @@ public:
     {
         QSqlQuery q(m_db);
         if (parametri.isEmpty()) {
-            q.exec(sql); // CREATE and DROP DATABASE can't be prepared
+            BrojacNaredbi::Izvrši(q, sql); // CREATE and DROP DATABASE can't be prepared
             return q;
         }
-        q.prepare(sql);
+        BrojacNaredbi::Pripremi(q, sql);
         for (const QVariant &v : parametri)
             q.addBindValue(v);
-        q.exec();
+        BrojacNaredbi::Izvrši(q);
         return q;
     }
 

@@ -1,12 +1,13 @@
 #include "posting/GeneratorNaloga.h"
 #include "posting/OdjeljciNaloga.h"
+#include "posting/OznakeNaloga.h"
 #include "posting/RadNaloga.h"
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "documents/lists/VrsteDokumenata.h"
 
+#include "CuvarTransakcije.h"
 #include "Dijalekt.h"
-#include "PripremljenaNaredba.h"
 #include "Poruke.h"
 
 #include <optional>
@@ -28,11 +29,7 @@ public:
         : m_z(z), m_n(n), m_rad(m_baza, z, DefVarijabli::BrojPoduzeća, DefVarijabli::GodinaKnj)
     {
     }
-    ~Generator()
-    {
-        Zauzet(false);
-        m_baza.ZatvoriVezu();
-    }
+    ~Generator() { Završi(); }
 
     IshodNaloga Pokreni();
 
@@ -43,15 +40,19 @@ private:
             m_n.zauzet(da);
         m_zauzet = da;
     }
+    // Whatever is still open is rolled back and the connection closed, before any message.
+    void Završi()
+    {
+        Zauzet(false);
+        m_transakcija.reset();
+        m_baza.ZatvoriVezu();
+    }
     // A failure's own warning, the rollback, then the mode's failure message.
     IshodNaloga Neuspjeh(const QString &poruka)
     {
-        if (m_baza.TransakcijaOtvorena())
-            m_baza.PoništiTransakciju();
-        Zauzet(false);
+        Završi();
         if (!poruka.isEmpty())
             Poruke::Prikaži(poruka, Ikona::Upozorenje);
-        m_baza.ZatvoriVezu();
         Poruke::Prikaži(m_z.knjiženje ? PorukaNeuspjehaKnjiženja : PorukaNeuspjehaObilježavanja, Ikona::Informacija);
         return IshodNaloga::Neuspjeh;
     }
@@ -60,10 +61,7 @@ private:
     IshodNaloga GreškaBaze(const Greška &g)
     {
         const QString tekst = QStringLiteral("Desila se greška: ") + QString::number(g.broj) + QLatin1Char(' ') + g.tekst;
-        Zauzet(false);
-        if (m_baza.TransakcijaOtvorena())
-            m_baza.PoništiTransakciju();
-        m_baza.ZatvoriVezu();
+        Završi();
         Poruke::Prikaži(tekst);
         return IshodNaloga::Greška;
     }
@@ -79,7 +77,8 @@ private:
 
     ZahtjevNaloga m_z;
     NapredakNaloga m_n;
-    cRadSaBazom m_baza;
+    cRadSaBazom m_baza; // the run's own connection
+    std::optional<ČuvarTransakcije> m_transakcija;
     RadNaloga m_rad;
     bool m_zauzet = false;
 };
@@ -114,7 +113,7 @@ IshodNaloga Generator::Pokreni()
         Zauzet(true);
     }
 
-    if (!m_baza.ZapočniTransakciju())
+    if (!m_transakcija.emplace(m_baza, DefVarijabli::ConString).Započeta())
         return Neuspjeh(QStringLiteral("Nije uspio start transakcije!"));
     if (m_z.knjiženje)
         if (const auto kraj = Zaglavlje())
@@ -129,17 +128,16 @@ IshodNaloga Generator::Pokreni()
             return *kraj;
     }
 
+    if (!m_rad.ZapišiStavke())
+        return GreškaBaze();
     if (m_z.knjiženje && m_rad.BrojStavki() == 0) {
-        Zauzet(false);
-        m_baza.PoništiTransakciju();
-        m_baza.ZatvoriVezu();
+        Završi();
         Poruke::Prikaži(QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!"), Ikona::Informacija);
         return IshodNaloga::NištaZaPrebaciti;
     }
-    if (!m_baza.PotvrdiTransakciju())
+    if (!m_transakcija->Potvrdi())
         return Neuspjeh(QStringLiteral("Greška u spremanju podataka!"));
-    m_baza.ZatvoriVezu();
-    Zauzet(false);
+    Završi();
     Poruke::Prikaži(m_z.knjiženje ? QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!")
                                   : QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao "
                                                    "neprebačeni u financijsko knjigovodstvo!"),
@@ -177,7 +175,6 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
 {
     const VrstaDokumenta &v = *VrstaDokumentaZaTip(o.tipDokumenta);
     const QString staro = m_z.knjiženje ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
-    const QString novo = m_z.knjiženje ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     // The selection's condition, its columns under an alias where another table joins it.
     auto uvjet = [&](const QString &alias) {
         QString u = QStringLiteral("%1GodinaKnj = ? AND %1BrojPoduzeca = ? AND %1Prebačeno = %2").arg(alias, staro);
@@ -202,18 +199,14 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
         return std::nullopt;
     m_rad.PostaviOdabir(uvjet(QStringLiteral("H.")), parametri);
 
-    // Marked only where not marked yet, exactly one row: nothing is posted twice.
-    PripremljenaNaredba oznaka(m_baza.Veza());
-    if (!m_baza.PripremiNaVezi(oznaka, QStringLiteral("UPDATE %1 SET Prebačeno = %2 WHERE BrojPoduzeca = ? AND GodinaKnj = ? "
-                                                      "AND %3 = ? AND %4 = ? AND Prebačeno = %5")
-                                           .arg(v.tablicaZaglavlja, novo, v.stupacSkladišta, v.stupacBroja, staro)))
-        return GreškaBaze();
-
+    // Marked by batches, only where not marked yet: nothing is posted twice.
+    OznakeNaloga oznake(m_baza, v, m_z.knjiženje, m_rad.Poduzeće(), m_rad.Godina());
     const int maks = dokumenti.RecordCount() + 1;
     int vrijednost = 1;
     if (m_n.dokumenti)
         m_n.dokumenti(maks, vrijednost);
     for (dokumenti.MoveFirst(); !dokumenti.Eof(); dokumenti.MoveNext()) {
+        // The lines wait in the run's batch, written with the next documents' lines.
         if (m_z.knjiženje) {
             switch (o.knjiži(m_rad, dokumenti)) {
             case IshodDokumenta::UReda:
@@ -223,24 +216,14 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
             case IshodDokumenta::Greška:
                 return GreškaBaze(m_rad.TrenutnaGreška());
             }
-            if (!m_rad.ZapišiStavke())
-                return GreškaBaze();
         }
-        const QVariant skladište = dokumenti.Polje(v.stupacSkladišta);
-        const QVariant broj = dokumenti.Polje(v.stupacBroja);
-        if (!m_baza.IzvršiPripremljenu(oznaka, {m_rad.Poduzeće(), m_rad.Godina(), skladište, broj}))
-            return GreškaBaze();
-        if (oznaka.BrojPromijenjenih() != 1) {
-            m_baza.OčistiGrešku();
-            const Greška g{cRadSaBazom::GreškaRedPromijenjen,
-                           QStringLiteral("Dokument %1 skladišta %2 u međuvremenu je promijenjen na drugom radnom mjestu.")
-                               .arg(broj.toString(), skladište.toString()),
-                           VrstaGreške::RedPromijenjen};
-            return GreškaBaze(g);
-        }
+        if (!oznake.Dodaj(dokumenti.Polje(v.stupacSkladišta), dokumenti.Polje(v.stupacBroja)))
+            return GreškaBaze(oznake.TrenutnaGreška());
         if (m_n.dokumenti)
             m_n.dokumenti(maks, ++vrijednost);
     }
+    if (!oznake.Zapiši())
+        return GreškaBaze(oznake.TrenutnaGreška());
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "documents/lists/VrsteDokumenata.h"
 
+#include "BrojacNaredbi.h"
+
 #include <QSqlRecord>
 
 RadNaloga::RadNaloga(cRadSaBazom &baza, const ZahtjevNaloga &zahtjev, qint16 poduzeće, qint16 godina)
@@ -102,14 +104,14 @@ bool RadNaloga::Pročitaj(const QString &sql, const QVariantList &parametri, QLi
     if (it == m_upiti.end()) {
         QSqlQuery q(m_baza.Veza());
         q.setForwardOnly(true);
-        if (!q.prepare(sql))
+        if (!BrojacNaredbi::Pripremi(q, sql))
             return false;
         it = m_upiti.insert(sql, q);
     }
     QSqlQuery &q = *it;
     for (int i = 0; i < parametri.size(); ++i)
         q.bindValue(i, parametri[i]);
-    if (!q.exec())
+    if (!BrojacNaredbi::Izvrši(q))
         return false;
     const int stupaca = q.record().count();
     while (q.next()) {
@@ -139,7 +141,7 @@ bool RadNaloga::NovaStavkaNaloga(const StavkaNaloga &s)
              << s.potražuje.Zaokruži(2).UVarijantu() << s.protuSint << protuAnalitika;
     ++m_brojČekaju;
     ++m_brojStavki;
-    return m_brojČekaju < NajvišeOdjednom || ZapišiStavke();
+    return m_brojČekaju < NajvišeStavkiOdjednom || ZapišiStavke();
 }
 
 bool RadNaloga::ZapišiStavke()

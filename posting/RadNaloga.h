@@ -71,19 +71,20 @@ public:
     bool Pročitaj(const QString &sql, const QVariantList &parametri, QList<QVariantList> &redovi);
 
     // Appends a line to the order with the columns every line shares and counts it. Lines are
-    // written a few at a time, in their order, at the latest by ZapišiStavke; false (the current
-    // error on Baza()) when the database refuses them.
+    // written by batches across documents, in their order, at the latest by ZapišiStavke; false
+    // (the current error on Baza()) when the database refuses them.
     bool NovaStavkaNaloga(const StavkaNaloga &stavka);
     // One credit line per tariff entry whose tax rounds to other than 0.00, on the entry's
     // account, in list order; the tax negated where obrnuto. The other columns as in s.
     bool StavkePoreza(StavkaNaloga s, const QList<Novac> &porezi, bool obrnuto = false);
     bool ZapišiStavke();
     qint32 BrojStavki() const { return m_brojStavki; }
+    // Lines written by one statement: 16 values each, within SQLite's 32766 values to a statement.
+    static constexpr int NajvišeStavkiOdjednom = 2000;
     // Why the last line was refused: an amount out of range, else the database's current error.
     const Greška &TrenutnaGreška() const { return m_greškaIznosa.Postoji() ? m_greškaIznosa : m_baza.TrenutnaGreška(); }
 
 private:
-    static constexpr int NajvišeOdjednom = 16;
     static quint64 KljučDokumenta(qint32 skladište, qint32 broj) { return (quint64(quint32(skladište)) << 32) | quint32(broj); }
 
     cRadSaBazom &m_baza;

@@ -1,6 +1,7 @@
 #include "PravaMaloprodaja.h"
 
 #include "core/pokretanje/DefVarijabli.h"
+#include "CuvarTransakcije.h"
 #include "Dijalekt.h"
 #include "Tekst.h"
 
@@ -66,19 +67,14 @@ Greška ImaMaloprodaju(const QString &operater, qint32 maloprodaja, bool &ima)
 Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
 {
     cRadSaBazom baza; // its own connection, on which the transaction runs
-    auto neuspjeh = [&] {
-        const Greška greška = baza.TrenutnaGreška();
-        baza.PoništiTransakciju();
-        baza.ZatvoriVezu();
-        return greška;
-    };
-    if (!baza.OtvoriVezu(DefVarijabli::ConString) || !baza.ZapočniTransakciju())
-        return neuspjeh();
+    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
+    if (!transakcija.Započeta())
+        return transakcija.Poništi();
     // The rows as they are now, inside the transaction: rows added or removed elsewhere since
     // the list was filled are taken into account.
     Recordset rsPrava;
     if (!baza.OtvoriRecordset(QString(), RedoviOperatera, rsPrava, -1, 0, {operater, Područje}))
-        return neuspjeh();
+        return transakcija.Poništi();
     for (const Maloprodaja &m : maloprodaje) {
         const QString šifra = Tekst::Trim(m.šifra);
         const bool nađen = NađiRed(rsPrava, šifra);
@@ -93,9 +89,8 @@ Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
             rsPrava.Update();
         }
     }
-    if (!baza.SpremiRecordset(QString(), rsPrava) || !baza.PotvrdiTransakciju())
-        return neuspjeh();
-    baza.ZatvoriVezu();
+    if (!baza.SpremiRecordset(QString(), rsPrava) || !transakcija.Potvrdi())
+        return transakcija.Poništi();
     return {};
 }
 

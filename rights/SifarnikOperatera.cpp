@@ -2,6 +2,7 @@
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/prijava/Operateri.h"
+#include "CuvarTransakcije.h"
 #include "Poruke.h"
 #include "Tekst.h"
 
@@ -36,15 +37,10 @@ template <class Koraci>
 Greška UTransakciji(Koraci koraci)
 {
     cRadSaBazom baza;
-    Greška greška;
-    if (!(baza.OtvoriVezu(DefVarijabli::ConString) && baza.ZapočniTransakciju() && koraci(baza)
-          && baza.PotvrdiTransakciju())) {
-        greška = baza.TrenutnaGreška().Postoji() ? baza.TrenutnaGreška() : Greška::Ostalo(QString());
-        if (baza.TransakcijaOtvorena())
-            baza.PoništiTransakciju();
-    }
-    baza.ZatvoriVezu();
-    return greška;
+    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
+    if (transakcija.Započeta() && koraci(baza) && transakcija.Potvrdi())
+        return {};
+    return transakcija.Poništi();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/firme/cPravaPoduzeca.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
+#include "CuvarTransakcije.h"
 #include "Poruke.h"
 #include "Tekst.h"
 #include "core/firme/frmDodjelaPoduzeca.h"
@@ -165,7 +166,8 @@ bool cPravaPoduzeća::ZamijeniRedove(const QString &operater, const QString &pod
 {
     const QString ključ = DefVarijabli::KljučOperatera(operater);
     cRadSaBazom baza;
-    bool uspjeh = baza.OtvoriVezu(ConnString) && baza.ZapočniTransakciju();
+    ČuvarTransakcije transakcija(baza, ConnString);
+    bool uspjeh = transakcija.Započeta();
     if (uspjeh)
         uspjeh = baza.IzvršiSQL(QString(),
                                 QStringLiteral("DELETE FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
@@ -179,14 +181,10 @@ bool cPravaPoduzeća::ZamijeniRedove(const QString &operater, const QString &pod
                                 {ključ, područje, red.pravo, red.dozvoljeno});
     }
     if (uspjeh)
-        uspjeh = baza.PotvrdiTransakciju();
-    if (!uspjeh) {
-        const QString opis = baza.OpisGreške();
-        if (baza.TransakcijaOtvorena())
-            baza.PoništiTransakciju();
-        Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o pravima!\n") + opis, Poruke::Ikona::Upozorenje);
-    }
-    baza.ZatvoriVezu();
+        uspjeh = transakcija.Potvrdi();
+    if (!uspjeh)
+        Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o pravima!\n") + transakcija.Poništi().tekst,
+                        Poruke::Ikona::Upozorenje);
     return uspjeh;
 }
 

@@ -10,7 +10,12 @@ namespace DefVarijabli {
 
 bool PročitajZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString, qint32 &broj)
 {
-    cRadSaBazom &baza = oRadSaBazom();
+    return PročitajZadnjiRedniBrojKnjige(oRadSaBazom(), prodavaonica, godina, connString, broj);
+}
+
+bool PročitajZadnjiRedniBrojKnjige(cRadSaBazom &baza, qint32 prodavaonica, qint16 godina, const QString &connString,
+                                   qint32 &broj)
+{
     const QString sql = QStringLiteral("SELECT COALESCE(MAX(RedniBroj), 0) AS Broj FROM TRGKNJIGANAMALO "
                                        "WHERE BrojPoduzeca = ? AND BrojProd = ? AND ")
                         + baza.DijalektZa(connString).Godina(QStringLiteral("DatumKnjiž")) + QStringLiteral(" = ?");

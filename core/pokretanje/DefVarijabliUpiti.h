@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QListWidget;
+class cRadSaBazom;
 
 namespace DefVarijabli {
 
@@ -15,6 +16,9 @@ qint32 ZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &
 // The same without a message: false when it can't be read (the component's error says why), so
 // that a caller never takes a failed read for an empty book.
 bool PročitajZadnjiRedniBrojKnjige(qint32 prodavaonica, qint16 godina, const QString &connString, qint32 &broj);
+// The same through a writer's own component ("" = its connection, inside its transaction).
+bool PročitajZadnjiRedniBrojKnjige(cRadSaBazom &baza, qint32 prodavaonica, qint16 godina, const QString &connString,
+                                   qint32 &broj);
 // One line per operator: the name padded to 10, " (", full name, ",", job, ")"; the first
 // line selected. An operator's key is the line's first 10 characters without blanks.
 void NapuniListuOperatera(QListWidget *lista);

@@ -3,6 +3,8 @@
 
 #include "core/pokretanje/DefVarijabli.h"
 
+#include "CuvarTransakcije.h"
+
 namespace StanjeDokumenta {
 
 namespace {
@@ -40,17 +42,16 @@ bool ImaStavki(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište)
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
                            const QList<qint64> &postojeće)
 {
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    cRadSaBazom baza; // the write's own connection
+    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
     PisanjeStavki ishod;
     const auto kraj = [&](bool uspjeh) {
+        const Greška greška = transakcija.Poništi();
         if (!uspjeh && ishod.odbijeno.isEmpty())
-            ishod.greška = baza.TrenutnaGreška();
-        if (baza.TransakcijaOtvorena())
-            baza.PoništiTransakciju();
-        baza.ZatvoriVezu();
+            ishod.greška = greška;
         return ishod;
     };
-    if (!baza.OtvoriVezu(DefVarijabli::ConString) || !baza.ZapočniTransakciju())
+    if (!transakcija.Započeta())
         return kraj(false);
     // SQLite's write transaction holds the whole database already; PostgreSQL locks the row.
     const QString zaključaj = baza.DijalektZa(QString()).ZaključajRedove();
@@ -76,7 +77,7 @@ PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skla
         if (stavka.RecordCount() > 0 && stavka.Polje(0).toBool())
             ishod.odbijeno = PorukaProknjižene();
     }
-    if (!ishod.odbijeno.isEmpty() || !baza.SpremiRecordset(QString(), stavke) || !baza.PotvrdiTransakciju())
+    if (!ishod.odbijeno.isEmpty() || !baza.SpremiRecordset(QString(), stavke) || !transakcija.Potvrdi())
         return kraj(false);
     return kraj(true);
 }

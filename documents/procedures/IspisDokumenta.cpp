@@ -22,9 +22,11 @@ void OpćaGreška(const QString &opis)
 }
 
 // The document's header and items, one row per item in entry order; with polja only those
-// fields, in no order (the transfer's reading). False after the message.
+// fields, in no order (the transfer's reading, on the transfer's connection: baza with ""). False
+// after the message.
 bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
-                    Recordset &rs, const QStringList &polja = {}, const QString &connString = DefVarijabli::ConString)
+                    Recordset &rs, const QStringList &polja = {}, cRadSaBazom &baza = DefVarijabli::oRadSaBazom(),
+                    const QString &connString = DefVarijabli::ConString)
 {
     const QString a = v.aliasIspisa + u'.';
     QString sql = izgled.izvor
@@ -34,7 +36,6 @@ bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32
         sql += QStringLiteral("ORDER BY RS.REDNIBROJ ");
     else
         sql = QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D");
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     if (baza.OtvoriRecordset(connString, sql, rs, -1, 0, {DefVarijabli::BrojPoduzeća, broj, godina, skladište}))
         return true;
     Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
@@ -79,11 +80,11 @@ DokumentZaKnjige ZaKnjige(const VrstaDokumenta &v, Recordset &rs, qint32 broj, q
 // The transfer's reading of the items, on the transfer's own connection inside its transaction.
 ČitanjeRekapitulacije ČitanjeUPrijenosu(const VrstaDokumenta &v, qint32 broj, qint32 skladište, qint16 godina)
 {
-    return [&v, broj, skladište, godina]() -> std::optional<Rekapitulacija> {
+    return [&v, broj, skladište, godina](cRadSaBazom &baza) -> std::optional<Rekapitulacija> {
         Recordset rs;
-        if (!UčitajDokument(v, v.Izgled(2), broj, skladište, godina, rs, PoljaPrijenosa(v), QString()))
+        if (!UčitajDokument(v, v.Izgled(2), broj, skladište, godina, rs, PoljaPrijenosa(v), baza, QString()))
             return std::nullopt;
-        return RekapitulacijaPoreza(rs, v.poljeVrijednostiRekapitulacije, true);
+        return RekapitulacijaPoreza(rs, v.poljeVrijednostiRekapitulacije, &baza);
     };
 }
 

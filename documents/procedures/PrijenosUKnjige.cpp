@@ -3,7 +3,9 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/DefVarijabliUpiti.h"
 #include "documents/lists/VrsteDokumenata.h"
+#include "CuvarTransakcije.h"
 #include "Poruke.h"
+#include "RadSaBazom.h"
 #include "Tekst.h"
 
 namespace ProcMal {
@@ -18,14 +20,14 @@ QString PorukaIzvanRaspona()
 }
 
 
-// One booking run on the component's own connection; every failure keeps its reason.
+// One booking run on a connection of its own; every failure keeps its reason.
 class Knjiženje {
 public:
-    Knjiženje(const VrstaDokumenta &v, const DokumentZaKnjige &d) : m_v(v), m_d(d), m_baza(DefVarijabli::oRadSaBazom()) {}
+    Knjiženje(const VrstaDokumenta &v, const DokumentZaKnjige &d) : m_v(v), m_d(d), m_transakcija(m_baza, DefVarijabli::ConString) {}
 
     IshodPrijenosa Izvrši(const ČitanjeRekapitulacije &pročitaj)
     {
-        if (!m_baza.OtvoriVezu(DefVarijabli::ConString) || !m_baza.ZapočniTransakciju())
+        if (!m_transakcija.Započeta())
             return Neuspjeh(m_baza.OpisGreške());
         const QString zaključaj = m_baza.DijalektZa(QString()).ZaključajZaPisanje(QStringLiteral("TRGKNJIGANAMALO"));
         if (!zaključaj.isEmpty() && !m_baza.IzvršiSQL(QString(), zaključaj))
@@ -46,7 +48,7 @@ public:
         }
 
         // The header is marked and locked: no item of it changes until the end.
-        const std::optional<Rekapitulacija> pročitana = pročitaj();
+        const std::optional<Rekapitulacija> pročitana = pročitaj(m_baza);
         if (!pročitana) {
             Zatvori();
             return IshodPrijenosa::Neuspio;
@@ -88,9 +90,8 @@ public:
             return Neuspjeh(m_razlog);
         if (primopredaja && !RedKnjige(m_d.skladištePrima, TekstKnjiženja(m_d, false), osnovice, porezi, Novac()))
             return Neuspjeh(m_razlog);
-        if (!m_baza.PotvrdiTransakciju())
+        if (!m_transakcija.Potvrdi())
             return Neuspjeh(m_baza.OpisGreške());
-        m_baza.ZatvoriVezu();
         return IshodPrijenosa::Prebačen;
     }
 
@@ -107,7 +108,7 @@ private:
     bool RedKnjige(qint32 prodavaonica, const QString &opis, Novac nabavna, Novac porez, Novac prodajna)
     {
         qint32 zadnji = 0;
-        if (!DefVarijabli::PročitajZadnjiRedniBrojKnjige(prodavaonica, qint16(m_d.datum.year()), QString(), zadnji)) {
+        if (!DefVarijabli::PročitajZadnjiRedniBrojKnjige(m_baza, prodavaonica, qint16(m_d.datum.year()), QString(), zadnji)) {
             m_razlog = QStringLiteral("u čitanju zadnjeg rednog broja. Ponovite!\n") + m_baza.OpisGreške();
             return false;
         }
@@ -122,12 +123,7 @@ private:
         return false;
     }
 
-    void Zatvori()
-    {
-        if (m_baza.TransakcijaOtvorena())
-            m_baza.PoništiTransakciju();
-        m_baza.ZatvoriVezu();
-    }
+    void Zatvori() { m_transakcija.Poništi(); }
 
     IshodPrijenosa Neuspjeh(const QString &razlog)
     {
@@ -138,7 +134,8 @@ private:
 
     const VrstaDokumenta &m_v;
     const DokumentZaKnjige &m_d;
-    cRadSaBazom &m_baza;
+    cRadSaBazom m_baza;
+    ČuvarTransakcije m_transakcija;
     QString m_razlog;
 };
 
@@ -180,7 +177,7 @@ IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Či
 
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija)
 {
-    return PrebaciUEvidPorezaITrgKnjigu(d, [&] { return std::optional(rekapitulacija); });
+    return PrebaciUEvidPorezaITrgKnjigu(d, [&](cRadSaBazom &) { return std::optional(rekapitulacija); });
 }
 
 } // namespace ProcMal

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class cRadSaBazom;
+
 #ifndef Q_MOC_RUN
 namespace ProcMal {
 
@@ -48,9 +50,9 @@ QString TekstKnjiženja(const DokumentZaKnjige &d, bool sPrimateljem);
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija);
 // The same with the recapitulation read inside the transaction, once the header is marked (and
 // so locked against every write of its items): what is booked is what the items are at that
-// moment, whatever was written after the caller read them. The reader shows its own failure
-// (nullopt: nothing booked).
-using ČitanjeRekapitulacije = std::function<std::optional<Rekapitulacija>()>;
+// moment, whatever was written after the caller read them. The reader reads on the transfer's
+// connection it is given and shows its own failure (nullopt: nothing booked).
+using ČitanjeRekapitulacije = std::function<std::optional<Rekapitulacija>(cRadSaBazom &)>;
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const ČitanjeRekapitulacije &pročitaj);
 
 } // namespace ProcMal

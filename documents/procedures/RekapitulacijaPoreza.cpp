@@ -21,9 +21,9 @@ bool UNovac(double d, Novac &n)
 
 } // namespace
 
-std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, bool naVezi)
+std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, cRadSaBazom *naVezi)
 {
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    cRadSaBazom &baza = naVezi ? *naVezi : DefVarijabli::oRadSaBazom();
     Recordset porezi;
     // By code: the same order on every engine and every reading.
     if (!baza.OtvoriRecordset(naVezi ? QString() : DefVarijabli::ConString,

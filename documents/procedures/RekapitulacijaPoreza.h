@@ -12,6 +12,8 @@
 #include <QString>
 #include <optional>
 
+class cRadSaBazom;
+
 // Hidden from moc, which stops at a namespace member outside ASCII.
 #ifndef Q_MOC_RUN
 namespace ProcMal {
@@ -37,8 +39,9 @@ struct Rekapitulacija {
 // "Količina" and the value field given. When the tariff table can't be read, or a sum leaves
 // the range of money, the failure is shown ("Desila se greška: " and why) and there is no
 // recapitulation: nothing of another document's may be booked in its place. naVezi: the
-// tariffs are read on the component's held connection (inside the transfer's transaction).
-std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, bool naVezi = false);
+// tariffs are read on that component's held connection (inside the transfer's transaction).
+std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti,
+                                                   cRadSaBazom *naVezi = nullptr);
 
 } // namespace ProcMal
 #endif

@@ -1,3 +1,4 @@
+#include "BrojacNaredbi.h"
 #include "Dijalekt.h"
 #include "PogonBaze.h"
 #include "PogonPostgreSQL.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -320,6 +322,30 @@ private slots:
     }
 
     // A failed connection says why in the user's words, on the real engines.
+    // The counter counts what reaches the database: a statement on its own once, one with values
+    // on a server as its PREPARE, EXECUTE and DEALLOCATE, a refused one too, and each connection.
+    void brojacNaredbi_data() { TestBaza::DodajPogone(); }
+    void brojacNaredbi()
+    {
+        NOVA_BAZA_S(conn, false);
+        QFETCH(QString, pogon);
+        const bool server = pogon == QLatin1String("postgresql");
+        cRadSaBazom b;
+        BrojacNaredbi::Poništi();
+        QVERIFY(b.OtvoriVezu(conn));
+        QCOMPARE(BrojacNaredbi::OtvorenihVeza(), 1);
+        const auto izbroji = [](const std::function<bool()> &radnja, qint64 naredbi) {
+            BrojacNaredbi::Poništi();
+            radnja();
+            QCOMPARE(BrojacNaredbi::Naredbi(), naredbi);
+            QCOMPARE(BrojacNaredbi::OtvorenihVeza(), 0);
+        };
+        izbroji([&] { return b.IzvršiSQL(QString(), QStringLiteral("CREATE TABLE T (A INTEGER PRIMARY KEY, B VARCHAR(10))")); }, 1);
+        izbroji([&] { return b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO T (A, B) VALUES (?, ?)"), {1, QStringLiteral("x")}); },
+                server ? 3 : 1);
+        izbroji([&] { return b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'y')")); }, 1);
+    }
+
     void razlogNeuspjeleVeze_data() { TestBaza::DodajPogone(); }
     void razlogNeuspjeleVeze()
     {

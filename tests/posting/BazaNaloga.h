@@ -63,6 +63,24 @@ inline void DodajPrijemnicu(const QString &conn, const Prijemnica &p,
                          {p.broj, p.skladište, količina, cijena, tarifa});
 }
 
+// Receipts od … do of shop 5 at once, each the worked example with its two items.
+inline void DodajPrijemnice(const QString &conn, int od, int doBroja)
+{
+    const QString brojevi = QStringLiteral("WITH RECURSIVE B(N) AS (SELECT %1 UNION ALL SELECT N + 1 FROM B WHERE N < %2) ")
+                                .arg(od)
+                                .arg(doBroja);
+    TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEM (BrojPoduzeca, GodinaKnj, BrojSklad, BrojPrijem, DatPrijem, "
+                                          "SifDobavlj, OznakaOtpr, UkNabVrij, UlazniPorez, UkZavisni1, UkZavisni2, IznosPrij, "
+                                          "Prebačeno) ")
+                               + brojevi
+                               + QStringLiteral("SELECT 1, 2024, 5, N, ?, 208, '1-0457', 120, 20.40, 6, 1.50, 199.70, FALSE FROM B"),
+                     {QDate(2024, 3, 12)});
+    for (const QString &stavka : {QStringLiteral("10, 17.55, 'A'"), QStringLiteral("2, 12.10, 'B'")})
+        TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO PPRIJEMS (BrojPoduzeca, BrojPrijem, GodinaKnj, BrojSklad, Količina, "
+                                              "VeleProdCj, TBroj) ")
+                                   + brojevi + QStringLiteral("SELECT 1, N, 2024, 5, %1 FROM B").arg(stavka));
+}
+
 // Items of the other kinds: quantity, unit amount (a price change's new and old price), tariff.
 using Stavke = QList<std::tuple<double, double, QString>>;
 

@@ -1,11 +1,15 @@
 // The posting run: the tax split and its rounding, the receipt's lines, the run's ends, the
-// unmarking run, a run killed half-way and two runs at once.
+// unmarking run, a document changed in the meantime, the statements a run costs, a run killed
+// half-way and two runs at once.
 #include "BazaNaloga.h"
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
 
 #include "posting/GeneratorNaloga.h"
 #include "posting/PoreziNaloga.h"
+#include "posting/RadNaloga.h"
+
+#include "BrojacNaredbi.h"
 
 #include <QProcess>
 
@@ -43,6 +47,10 @@ private slots:
     void greskaNaPetojStavci();
     void obiljezavanjeNeprebacenih_data() { TestBaza::DodajPogone(); }
     void obiljezavanjeNeprebacenih();
+    void promijenjenUMeduvremenu_data() { TestBaza::DodajPogone(); }
+    void promijenjenUMeduvremenu();
+    void naredbeNeRastuSDokumentima_data() { TestBaza::DodajPogone(); }
+    void naredbeNeRastuSDokumentima();
     void prekinutiRad_data() { TestBaza::DodajPogone(); }
     void prekinutiRad();
     void dvaIstodobnaRada();
@@ -303,6 +311,63 @@ void TestGeneratorNaloga::obiljezavanjeNeprebacenih()
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2L);
 }
 
+void TestGeneratorNaloga::promijenjenUMeduvremenu()
+{
+    // A mark that misses one document of its batch (here a trigger skips receipt 3, as a
+    // workplace that changed it would) takes the whole run back, naming that document.
+    QFETCH(QString, pogon);
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    BazaNaloga::DodajPrijemnice(conn, 1, 5);
+    if (pogon == QLatin1String("sqlite")) {
+        Izvrši(conn, QStringLiteral("CREATE TRIGGER Preskoci BEFORE UPDATE ON PPRIJEM WHEN OLD.BrojPrijem = 3 "
+                                    "BEGIN SELECT RAISE(IGNORE); END"));
+    } else {
+        Izvrši(conn, QStringLiteral("CREATE FUNCTION Preskoci() RETURNS trigger AS $$ BEGIN RETURN NULL; END $$ LANGUAGE plpgsql"));
+        Izvrši(conn, QStringLiteral("CREATE TRIGGER Preskoci BEFORE UPDATE ON PPRIJEM FOR EACH ROW WHEN (OLD.BrojPrijem = 3) "
+                                    "EXECUTE FUNCTION Preskoci()"));
+    }
+    const QString prije = BazaNaloga::Stanje(conn);
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Greška);
+    QCOMPARE(poruke.Tekstovi(), QStringList{QStringLiteral("Desila se greška: %1 Dokument 3 skladišta 5 u međuvremenu je "
+                                                           "promijenjen na drugom radnom mjestu.")
+                                                .arg(cRadSaBazom::GreškaRedPromijenjen)});
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+}
+
+void TestGeneratorNaloga::naredbeNeRastuSDokumentima()
+{
+    // Lines and marks go by batches across documents: ten times the receipts cost no more
+    // statements than the further batches of lines they fill.
+    QFETCH(QString, pogon);
+    NOVA_BAZA(manja);
+    const QString veća = TestBaza::NovaBaza(pogon);
+    QVERIFY2(!veća.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+    auto naredbi = [](const QString &conn, int prijemnica) {
+        BazaNaloga::Pripremi(conn);
+        BazaNaloga::DodajPrijemnice(conn, 1, prijemnica);
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Uspjeh);
+        BrojacNaredbi::Poništi();
+        const bool prebačeno = GenerirajNalog(BazaNaloga::Zahtjev()) == IshodNaloga::Prebačeno;
+        const qint64 n = BrojacNaredbi::Naredbi();
+        const qint64 veze = BrojacNaredbi::OtvorenihVeza();
+        return prebačeno ? std::pair{n, veze} : std::pair{qint64(-1), qint64(-1)};
+    };
+    const auto [zaManju, vezaManje] = naredbi(manja, 200);
+    const auto [zaVeću, vezaVeće] = naredbi(veća, 2000);
+    QVERIFY(zaManju > 0 && zaVeću > 0);
+    QCOMPARE(Broj(veća, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), 16000L);
+    QCOMPARE(Broj(veća, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2000L);
+    // 1,600 lines fill one batch, 16,000 lines eight: seven statements more, nothing per receipt.
+    const qint64 dodatnihSerija = 16000 / RadNaloga::NajvišeStavkiOdjednom - 1;
+    qInfo("%s: %lld statements for 200 receipts, %lld for 2,000", qPrintable(pogon), zaManju, zaVeću);
+    QCOMPARE(zaVeću, zaManju + dodatnihSerija);
+    QCOMPARE(vezaVeće, vezaManje);
+}
+
 namespace {
 
 // The posting run in a process of its own, on the test's database.
@@ -330,7 +395,8 @@ void TestGeneratorNaloga::prekinutiRad()
     QProcess dijete;
     PokreniDijete(dijete, conn, {QStringLiteral("7"), QStringLiteral("--stani")});
     QVERIFY(dijete.waitForStarted());
-    // It stops for good after three receipts' lines and marks; then it is killed outright.
+    // It stops for good at the third receipt, the order's header written and the lines and marks
+    // waiting for their batch; then it is killed outright.
     QVERIFY(dijete.waitForReadyRead(30000));
     QCOMPARE(dijete.readLine().trimmed(), QByteArray("stani"));
     ::kill(pid_t(dijete.processId()), SIGKILL);

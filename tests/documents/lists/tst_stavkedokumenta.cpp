@@ -1,6 +1,7 @@
 #include "LazniUredivaci.h"
 #include "Novac.h"
 #include "SkriptiranePoruke.h"
+#include "StanjeDokumenta.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
@@ -331,6 +332,31 @@ private slots:
         st.Show();
         QCOMPARE(naslov, QStringLiteral("Stavke otpisa-kala-rastura-loma 12-45/2024"));
         QCOMPARE(DefVarijabli::ConString, conn);
+    }
+
+    // The items are written on a connection of the write's own: the connection the program-wide
+    // component holds is neither taken over nor closed.
+    void vlastitaVeza_data() { DodajPogone(); }
+    void vlastitaVeza()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
+        Pripremi(conn, v);
+        cRadSaBazom &program = DefVarijabli::oRadSaBazom();
+        QVERIFY(program.OtvoriVezu(conn));
+        Recordset stavke;
+        QVERIFY(program.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
+        stavke.AddNew();
+        for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12},
+                                                                        {"BrojPrijem", 45}, {"Naziv", "Čaj"}, {"TBroj", "25"}})
+            QVERIFY(stavke.PostaviPolje(polje, vr));
+        stavke.Update();
+        QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
+        QVERIFY(program.Veza().isValid());
+        QVERIFY(!program.TransakcijaOtvorena());
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 1L);
+        program.ZatvoriVezu();
     }
 };
 

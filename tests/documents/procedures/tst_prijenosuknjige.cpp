@@ -384,6 +384,31 @@ private slots:
         QCOMPARE(ProcMal::PrebaciUEvidPorezaITrgKnjigu(označen, r), IshodPrijenosa::VećKnjižen);
         QVERIFY(bezPitanja.Prikazane().isEmpty());
     }
+
+    // The transfer writes on a connection of its own: the connection the program-wide component
+    // holds is neither taken over nor closed, whatever the transfer's end.
+    void vlastitaVeza_data() { DodajPogone(); }
+    void vlastitaVeza()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        Zaglavlje(conn, TipDokumenta::Prijemnica, 3, 7);
+        cRadSaBazom &program = DefVarijabli::oRadSaBazom();
+        QVERIFY(program.OtvoriVezu(conn));
+        const ProcMal::Rekapitulacija r = Rekapitulacija({{QStringLiteral("1"), N("25"), N("8"), N("2")}});
+        for (IshodPrijenosa očekivan : {IshodPrijenosa::Prebačen, IshodPrijenosa::VećKnjižen}) {
+            SkriptiranePoruke poruke;
+            poruke.Odgovori(Poruke::Odgovor::Da);
+            poruke.Odgovori();
+            QCOMPARE(ProcMal::PrebaciUEvidPorezaITrgKnjigu(Dokument(TipDokumenta::Prijemnica, 3, 7), r), očekivan);
+            QVERIFY(program.Veza().isValid());
+            QVERIFY(!program.TransakcijaOtvorena());
+        }
+        QVERIFY(Knjižen(conn, TipDokumenta::Prijemnica, 3, 7));
+        QCOMPARE(Redova(conn, QStringLiteral("TRGKNJIGANAMALO")), 1L);
+        program.ZatvoriVezu();
+    }
 };
 
 QTEST_MAIN(tst_PrijenosUKnjige)
