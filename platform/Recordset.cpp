@@ -1,6 +1,11 @@
 #include "Recordset.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+std::atomic<qint64> g_pročitanihRedova{0};
+}
 
 void Recordset::Zatvori()
 {
@@ -24,6 +29,12 @@ void Recordset::Postavi(const QStringList &stupci, std::vector<Red> &&redovi)
     m_redovi = std::move(redovi);
     m_brojŽivih = int(m_redovi.size());
     m_pozicija = 0; // on the first row; with no rows BOF and EOF at once
+    g_pročitanihRedova += qint64(m_redovi.size());
+}
+
+qint64 Recordset::PročitanihRedova()
+{
+    return g_pročitanihRedova;
 }
 
 void Recordset::Otvori(const QStringList &polja, const QList<VrstaPolja> &vrste)

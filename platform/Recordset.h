@@ -88,6 +88,10 @@ public:
     QStringList KljučnaPolja() const { return m_ključevi; }
     void PostaviTablicu(const QString &tablica, const QStringList &ključnaPolja = {});
 
+    // Rows the database component has handed to recordsets since the program started: what an
+    // action reads, for measuring it.
+    static qint64 PročitanihRedova();
+
 private:
     friend class cRadSaBazom;
 
