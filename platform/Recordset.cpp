@@ -37,6 +37,31 @@ qint64 Recordset::PročitanihRedova()
     return g_pročitanihRedova;
 }
 
+bool Recordset::PreuzmiRed(const QString &polje, const QVariant &vrijednost, const Recordset &izvor)
+{
+    const int i = IndeksPolja(polje);
+    if (i < 0 || izvor.m_stupci != m_stupci)
+        return false;
+    const auto jednak = [&](const Red &r) { return r.stanje != Stanje::Obrisan && r.v.value(i) == vrijednost; };
+    const auto postojeći = std::find_if(m_redovi.begin(), m_redovi.end(), jednak);
+    if (!izvor.NaRedu()) {
+        if (postojeći != m_redovi.end()) {
+            m_redovi.erase(postojeći);
+            --m_brojŽivih;
+        }
+    } else if (postojeći != m_redovi.end()) {
+        *postojeći = Red{izvor.m_redovi[size_t(izvor.m_pozicija)].v, {}, Stanje::Nepromijenjen};
+    } else {
+        const auto iza = std::find_if(m_redovi.begin(), m_redovi.end(), [&](const Red &r) {
+            return QVariant::compare(r.v.value(i), vrijednost) == QPartialOrdering::Greater;
+        });
+        m_redovi.insert(iza, Red{izvor.m_redovi[size_t(izvor.m_pozicija)].v, {}, Stanje::Nepromijenjen});
+        ++m_brojŽivih;
+    }
+    MoveFirst();
+    return true;
+}
+
 void Recordset::Otvori(const QStringList &polja, const QList<VrstaPolja> &vrste)
 {
     Zatvori();
