@@ -34,6 +34,18 @@ QString Dijalekt::UzorakPočinje(const QString &tekst)
     return Izbjegni(tekst) + '%';
 }
 
+QString Dijalekt::PočinjeBezVelikihSlova(const Jednakosti &jednako, const QString &stupac, const QString &tekst,
+                                        QVariantList &parametri) const
+{
+    QString uvjet;
+    for (const auto &[s, v] : jednako) {
+        uvjet += s + QStringLiteral(" = ? AND ");
+        parametri.append(v);
+    }
+    parametri.append(UzorakPočinje(tekst));
+    return uvjet + SadržiBezVelikihSlova(stupac);
+}
+
 QString Dijalekt::Spoji(const QString &a, const QString &b)
 {
     return a + QStringLiteral(" || ") + b;

@@ -3,6 +3,9 @@
 // once; where SQLite and PostgreSQL disagree, the piece comes from here. Each engine (PogonBaze)
 // is its own dialect; the pieces alike on both are static.
 #include <QString>
+#include <QList>
+#include <QPair>
+#include <QVariantList>
 
 class Dijalekt {
 public:
@@ -34,6 +37,14 @@ public:
     static QString SadržiBezVelikihSlova(const QString &stupac);
     static QString UzorakSadrži(const QString &tekst);
     static QString UzorakPočinje(const QString &tekst);
+    // "col begins with the typed text" without regard to case, in the rows whose columns jednako
+    // hold the values given: the matches of those equalities and SadržiBezVelikihSlova with
+    // UzorakPočinje, written so that an index on the equal columns and then col serves it (a
+    // plain one on SQLite; on PostgreSQL one on lower(col) text_pattern_ops). Its values are
+    // appended to parametri, in order.
+    using Jednakosti = QList<QPair<QString, QVariant>>;
+    virtual QString PočinjeBezVelikihSlova(const Jednakosti &jednako, const QString &stupac, const QString &tekst,
+                                           QVariantList &parametri) const;
     // Croatian sort order for ORDER BY.
     virtual QString HrvatskiRedoslijed(const QString &stupac) const = 0;
     // String concatenation.

@@ -54,6 +54,35 @@ QString PogonSQLite::Godina(const QString &stupac) const
 
 QString PogonSQLite::JednakoIliNull(const QString &stupac) const { return stupac + QStringLiteral(" IS ?"); }
 QString PogonSQLite::HrvatskiRedoslijed(const QString &stupac) const { return stupac + QStringLiteral(" COLLATE HR_NOCASE"); }
+QString PogonSQLite::PočinjeBezVelikihSlova(const Jednakosti &jednako, const QString &stupac, const QString &tekst,
+                                           QVariantList &parametri) const
+{
+    // LIKE over functions of our own never uses an index: ranges of the column over the starts
+    // every match must have do, and the LIKE decides among what they find. Each range carries
+    // the equalities, else the planner takes them alone and reads every row they hold.
+    QString jednakosti;
+    QVariantList vrijednosti;
+    for (const auto &[s, v] : jednako) {
+        jednakosti += s + QStringLiteral(" = ? AND ");
+        vrijednosti.append(v);
+    }
+    QStringList rasponi;
+    QVariantList granice;
+    for (const auto &[od, doIsklj] : SqliteFunkcije::RasponiBezVelikihSlova(tekst, 8)) {
+        granice << vrijednosti << od;
+        if (doIsklj.isEmpty()) {
+            rasponi.append(jednakosti + QStringLiteral("%1 >= ?").arg(stupac));
+        } else {
+            rasponi.append(jednakosti + QStringLiteral("%1 >= ? AND %1 < ?").arg(stupac));
+            granice << doIsklj;
+        }
+    }
+    if (rasponi.isEmpty())
+        return Dijalekt::PočinjeBezVelikihSlova(jednako, stupac, tekst, parametri);
+    parametri << granice << UzorakPočinje(tekst);
+    return QStringLiteral("(%1) AND %2").arg(rasponi.join(QStringLiteral(" OR ")), SadržiBezVelikihSlova(stupac));
+}
+
 QString PogonSQLite::IdentitetKolona() const { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }
 QString PogonSQLite::Bajtovi() const { return QStringLiteral("BLOB"); }
 QString PogonSQLite::KljučBezVelikihSlova() const { return QStringLiteral(" COLLATE NOCASE"); }

@@ -12,6 +12,8 @@ public:
     QString ZaključajZaPisanje(const QString &tablica) const override;
     QString JednakoIliNull(const QString &stupac) const override;
     QString HrvatskiRedoslijed(const QString &stupac) const override;
+    QString PočinjeBezVelikihSlova(const Jednakosti &jednako, const QString &stupac, const QString &tekst,
+                                   QVariantList &parametri) const override;
     QString IdentitetKolona() const override;
     QString Bajtovi() const override;
     QString KljučBezVelikihSlova() const override;

@@ -1,6 +1,11 @@
 #include "Recordset.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+std::atomic<qint64> g_pročitanihRedova{0};
+}
 
 void Recordset::Zatvori()
 {
@@ -24,6 +29,37 @@ void Recordset::Postavi(const QStringList &stupci, std::vector<Red> &&redovi)
     m_redovi = std::move(redovi);
     m_brojŽivih = int(m_redovi.size());
     m_pozicija = 0; // on the first row; with no rows BOF and EOF at once
+    g_pročitanihRedova += qint64(m_redovi.size());
+}
+
+qint64 Recordset::PročitanihRedova()
+{
+    return g_pročitanihRedova;
+}
+
+bool Recordset::PreuzmiRed(const QString &polje, const QVariant &vrijednost, const Recordset &izvor)
+{
+    const int i = IndeksPolja(polje);
+    if (i < 0 || izvor.m_stupci != m_stupci)
+        return false;
+    const auto jednak = [&](const Red &r) { return r.stanje != Stanje::Obrisan && r.v.value(i) == vrijednost; };
+    const auto postojeći = std::find_if(m_redovi.begin(), m_redovi.end(), jednak);
+    if (!izvor.NaRedu()) {
+        if (postojeći != m_redovi.end()) {
+            m_redovi.erase(postojeći);
+            --m_brojŽivih;
+        }
+    } else if (postojeći != m_redovi.end()) {
+        *postojeći = Red{izvor.m_redovi[size_t(izvor.m_pozicija)].v, {}, Stanje::Nepromijenjen};
+    } else {
+        const auto iza = std::find_if(m_redovi.begin(), m_redovi.end(), [&](const Red &r) {
+            return QVariant::compare(r.v.value(i), vrijednost) == QPartialOrdering::Greater;
+        });
+        m_redovi.insert(iza, Red{izvor.m_redovi[size_t(izvor.m_pozicija)].v, {}, Stanje::Nepromijenjen});
+        ++m_brojŽivih;
+    }
+    MoveFirst();
+    return true;
 }
 
 void Recordset::Otvori(const QStringList &polja, const QList<VrstaPolja> &vrste)

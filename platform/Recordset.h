@@ -88,6 +88,17 @@ public:
     QStringList KljučnaPolja() const { return m_ključevi; }
     void PostaviTablicu(const QString &tablica, const QStringList &ključnaPolja = {});
 
+    // Takes one row as read again from the database, with no change pending: the held row whose
+    // field equals the value gets izvor's current row (same fields, same order), or goes away
+    // when izvor has no row; a row not held yet goes before the first held row whose field is
+    // greater, so rows read in that field's order keep it. The cursor goes to the first row.
+    // False, changing nothing, when the fields differ.
+    bool PreuzmiRed(const QString &polje, const QVariant &vrijednost, const Recordset &izvor);
+
+    // Rows the database component has handed to recordsets since the program started: what an
+    // action reads, for measuring it.
+    static qint64 PročitanihRedova();
+
 private:
     friend class cRadSaBazom;
 

@@ -1,6 +1,7 @@
 #include "SqliteFunkcije.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -8,6 +9,7 @@
 #include <QVariant>
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -113,9 +115,108 @@ int Usporedi(void *c, int l1, const void *s1, int l2, const void *s2)
                                                 QString::fromUtf8(static_cast<const char *>(s2), l2));
 }
 
+// Code points as text, each kept (QString::fromUcs4 drops a leading U+FEFF).
+QString UTekst(const QList<char32_t> &znakovi)
+{
+    QString t;
+    t.reserve(znakovi.size());
+    for (char32_t c : znakovi) {
+        if (QChar::requiresSurrogates(c)) {
+            t.append(QChar(QChar::highSurrogate(c)));
+            t.append(QChar(QChar::lowSurrogate(c)));
+        } else
+            t.append(QChar(char16_t(c)));
+    }
+    return t;
+}
+
+// The code points a character is compared by in "lower(x) LIKE lower(y)": folded after lower().
+QList<uint> KljučZnaka(char32_t c)
+{
+    return UTekst({c}).toLower().toCaseFolded().toUcs4();
+}
+
+// The characters whose key is not the character alone, by the first code point of their key
+// (about 1,500 of them; the table is made once, on first use, in some milliseconds).
+const QHash<uint, QList<char32_t>> &DrugačijiKljučevi()
+{
+    static const QHash<uint, QList<char32_t>> tablica = [] {
+        QHash<uint, QList<char32_t>> t;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            // Past the BMP no character maps to several, and the one-character mappings tell
+            // quickly which characters are their own key.
+            if (c > 0xFFFF && QChar::toLower(c) == c && QChar::toCaseFolded(c) == c)
+                continue;
+            const QList<uint> k = KljučZnaka(c);
+            if (!k.isEmpty() && (k.size() != 1 || k[0] != c))
+                t[k[0]].append(c);
+        }
+        return t;
+    }();
+    return tablica;
+}
+
+// The characters whose key begins with x.
+QList<char32_t> ZnakoviSKljučem(uint x)
+{
+    QList<char32_t> z = DrugačijiKljučevi().value(x);
+    if (KljučZnaka(x) == QList<uint>{x})
+        z.prepend(x);
+    return z;
+}
+
 } // namespace
 
 namespace SqliteFunkcije {
+
+QList<QPair<QString, QString>> RasponiBezVelikihSlova(const QString &prefiks, int najviše)
+{
+    const QList<uint> ključ = prefiks.toLower().toCaseFolded().toUcs4();
+    struct Početak {
+        QList<char32_t> znakovi;
+        qsizetype pokriveno = 0; // code points of the prefix's key the characters' keys cover
+    };
+    QList<Početak> počeci{Početak{}};
+    // One character more for every start at each step, while the starts stay within the limit;
+    // a start whose keys cover the whole prefix is final.
+    for (;;) {
+        QList<Početak> dulji;
+        bool produženo = false;
+        for (const Početak &p : počeci) {
+            if (p.pokriveno >= ključ.size()) {
+                dulji.append(p);
+                continue;
+            }
+            produženo = true;
+            for (char32_t c : ZnakoviSKljučem(ključ[p.pokriveno])) {
+                const QList<uint> k = KljučZnaka(c);
+                const qsizetype n = std::min(k.size(), ključ.size() - p.pokriveno);
+                if (!std::equal(k.cbegin(), k.cbegin() + n, ključ.cbegin() + p.pokriveno))
+                    continue;
+                Početak d = p;
+                d.znakovi.append(c);
+                d.pokriveno += k.size();
+                dulji.append(d);
+            }
+        }
+        if (!produženo || dulji.size() > najviše)
+            break;
+        počeci = dulji;
+    }
+    QList<QPair<QString, QString>> rasponi;
+    for (const Početak &p : počeci) {
+        if (p.znakovi.isEmpty()) // nothing narrower than every text
+            return {};
+        // Up to the start with its last character one higher (the next after the surrogates).
+        QList<char32_t> iza = p.znakovi;
+        iza.last() = iza.last() == 0xD7FF ? 0xE000 : iza.last() + 1;
+        rasponi.append({UTekst(p.znakovi), iza.last() > 0x10FFFF ? QString() : UTekst(iza)});
+    }
+    return rasponi;
+}
+
 
 sqlite3 *Ručka(const QSqlDatabase &db)
 {

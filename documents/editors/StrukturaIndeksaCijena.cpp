@@ -16,8 +16,17 @@ CREATE TABLE PINDEXCIJENA (
 @pg CREATE UNIQUE INDEX UX_PINDEXCIJENA_NAZIV ON PINDEXCIJENA (BrojPoduzeca, lower(Naziv));
 )SQL";
 
+// The type-ahead looks names up by their start. Under the database's collation a b-tree on
+// lower(Naziv) can't serve LIKE 'x%'; one in code-point order can. SQLite's key on
+// (BrojPoduzeca, Naziv) serves the look-up as it stands.
+static const char *const Verzija2 = R"SQL(
+@pg CREATE INDEX IX_PINDEXCIJENA_POCETAK ON PINDEXCIJENA (BrojPoduzeca, lower(Naziv) text_pattern_ops);
+)SQL";
+
 void RegistrirajStrukturuIndeksaCijena()
 {
     StrukturaBaze::Registriraj({QStringLiteral("IndeksCijena"), 1, QStringLiteral("Indeks cijena artikala"),
                                 StrukturaBaze::Skripta(QString::fromUtf8(Verzija1))});
+    StrukturaBaze::Registriraj({QStringLiteral("IndeksCijena"), 2, QStringLiteral("Traženje artikala po početku naziva"),
+                                StrukturaBaze::Skripta(QString::fromUtf8(Verzija2))});
 }

@@ -130,6 +130,30 @@ void frmMalDokumentiST::OsvjeziZapise()
         return;
     }
     m_zapisi = std::move(rs);
+    PrikažiZapiseIZbrojeve();
+}
+
+void frmMalDokumentiST::OsvjeziStavku(qint64 redniBroj)
+{
+    if (!m_vrsta)
+        return;
+    KursorČekanja kursor(this);
+    const QString ključ = QStringLiteral(" AND %1.RedniBroj = ?").arg(m_vrsta->aliasStavki);
+    Recordset rs;
+    if (redniBroj == 0 || !m_zapisi.Otvoren()
+        || !DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + ključ, rs, -1, 0,
+                                                        ParametriFiltera + QVariantList{redniBroj})
+        || !m_zapisi.PreuzmiRed(QStringLiteral("RedniBroj"), redniBroj, rs)) {
+        OsvjeziZapise();
+        return;
+    }
+    PrikažiZapiseIZbrojeve();
+}
+
+void frmMalDokumentiST::PrikažiZapiseIZbrojeve()
+{
+    // Summed over every row held, in the list's order, as a load does: the totals don't
+    // depend on how the rows came.
     m_sume = {};
     m_sume.DodajSve(m_vrsta->zbrajanje, m_zapisi);
     NapuniListu(m_zapisi, m_vrsta->stupciStavki, {QStringLiteral("RedniBroj")}, m_idiNaKraj);
@@ -208,7 +232,14 @@ void frmMalDokumentiST::NoviZapis()
     ur->Prikaži(1);
     if (!ur->IzišaoSaPrekidom) {
         m_idiNaKraj = true;
-        OsvjeziZapise();
+        // The one row written comes back with its RedniBroj; anything else is reloaded whole.
+        qint64 redniBroj = 0;
+        if (rsTekStavka->RecordCount() == 1) {
+            rsTekStavka->MoveFirst();
+            if (rsTekStavka->StanjeReda() == Recordset::Stanje::Nepromijenjen)
+                redniBroj = rsTekStavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
+        }
+        OsvjeziStavku(redniBroj);
     }
 }
 
@@ -254,7 +285,7 @@ void frmMalDokumentiST::PrikažiUređivač(PregledStavke &ur, qint64 redniBroj)
     ur.rsTekStavka = rsTekStavka;
     ur.Prikaži(1);
     if (!ur.IzišaoSaPrekidom)
-        OsvjeziZapise();
+        OsvjeziStavku(redniBroj);
 }
 
 void frmMalDokumentiST::IspišiZapise()

@@ -37,6 +37,10 @@ public:
     void IspišiZapise();
     // Loads the items, the totals row and the header's totals; a failed query changes nothing.
     void OsvjeziZapise();
+    // After one item was saved, changed or deleted: only that item is read again (gone: it
+    // leaves the list), the sums are made over the rows held and the totals row and the
+    // header's totals follow as after a load. An item the list can't take means a load.
+    void OsvjeziStavku(qint64 redniBroj);
     // Copies items in (another document; a dispatch note for receipts) and reloads.
     void StavkeIzDrugogDokumenta();
     void StavkeIzOtpremnice();
@@ -64,6 +68,8 @@ protected:
 
 private:
     void PostaviIzvorPodataka();
+    // The held rows into the list, their sums into the totals row and the header.
+    void PrikažiZapiseIZbrojeve();
     // Reads one item by RedniBroj (0: an empty recordset of the item table).
     bool UčitajStavku(qint64 redniBroj);
     // False, after its message, while the document is transferred (its items stay as booked).

@@ -8,17 +8,27 @@
 
 namespace ProcMal {
 
+QString UpitArtikalaPoNazivu(const Dijalekt &dijalekt, const QString &tekst, bool ograničenje, QVariantList &parametri)
+{
+    parametri.clear();
+    QString sql = QStringLiteral("SELECT Naziv, JedMjere, TBroj, Cijena FROM PINDEXCIJENA WHERE ")
+                  + dijalekt.PočinjeBezVelikihSlova({{QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća}},
+                                                    QStringLiteral("Naziv"), tekst, parametri);
+    // Past the limit only the count matters: the database stops at the first entry over it,
+    // and only what is shown gets sorted.
+    if (ograničenje)
+        sql = QStringLiteral("SELECT * FROM (") + sql + Dijalekt::Prvih(NajvišeArtikalaUPopisu + 1) + QStringLiteral(") a");
+    return sql + QStringLiteral(" ORDER BY ") + dijalekt.HrvatskiRedoslijed(QStringLiteral("Naziv"));
+}
+
 QList<RedArtikla> TražiArtiklePoNazivu(const QString &tekst, bool ograničenje)
 {
     auto poruka = [&](const QString &t) { return QList<RedArtikla>{RedArtikla{t + tekst, {}, {}, {}, true}}; };
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    const Dijalekt &dijalekt = baza.DijalektZa(DefVarijabli::ConString);
-    const QString sql = QStringLiteral("SELECT Naziv, JedMjere, TBroj, Cijena FROM PINDEXCIJENA WHERE BrojPoduzeca = ? AND ")
-                        + Dijalekt::SadržiBezVelikihSlova(QStringLiteral("Naziv"))
-                        + QStringLiteral(" ORDER BY ") + dijalekt.HrvatskiRedoslijed(QStringLiteral("Naziv"));
+    QVariantList parametri;
+    const QString sql = UpitArtikalaPoNazivu(baza.DijalektZa(DefVarijabli::ConString), tekst, ograničenje, parametri);
     Recordset rs;
-    if (!baza.OtvoriRecordset(DefVarijabli::ConString, sql, rs, -1, 0,
-                              {DefVarijabli::BrojPoduzeća, Dijalekt::UzorakPočinje(tekst)}))
+    if (!baza.OtvoriRecordset(DefVarijabli::ConString, sql, rs, -1, 0, parametri))
         return poruka(QStringLiteral("Greška u čitanju art.sa : "));
     if (rs.RecordCount() == 0)
         return poruka(QStringLiteral("Nema art.sa : "));

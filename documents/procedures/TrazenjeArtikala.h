@@ -5,7 +5,9 @@
 // are plain characters.
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
+class Dijalekt;
 class QLineEdit;
 class QTreeWidget;
 
@@ -24,6 +26,9 @@ namespace ProcMal {
 // The most entries an item editor's type-ahead list shows; past it only a message.
 inline constexpr int NajvišeArtikalaUPopisu = 30;
 
+// The look-up's statement and its values: with ograničenje it reads one entry past
+// NajvišeArtikalaUPopisu at most, enough to know there are more.
+QString UpitArtikalaPoNazivu(const Dijalekt &dijalekt, const QString &tekst, bool ograničenje, QVariantList &parametri);
 // The rows for the typed text; ograničenje: more than NajvišeArtikalaUPopisu entries give the
 // one message row "Ima više od 30 art. sa" + text.
 QList<RedArtikla> TražiArtiklePoNazivu(const QString &tekst, bool ograničenje);

@@ -73,6 +73,44 @@ std::unique_ptr<frmMalDokumentiST> Otvori(int tip)
     return f;
 }
 
+// Every value of every row held, in order.
+QList<QVariantList> Redovi(const Recordset &rs)
+{
+    QList<QVariantList> r;
+    for (qsizetype i = 0; i < rs.BrojDržanihRedova(); ++i)
+        if (const QVariantList *v = rs.VrijednostiReda(i))
+            r.append(*v);
+    return r;
+}
+
+// What the window shows: every cell of the list, the totals row, and the sums to 4 decimals.
+QStringList Prikaz(const frmMalDokumentiST &f)
+{
+    QStringList t;
+    const ModelRecordseta &m = *f.Model();
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            t.append(m.data(m.index(r, c)).toString());
+    for (int c = 0; c < f.lvSuma->columnCount(); ++c)
+        t.append(f.lvSuma->item(0, c) ? f.lvSuma->item(0, c)->text() : QString());
+    for (const char *ime : {"SumaIznos", "SumaIznos2", "SumaIznos3", "SumaIznos4", "SumaPP"})
+        t.append(f.Sume().Po(QString::fromLatin1(ime)).UTekst(4));
+    return t;
+}
+
+// An item's values by the columns its table has (a kind's own prices, costs and counts).
+void PostaviStavku(Recordset &rs, int i, const QString &tarifa)
+{
+    const QList<QPair<QString, QVariant>> vrijednosti{
+        {"Naziv", QStringLiteral("Artikal %1").arg(i)}, {"TBroj", tarifa}, {"Količina", 0.5 + (i % 7) * 1.25},
+        {"JedCijena", 10.125 + i * 0.3333}, {"StaraCijena", 7.0 + i * 0.0005}, {"NovaCijena", 8.135 - (i % 3) * 1.5},
+        {"Cijena", 3.3335 * (i % 4)}, {"StvarnaKol", (i % 5) * 1.5}, {"Rabat", i % 11}, {"ZavisTroškovi1", (i % 3) * 2.5},
+        {"ZavisTroškovi2", i % 2}, {"VelMarža", 20 + i % 9}, {"VeleProdCj", 15.0 + i * 0.05}};
+    for (const auto &[polje, v] : vrijednosti)
+        if (rs.ImaPolje(polje))
+            rs.PostaviPolje(polje, v);
+}
+
 } // namespace
 
 class tst_StavkeDokumenta : public TestPrograma {
@@ -226,6 +264,97 @@ private slots:
         QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij", "IznosPrij", "IznosPP"}),
                  (QStringList{"UkNabVrij=0.00", "IznosPrij=0.00", "IznosPP=0.00"}));
         QCOMPARE(f->lvSuma->item(0, f->lvSuma->columnCount() - 1)->text(), QStringLiteral("0"));
+    }
+
+    // Saving one item reads that item again, not the document: the list, the totals row, the
+    // sums and the header's totals after a new, changed (to a tariff the list doesn't show,
+    // too) and deleted item are those a fresh load of the document gives, and what a save reads
+    // stays the same when the document has ten times as many items.
+    void jednaStavka_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<int>("tip");
+        for (const QString &pogon : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+            for (const VrstaDokumenta &v : VrsteDokumenata())
+                QTest::newRow(qPrintable(pogon + QLatin1Char(' ') + v.naslovStavki)) << pogon << v.tip;
+    }
+    void jednaStavka()
+    {
+        QFETCH(int, tip);
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
+        Pripremi(conn, v);
+        const auto dodaj = [&](int od, int n) {
+            for (int i = od; i < od + n; ++i) {
+                Recordset rs;
+                QVERIFY(DefVarijabli::oRadSaBazom().OtvoriRecordset(conn, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(v.tablicaStavki), rs));
+                rs.PostaviTablicu(v.tablicaStavki, {QStringLiteral("RedniBroj")});
+                rs.AddNew();
+                for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{
+                         {"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12}, {v.stupacBroja, 45}})
+                    rs.PostaviPolje(polje, vr);
+                PostaviStavku(rs, i, i % 10 == 9 ? QStringLiteral("99") : i % 2 ? QStringLiteral("25") : QStringLiteral("0"));
+                rs.Update();
+                QVERIFY(DefVarijabli::oRadSaBazom().SpremiRecordset(conn, rs));
+            }
+        };
+        dodaj(0, 20);
+        QString tarifa = QStringLiteral("25");
+        LažnaTvornica tvornica({}, [&](LažnaStavka &u) {
+            Recordset &rs = *u.rsTekStavka;
+            if (u.TipRada() == TipRada::Upis) {
+                rs.AddNew();
+                for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{
+                         {"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", u.BrojSkladišta}, {v.stupacBroja, u.TekBrojDokumenta}})
+                    rs.PostaviPolje(polje, vr);
+                PostaviStavku(rs, 1000, tarifa);
+            } else if (u.TipRada() == TipRada::Izmjena) {
+                PostaviStavku(rs, 777, tarifa);
+            } else {
+                rs.Delete();
+            }
+            if (u.TipRada() != TipRada::Brisanje)
+                rs.Update();
+            QVERIFY(DefVarijabli::oRadSaBazom().SpremiRecordset(DefVarijabli::ConString, rs));
+        });
+        auto f = Otvori(tip);
+        QVERIFY(f);
+        const QStringList stupciZaglavlja = v.stupciVrijednosti + QStringList{QStringLiteral("IznosPP")};
+        const auto kaoSvježe = [&] {
+            const QStringList zaglavlje = Zaglavlje(conn, v, stupciZaglavlja);
+            auto svjež = Otvori(tip);
+            QVERIFY(svjež);
+            QCOMPARE(Redovi(f->Zapisi()), Redovi(svjež->Zapisi()));
+            QCOMPARE(Prikaz(*f), Prikaz(*svjež));
+            QCOMPARE(zaglavlje, Zaglavlje(conn, v, stupciZaglavlja));
+        };
+        const auto izmjena = [&](int red) {
+            f->OdaberiRed(red);
+            const qint64 prije = Recordset::PročitanihRedova();
+            [&] { QVERIFY(f->Izvrši(frmMalDokumentiST::Izmjena)); }();
+            return Recordset::PročitanihRedova() - prije;
+        };
+
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Novi));
+        QCOMPARE(f->OdabraniRed(), f->Model()->rowCount() - 1);
+        kaoSvježe();
+        const qint64 pročitano = izmjena(3);
+        QCOMPARE(f->OdabraniRed(), 3);
+        kaoSvježe();
+        tarifa = QStringLiteral("99");
+        izmjena(5);
+        kaoSvježe();
+        f->OdaberiRed(0);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Brisanje));
+        kaoSvježe();
+
+        dodaj(100, 180);
+        QVERIFY(f->Izvrši(frmMalDokumentiST::Osvjezi));
+        tarifa = QStringLiteral("0");
+        QCOMPARE(izmjena(7), pročitano);
+        kaoSvježe();
+        QVERIFY2(pročitano < 10, qPrintable(QString::number(pročitano)));
     }
 
     // A hand-over hands its receiving shop to the item editor; without the right to add there is

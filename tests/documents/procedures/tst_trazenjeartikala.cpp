@@ -2,6 +2,8 @@
 #include "TestPrograma.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "documents/procedures/TrazenjeArtikala.h"
+#include "Dijalekt.h"
+#include "Recordset.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -24,6 +26,29 @@ QStringList Nazivi(const QList<RedArtikla> &redovi)
         n << r.naziv;
     n.sort();
     return n;
+}
+
+// The statement with its values written in, for EXPLAIN (a prepared EXPLAIN takes no values).
+QString SVrijednostima(QString sql, const QVariantList &parametri)
+{
+    for (const QVariant &v : parametri) {
+        const qsizetype i = sql.indexOf(QLatin1Char('?'));
+        sql.replace(i, 1, v.typeId() == QMetaType::QString ? Dijalekt::Literal(v.toString()) : v.toString());
+    }
+    return sql;
+}
+
+// What the engine says it does with the statement, as one text.
+QString Plan(const QString &conn, const QString &sql)
+{
+    Recordset rs;
+    const bool sqlite = conn.contains(QStringLiteral("(local)"));
+    if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(conn, (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql, rs))
+        return DefVarijabli::oRadSaBazom().OpisGreške();
+    QStringList redovi;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        redovi << rs.Polje(rs.BrojPolja() - 1).toString();
+    return redovi.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -87,6 +112,74 @@ private slots:
             očekivano.sort();
             QCOMPARE(Nazivi(ProcMal::TražiArtiklePoNazivu(QString::fromUtf8(s.tekst), true)), očekivano);
         }
+    }
+
+    void kaoPunoCitanje_data() { DodajPogone(); }
+    // The look-up finds by the start what the whole table's plain LIKE finds, for case, Croatian
+    // letters, digraphs and the characters that fold to another (Kelvin sign, long s, dotted İ).
+    void kaoPunoCitanje()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        for (const char *n : {"Kruh bijeli", "KRUŠKA", "kava", "\u212Aelvin kava", "Čokolada", "čaj", "ćevapi", "Ćuk", "Đak", "đumbir",
+                              "Dževa", "\u01C4EM", "\u01C5em sok", "\u01C6us", "Džem", "ŽUTO", "žito", "Šećer", "šipak",
+                              "\u017Fir", "Sir", "sirup", "İzmir", "i\u0307nci", "Iva", "ıslak", "Straße", "STRASSE",
+                              "Mlijeko 50% masti", "Mlijeko 500", "Ulje_a", "Uljeba", "a!b", "O'Brien", "zz", "\u00C5ngstrom", "\u212Bm"})
+            Artikal(conn, QString::fromUtf8(n));
+        Artikal(conn, QStringLiteral("Kruh tuđi"), 2);
+        const char *prefiksi[] = {"k", "K", "kr", "KRU", "kruh", "č", "Č", "čo", "ć", "Ć", "đ", "ĐA", "dž", "DŽ", "D\u017E",
+                                  "\u01C6", "\u01C4e", "\u01C5", "ž", "ŽU", "š", "ŠeĆ", "s", "S", "si", "\u017F", "i", "I",
+                                  "İ", "i\u0307", "ı", "straß", "strass", "Mlijeko 50%", "Ulje_", "a!", "O'B", "å", "\u212B",
+                                  "x", "Kruh t"};
+        cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+        for (const char *p : prefiksi) {
+            const QString prefiks = QString::fromUtf8(p);
+            Recordset rs;
+            QVERIFY(baza.OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM PINDEXCIJENA WHERE BrojPoduzeca = 1 AND ")
+                                                   + Dijalekt::SadržiBezVelikihSlova(QStringLiteral("Naziv")),
+                                         rs, -1, 0, {Dijalekt::UzorakPočinje(prefiks)}));
+            QStringList očekivano;
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                očekivano << rs.Polje(0).toString();
+            očekivano.sort();
+            QStringList nađeno;
+            if (!očekivano.isEmpty())
+                nađeno = Nazivi(ProcMal::TražiArtiklePoNazivu(prefiks, true));
+            QVERIFY2(nađeno == očekivano, qPrintable(prefiks + QStringLiteral(": ") + nađeno.join('|') + QStringLiteral(" / ") + očekivano.join('|')));
+        }
+    }
+
+    void citaNajvise31_data() { DodajPogone(); }
+    // Past 30 matches the type-ahead reads 31 entries, not all of them, and the database finds
+    // them by the index: SQLite by the key's ranges, PostgreSQL by the start-of-name index.
+    void citaNajvise31()
+    {
+        NOVA_BAZA(conn);
+        QFETCH(QString, pogon);
+        DefVarijabli::ConString = conn;
+        const bool pg = pogon == QLatin1String("postgresql");
+        if (pg)
+            Izvrši(conn, QStringLiteral("INSERT INTO PINDEXCIJENA (BrojPoduzeca, Naziv, Cijena) "
+                                        "SELECT 1, 'Artikal ' || lpad(g::text, 5, '0'), g FROM generate_series(1, 20000) g"));
+        for (int i = 1; i <= 200; ++i)
+            Artikal(conn, QStringLiteral("Čokolada %1").arg(i, 3, 10, QLatin1Char('0')));
+        if (pg)
+            Izvrši(conn, QStringLiteral("ANALYZE PINDEXCIJENA"));
+
+        qint64 prije = Recordset::PročitanihRedova();
+        const QList<RedArtikla> r = ProcMal::TražiArtiklePoNazivu(QStringLiteral("čokolada"), true);
+        QCOMPARE(Recordset::PročitanihRedova() - prije, 31);
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.first().naziv, QStringLiteral("Ima više od 30 art. sačokolada"));
+        prije = Recordset::PročitanihRedova();
+        QCOMPARE(ProcMal::TražiArtiklePoNazivu(QStringLiteral("ČOKOLADA 1"), false).size(), 100);
+        QCOMPARE(Recordset::PročitanihRedova() - prije, 100);
+
+        QVariantList parametri;
+        const QString sql = ProcMal::UpitArtikalaPoNazivu(DefVarijabli::oRadSaBazom().DijalektZa(conn), QStringLiteral("čoko"), true, parametri);
+        const QString plan = Plan(conn, SVrijednostima(sql, parametri));
+        QVERIFY2(plan.contains(pg ? QStringLiteral("ix_pindexcijena_pocetak") : QStringLiteral("Naziv>? AND Naziv<?")), qPrintable(plan));
+        QVERIFY2(!plan.contains(pg ? QStringLiteral("Seq Scan") : QStringLiteral("SCAN PINDEXCIJENA")), qPrintable(plan));
     }
 
     // A failed read is only a row of the list.
