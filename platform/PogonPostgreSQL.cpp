@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -24,21 +25,25 @@ QString AsciiMalo(const QString &s)
 }
 
 // The session works in the program's time zone, so that the current date and time of SQL are
-// the program's. A zone name the server doesn't know gives way to the zone's present offset.
-bool PostaviZonu(QSqlDatabase &db)
+// the program's: the zone's name, or (imenom false, for a server that doesn't know the name)
+// the zone's present offset in POSIX form, a name in angle brackets and how far it is behind UTC.
+QString Zona(bool imenom)
 {
-    QSqlQuery q(db);
-    BrojacNaredbi::Pripremi(q, QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
-    q.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
-    if (BrojacNaredbi::Izvrši(q))
-        return true;
+    // A name goes into the connection's start-up text only when it is a plain zone name.
+    static const QRegularExpression imeZone(QStringLiteral("^[A-Za-z0-9_+/-]+$"));
+    const QString ime = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (imenom && imeZone.match(ime).hasMatch())
+        return ime;
     const int sekundi = QDateTime::currentDateTime().offsetFromUtc();
     const QString hh = QStringLiteral("%1").arg(qAbs(sekundi) / 3600, 2, 10, QLatin1Char('0'));
     const QString mm = QStringLiteral("%1").arg(qAbs(sekundi) % 3600 / 60, 2, 10, QLatin1Char('0'));
-    // POSIX form: a name in angle brackets, then how far the zone is behind UTC.
-    const QString pomak = sekundi >= 0 ? QStringLiteral("<+%1%2>-%1:%2").arg(hh, mm) : QStringLiteral("<-%1%2>+%1:%2").arg(hh, mm);
-    q.addBindValue(pomak);
-    return BrojacNaredbi::Izvrši(q);
+    return sekundi >= 0 ? QStringLiteral("<+%1%2>-%1:%2").arg(hh, mm) : QStringLiteral("<-%1%2>+%1:%2").arg(hh, mm);
+}
+
+// How long a statement waits for data another connection holds, in the server's milliseconds.
+QString Čekanje(int sekundi)
+{
+    return QString::number(qint64(qMax(1, sekundi)) * 1000);
 }
 
 } // namespace
@@ -122,17 +127,25 @@ bool PogonPostgreSQL::Otvori(const ParametriVeze &p, const QString &ime, int vri
     db.setDatabaseName(p.baza);
     db.setUserName(p.korisnik);
     db.setPassword(p.lozinka);
-    // Notices (such as "already exists, skipping") are of no use to the program.
-    QString opcije = QStringLiteral("application_name=orvedal;options=-cclient_min_messages=warning");
-    if (vrijemeČekanja > 0)
-        opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
-    db.setConnectOptions(opcije);
-    bool otvorena;
-    {
-        const CLokalNiti engleskePoruke; // libpq's texts, which RazlogNeuspjehaVeze reads
-        otvorena = BrojacNaredbi::Otvori(db);
+    bool otvorena = false;
+    for (const bool imenomZone : {true, false}) {
+        // The session's settings travel with the connection's start, costing no statement:
+        // notices (such as "already exists, skipping") are of no use to the program; the
+        // program's time zone; the wait for data other connections hold, without which a
+        // statement waits for another workplace's open transaction without limit.
+        QString opcije = QStringLiteral("application_name=orvedal;options='-cclient_min_messages=warning -cTimeZone=%1 -clock_timeout=%2'")
+                             .arg(Zona(imenomZone), Čekanje(vrijemeČekanja));
+        if (vrijemeČekanja > 0)
+            opcije += QStringLiteral(";connect_timeout=%1").arg(vrijemeČekanja);
+        db.setConnectOptions(opcije);
+        {
+            const CLokalNiti engleskePoruke; // libpq's texts, which RazlogNeuspjehaVeze reads
+            otvorena = BrojacNaredbi::Otvori(db);
+        }
+        if (otvorena || !db.lastError().databaseText().contains(QLatin1String("\"TimeZone\"")))
+            break;
     }
-    if (!otvorena || !PostaviZonu(db) || !PostaviČekanjeNaPodatke(db, vrijemeČekanja)) {
+    if (!otvorena) {
         greška = RazlogNeuspjehaVeze(p, db.lastError().databaseText());
         db = QSqlDatabase();
         return false;
@@ -144,9 +157,7 @@ bool PogonPostgreSQL::PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) co
 {
     // Without it a statement waits for another workplace's open transaction without limit.
     QSqlQuery q(db);
-    BrojacNaredbi::Pripremi(q, QStringLiteral("SELECT set_config('lock_timeout', ?, false)"));
-    q.addBindValue(QString::number(qint64(qMax(1, sekundi)) * 1000));
-    return BrojacNaredbi::Izvrši(q);
+    return BrojacNaredbi::Izvrši(q, QStringLiteral("SET lock_timeout = %1").arg(Čekanje(sekundi)));
 }
 
 PogonBaze::Odbijanje PogonPostgreSQL::VrstaOdbijanja(const QSqlError &e) const
@@ -240,7 +251,14 @@ QString PogonPostgreSQL::StvoriBazu(const ParametriVeze &p, const Izgradnja &izg
 
 bool PogonPostgreSQL::IzvršiSRokom(cRadSaBazom &veza, const QString &naredba, int sekundi) const
 {
-    return veza.IzvršiSQL(QString(), QStringLiteral("SELECT set_config('statement_timeout', ?, false)"),
-                          {QString::number(qint64(sekundi) * 1000)})
-        && veza.IzvršiSQL(QString(), naredba);
+    if (!veza.IzvršiSQL(QString(), QStringLiteral("SET statement_timeout = %1").arg(qint64(sekundi) * 1000)))
+        return false;
+    const bool uspjeh = veza.IzvršiSQL(QString(), naredba);
+    // The connection serves other statements after this one, without the limit; after a failure
+    // inside a transaction the rollback undoes the setting.
+    const Greška greška = veza.TrenutnaGreška();
+    veza.IzvršiSQL(QString(), QStringLiteral("RESET statement_timeout"));
+    if (!uspjeh)
+        veza.PostaviTrenutnuGrešku(greška);
+    return uspjeh;
 }

@@ -1,5 +1,6 @@
 // The embedded engine's administration: the databases are the files of its data folder.
 #include "PogonSQLite.h"
+#include "VezeBaze.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,8 @@ QString PogonSQLite::OtkačiBazu(const ParametriVeze &server, const QString &ime
     const QString cilj = QDir(mapa).filePath(ime + QStringLiteral(".db"));
     if (QFileInfo::exists(cilj))
         return QStringLiteral("Datoteka %1 već postoji.").arg(cilj);
+    // This program's own idle connections to it would hold it open, as another user does.
+    VezeBaze::ZatvoriNeaktivne(server.NizZaBazu(ime));
     if (const QString greška = ZatvoriDnevnik(datoteka, ime); !greška.isEmpty())
         return greška;
     // A link never replaces an existing file; across file systems a copy, checked, then removed.

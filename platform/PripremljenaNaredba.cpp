@@ -94,12 +94,9 @@ QVariant Stupac(sqlite3_stmt *n, int i)
 } // namespace
 
 PripremljenaNaredba::PripremljenaNaredba(const QSqlDatabase &db)
-    : m_baza(SqliteFunkcije::Ručka(db))
+    : m_veza(db)
+    , m_baza(SqliteFunkcije::Ručka(db))
 {
-    if (!m_baza) {
-        m_upit = QSqlQuery(db);
-        m_upit.setForwardOnly(true);
-    }
 }
 
 PripremljenaNaredba::~PripremljenaNaredba()
@@ -118,16 +115,29 @@ bool PripremljenaNaredba::GreškaSqlite()
 bool PripremljenaNaredba::Pripremi(const QString &sql)
 {
     m_tekst = sql;
+    m_posudba = VezeBaze::Naredba(m_veza, sql, m_baza != nullptr);
+    if (m_naredba)
+        sqlite3_finalize(m_naredba);
+    m_naredba = nullptr;
+    m_upit = QSqlQuery();
+    if (m_posudba && m_posudba->pripremljena)
+        return true;
     if (!m_baza) {
-        if (!BrojacNaredbi::Pripremi(m_upit, Imenuj(sql))) {
-            m_greška = m_upit.lastError();
+        QSqlQuery &q = m_posudba ? m_posudba->upit : m_upit;
+        q = QSqlQuery(m_veza);
+        q.setForwardOnly(true);
+        if (!BrojacNaredbi::Pripremi(q, Imenuj(sql))) {
+            m_greška = q.lastError();
             return false;
         }
-        return true;
+    } else {
+        sqlite3_stmt *&n = m_posudba ? m_posudba->naredba : m_naredba;
+        const QByteArray tekst = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_baza, tekst.constData(), int(tekst.size()), &n, nullptr) != SQLITE_OK)
+            return GreškaSqlite();
     }
-    const QByteArray tekst = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_baza, tekst.constData(), int(tekst.size()), &m_naredba, nullptr) != SQLITE_OK)
-        return GreškaSqlite();
+    if (m_posudba)
+        m_posudba->pripremljena = true;
     return true;
 }
 
@@ -135,39 +145,46 @@ bool PripremljenaNaredba::Izvrši(const QVariantList &vrijednosti)
 {
     m_redak.clear();
     if (!m_baza) {
+        QSqlQuery &q = Q();
         for (int i = 0; i < vrijednosti.size(); ++i)
-            m_upit.bindValue(Oznaka(i), vrijednosti[i]);
-        if (!BrojacNaredbi::Izvrši(m_upit)) {
-            m_greška = m_upit.lastError();
+            q.bindValue(Oznaka(i), vrijednosti[i]);
+        if (!BrojacNaredbi::Izvrši(q)) {
+            m_greška = q.lastError();
             return false;
         }
-        m_promijenjeno = m_upit.numRowsAffected();
-        if (m_upit.isSelect() && m_upit.next()) {
-            for (int i = 0; i < m_upit.record().count(); ++i)
-                m_redak.append(m_upit.value(i));
-            m_upit.finish();
+        m_promijenjeno = q.numRowsAffected();
+        if (q.isSelect() && q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                m_redak.append(q.value(i));
+            q.finish();
         }
         return true;
     }
-    sqlite3_reset(m_naredba);
+    sqlite3_stmt *const naredba = N();
+    if (!naredba) {
+        m_greška = QSqlError(QStringLiteral("Unable to execute statement"), QStringLiteral("Veza s bazom podataka je zatvorena."),
+                             QSqlError::ConnectionError);
+        return false;
+    }
+    sqlite3_reset(naredba);
     for (int i = 0; i < vrijednosti.size(); ++i)
-        if (Veži(m_naredba, i + 1, vrijednosti[i]) != SQLITE_OK)
+        if (Veži(naredba, i + 1, vrijednosti[i]) != SQLITE_OK)
             return GreškaSqlite();
     BrojacNaredbi::Dodaj(1);
-    int ishod = sqlite3_step(m_naredba);
+    int ishod = sqlite3_step(naredba);
     if (ishod == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(m_naredba); ++i)
-            m_redak.append(Stupac(m_naredba, i));
+        for (int i = 0; i < sqlite3_column_count(naredba); ++i)
+            m_redak.append(Stupac(naredba, i));
         while (ishod == SQLITE_ROW)
-            ishod = sqlite3_step(m_naredba);
+            ishod = sqlite3_step(naredba);
     }
     if (ishod != SQLITE_DONE) {
         GreškaSqlite();
-        sqlite3_reset(m_naredba);
+        sqlite3_reset(naredba);
         return false;
     }
     m_promijenjeno = sqlite3_changes(m_baza);
-    sqlite3_reset(m_naredba); // no statement stays open between runs
+    sqlite3_reset(naredba); // no statement stays open between runs
     return true;
 }
 

@@ -2,7 +2,10 @@
 // A statement prepared once and run many times with positional values (? placeholders), for
 // the recordset's write-back. On SQLite it talks to the engine directly: for thousands of
 // short statements Qt's binding costs more than the statements themselves. On PostgreSQL it is
-// a QSqlQuery.
+// a QSqlQuery. The statement is the connection's own prepared one where it keeps it, so that a
+// statement prepared before costs nothing to prepare again.
+#include "VezeBaze.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,14 +30,18 @@ public:
     QSqlError Greška() const { return m_greška; }
     QString Tekst() const { return m_tekst; }
     // The PostgreSQL statement (to be kept until a failed transaction has ended).
-    const QSqlQuery &Upit() const { return m_upit; }
+    const QSqlQuery &Upit() const { return m_posudba ? m_posudba->upit : m_upit; }
 
 private:
     bool GreškaSqlite();
+    QSqlQuery &Q() { return m_posudba ? m_posudba->upit : m_upit; }
+    sqlite3_stmt *N() const { return m_posudba ? m_posudba->naredba : m_naredba; }
 
     QString m_tekst;
+    QSqlDatabase m_veza;
     sqlite3 *m_baza = nullptr;
-    sqlite3_stmt *m_naredba = nullptr;
+    VezeBaze::Posudba m_posudba; // the connection's statement, when it keeps one
+    sqlite3_stmt *m_naredba = nullptr; // else one of its own
     QSqlQuery m_upit;
     QSqlError m_greška;
     QVariantList m_redak;

@@ -2,6 +2,7 @@
 #include "BrojacNaredbi.h"
 #include "PogonBaze.h"
 #include "PripremljenaNaredba.h"
+#include "VezeBaze.h"
 #include "VrijednostZaBazu.h"
 
 #include <QAtomicInt>
@@ -62,23 +63,16 @@ bool Jednako(const QVariant &a, const QVariant &b)
 
 using VrijednostZaBazu::ZaVezanje;
 
-// Both strings name the same database (written alike or not).
-bool IstaBaza(const QString &a, const QString &b)
-{
-    if (a == b)
-        return true;
-    const ParametriVeze p = ParametriVeze::Iz(a);
-    const ParametriVeze q = ParametriVeze::Iz(b);
-    if (!p.ispravni || !q.ispravni || p.pogon != q.pogon)
-        return false;
-    if (p.pogon == Pogon::SQLite)
-        return p.datoteka == q.datoteka;
-    return p.host.compare(q.host, Qt::CaseInsensitive) == 0 && p.port == q.port && p.baza == q.baza;
-}
-
 bool JeBrisanje(const QString &sql)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*DELETE\\b"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+// A statement that makes, changes or drops a table, an index or a view.
+bool MijenjaStrukturu(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"), QRegularExpression::CaseInsensitiveOption);
     return re.match(sql).hasMatch();
 }
 
@@ -88,16 +82,11 @@ struct cRadSaBazom::Metapodaci : PogonBaze::OpisTablice {
     QHash<QString, int> indeks;        // case-folded name -> column
 };
 
-cRadSaBazom::cRadSaBazom()
-    : m_ime(NovoImeVeze("veza"))
-    , m_imeRadne(NovoImeVeze("radna"))
-{
-}
+cRadSaBazom::cRadSaBazom() = default;
 
 cRadSaBazom::~cRadSaBazom()
 {
-    UkloniVezu(m_ime);
-    UkloniVezu(m_imeRadne);
+    ZatvoriVezu();
 }
 
 void cRadSaBazom::OčistiGrešku()
@@ -142,22 +131,11 @@ void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql, const Q
     PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, VrstaGreške::Ostalo);
 }
 
-bool cRadSaBazom::OtvoriBazu(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db)
-{
-    UkloniVezu(ime);
-    QString greška;
-    if (!PogonBaze::Za(p).Otvori(p, ime, vrijemeČekanja, db, greška)) {
-        PostaviGrešku(GreškaOpća, greška, VrstaGreške::Veza);
-        UkloniVezu(ime);
-        return false;
-    }
-    return true;
-}
 
 bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
 {
     if (connString.isEmpty()) {
-        db = QSqlDatabase::database(m_ime, false);
+        db = m_ime.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(m_ime, false);
         if (!db.isValid() || !db.isOpen()) {
             PostaviGrešku(GreškaOpća, QStringLiteral("Veza s bazom podataka nije otvorena."), VrstaGreške::Veza);
             return false;
@@ -166,32 +144,31 @@ bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
     }
     // A second connection to the database whose transaction this component holds open would
     // wait for that transaction, that is for itself.
-    if (m_transakcija && IstaBaza(connString, m_connStringVeze)) {
+    if (m_transakcija && VezeBaze::IstaBaza(connString, m_connStringVeze)) {
         PostaviGrešku(GreškaOpća,
                       QStringLiteral("Naredba je odbijena: na istoj bazi podataka otvorena je transakcija ove veze, "
                                      "pa bi naredba čekala samu sebe."),
                       VrstaGreške::Ostalo);
         return false;
     }
-    if (connString == m_connStringRadne && QSqlDatabase::contains(m_imeRadne)) {
-        db = QSqlDatabase::database(m_imeRadne, false);
-        if (db.isOpen())
-            return true;
-    }
     const ParametriVeze p = ParametriVeze::Iz(connString);
     if (!p.ispravni) {
         PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
         return false;
     }
-    m_connStringRadne.clear();
-    if (!OtvoriBazu(p, m_imeRadne, m_vrijemeČekanja, db))
+    const VezeBaze::Ishod radna = VezeBaze::Radna(p, connString, m_vrijemeČekanja);
+    if (!radna.Uspjeh()) {
+        PostaviGrešku(GreškaOpća, radna.greška, VrstaGreške::Veza);
         return false;
-    m_connStringRadne = connString;
+    }
+    db = QSqlDatabase::database(radna.ime, false);
     return true;
 }
 
 QSqlDatabase cRadSaBazom::Veza() const
 {
+    if (m_ime.isEmpty())
+        return QSqlDatabase();
     QSqlDatabase db = QSqlDatabase::database(m_ime, false);
     return db.isOpen() ? db : QSqlDatabase();
 }
@@ -211,11 +188,10 @@ const Dijalekt &cRadSaBazom::DijalektZa(const QString &connString) const
 void cRadSaBazom::PostaviVrijemeČekanjaVeze(int sekundi)
 {
     m_vrijemeČekanja = sekundi;
-    for (const QString &ime : {m_ime, m_imeRadne}) {
-        QSqlDatabase db = QSqlDatabase::database(ime, false);
-        if (db.isOpen())
-            PogonBaze::Za(db).PostaviČekanjeNaPodatke(db, sekundi);
-    }
+    // The working connection takes it at its next statement.
+    QSqlDatabase db = Veza();
+    if (db.isOpen())
+        VezeBaze::PostaviČekanje(db, sekundi);
 }
 
 bool cRadSaBazom::OtvoriVezu(const QString &connString)
@@ -226,11 +202,13 @@ bool cRadSaBazom::OtvoriVezu(const QString &connString)
         PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
         return false;
     }
-    m_transakcija = false;
-    QSqlDatabase db;
-    m_connStringVeze.clear();
-    if (!OtvoriBazu(p, m_ime, m_vrijemeČekanja, db))
+    ZatvoriVezu();
+    const VezeBaze::Ishod veza = VezeBaze::Posudi(p, connString, m_vrijemeČekanja);
+    if (!veza.Uspjeh()) {
+        PostaviGrešku(GreškaOpća, veza.greška, VrstaGreške::Veza);
         return false;
+    }
+    m_ime = veza.ime;
     m_pogonVeze = p.pogon;
     m_connStringVeze = connString;
     return true;
@@ -241,30 +219,51 @@ bool cRadSaBazom::ZatvoriVezu()
     OčistiGrešku();
     // An open transaction ends with the connection, unconfirmed.
     m_transakcija = false;
-    m_doKrajaTransakcije.clear();
     m_connStringVeze.clear();
-    UkloniVezu(m_ime);
+    if (!m_ime.isEmpty())
+        VezeBaze::Vrati(m_ime); // rolled back there, then free for the next user
+    m_ime.clear();
+    m_doKrajaTransakcije.clear();
     return true;
 }
 
-bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q)
+bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q,
+                         VezeBaze::Posudba *posudba)
 {
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
     bool ok;
     if (parametri.isEmpty()) {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
         ok = BrojacNaredbi::Izvrši(q, sql);
     } else {
-        ok = BrojacNaredbi::Pripremi(q, sql);
+        VezeBaze::Posudba pripremljena;
+        if (posudba)
+            pripremljena = VezeBaze::Naredba(db, sql);
+        if (pripremljena && pripremljena->pripremljena) {
+            pripremljena.Upit(q);
+            ok = true;
+        } else {
+            if (pripremljena)
+                pripremljena.Upit(q);
+            q = QSqlQuery(db);
+            q.setForwardOnly(true);
+            ok = BrojacNaredbi::Pripremi(q, sql);
+            if (ok && pripremljena)
+                pripremljena->pripremljena = true;
+        }
         if (ok) {
-            for (const QVariant &v : parametri)
-                q.addBindValue(ZaVezanje(v));
+            for (int i = 0; i < parametri.size(); ++i)
+                q.bindValue(i, ZaVezanje(parametri[i]));
             ok = BrojacNaredbi::Izvrši(q);
         }
+        if (posudba)
+            *posudba = std::move(pripremljena);
     }
     if (!ok) {
         PostaviGrešku(q.lastError(), sql, db);
         Parkiraj(q);
+    } else if (MijenjaStrukturu(sql)) {
+        VezeBaze::StrukturaPromijenjena();
     }
     return ok;
 }
@@ -391,7 +390,8 @@ bool cRadSaBazom::IzvršiSQLBrojZapisa(const QString &connString, const QString 
     if (!Veza(connString, db))
         return false;
     QSqlQuery q;
-    if (!Izvrši(db, sql, parametri, q))
+    VezeBaze::Posudba posudba;
+    if (!Izvrši(db, sql, parametri, q, &posudba))
         return false;
     brojZapisa = q.numRowsAffected();
     return true;
@@ -400,7 +400,8 @@ bool cRadSaBazom::IzvršiSQLBrojZapisa(const QString &connString, const QString 
 bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, Recordset &rs)
 {
     QSqlQuery q;
-    if (!Izvrši(db, sql, parametri, q))
+    VezeBaze::Posudba posudba;
+    if (!Izvrši(db, sql, parametri, q, &posudba))
         return false;
     const QSqlRecord zapis = q.record();
     const int n = zapis.count();
@@ -452,7 +453,7 @@ bool cRadSaBazom::OtvoriRecordsetNaVezi(const QString &sql, Recordset &rs, int, 
         OčistiGrešku();
         QSqlDatabase veza;
         Vraćeno vraćeno;
-        if (!Veza(QString(), veza) || !ZapišiRedove(veza, r, red, vraćeno))
+        if (!Veza(QString(), veza) || !ZapišiRedove(veza, m_connStringVeze, r, red, vraćeno))
             return false;
         PrimijeniVraćeno(r, vraćeno);
         Recordset::Red &zapisan = r.m_redovi[size_t(red)];
@@ -477,26 +478,35 @@ bool cRadSaBazom::StupciTablice(const QString &connString, const QString &tablic
         PostaviGrešku(GreškaOpća, QStringLiteral("Nepoznata tablica."), VrstaGreške::Ostalo);
         return false;
     }
-    const PogonBaze::Upit upit = [&](const QString &sql, const QVariantList &parametri, QSqlQuery &q) {
-        return Izvrši(db, sql, parametri, q);
-    };
     PogonBaze::OpisTablice opis;
-    if (!PogonBaze::Za(db).OpišiTablicu(tablica, upit, opis))
+    if (!OpišiTablicu(db, connString.isEmpty() ? m_connStringVeze : connString, tablica, opis))
         return false;
     stupci = opis.stupci;
     return true;
 }
 
-bool cRadSaBazom::DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, Metapodaci &m)
+bool cRadSaBazom::OpišiTablicu(QSqlDatabase &db, const QString &connString, const QString &tablica, PogonBaze::OpisTablice &opis)
+{
+    // Read from the catalogue once per database, not at every save.
+    if (VezeBaze::ZapamćeniOpis(connString, tablica, opis))
+        return true;
+    const PogonBaze::Upit upit = [&](const QString &sql, const QVariantList &parametri, QSqlQuery &q) {
+        return Izvrši(db, sql, parametri, q);
+    };
+    if (!PogonBaze::Za(db).OpišiTablicu(tablica, upit, opis))
+        return false;
+    if (!opis.stupci.isEmpty()) // a table missing now may be made later
+        VezeBaze::ZapamtiOpis(connString, tablica, opis);
+    return true;
+}
+
+bool cRadSaBazom::DohvatiMetapodatke(QSqlDatabase &db, const QString &connString, const QString &tablica, Metapodaci &m)
 {
     if (!JeIdentifikator(tablica)) {
         PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: nepoznata tablica."), VrstaGreške::Ostalo);
         return false;
     }
-    const PogonBaze::Upit upit = [&](const QString &sql, const QVariantList &parametri, QSqlQuery &q) {
-        return Izvrši(db, sql, parametri, q);
-    };
-    if (!PogonBaze::Za(db).OpišiTablicu(tablica, upit, m))
+    if (!OpišiTablicu(db, connString, tablica, m))
         return false;
     if (m.stupci.isEmpty()) {
         PostaviGrešku(GreškaOpća, QStringLiteral("Tablica %1 ne postoji.").arg(tablica), VrstaGreške::Ostalo);
@@ -507,14 +517,15 @@ bool cRadSaBazom::DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, M
     return true;
 }
 
-bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype samoRed, Vraćeno &vraćeno)
+bool cRadSaBazom::ZapišiRedove(QSqlDatabase &db, const QString &connString, const Recordset &rs, qsizetype samoRed,
+                               Vraćeno &vraćeno)
 {
     if (rs.m_tablica.isEmpty()) {
         PostaviGrešku(GreškaOpća, QStringLiteral("Zapisi se ne mogu spremiti: upit ne čita jednu tablicu."), VrstaGreške::Ostalo);
         return false;
     }
     Metapodaci m;
-    if (!DohvatiMetapodatke(db, rs.m_tablica, m))
+    if (!DohvatiMetapodatke(db, connString, rs.m_tablica, m))
         return false;
     const QStringList ključevi = rs.m_ključevi.isEmpty() ? m.ključevi : rs.m_ključevi;
     if (ključevi.isEmpty()) {
@@ -709,7 +720,7 @@ bool cRadSaBazom::SpremiRecordset(const QString &connString, Recordset &rs)
     // Values of inserted rows are applied only after the commit, so a failed write leaves
     // every row pending for a retry.
     Vraćeno vraćeno;
-    bool ok = ZapišiRedove(db, rs, -1, vraćeno);
+    bool ok = ZapišiRedove(db, connString.isEmpty() ? m_connStringVeze : connString, rs, -1, vraćeno);
     if (vlastita) {
         if (ok)
             ok = Izvrši(db, QStringLiteral("COMMIT"), {}, q);
@@ -735,15 +746,16 @@ bool cRadSaBazom::ProvjeriVezu(const QString &connString)
         PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
         return false;
     }
-    const int staro = m_vrijemeČekanja;
-    m_vrijemeČekanja = 5;
+    // A connection of its own, so that the check really reaches the server.
     const QString ime = NovoImeVeze("provjera");
+    QString greška;
     bool ok;
     {
         QSqlDatabase db;
-        ok = OtvoriBazu(p, ime, m_vrijemeČekanja, db);
+        ok = PogonBaze::Za(p).Otvori(p, ime, 5, db, greška);
     }
     UkloniVezu(ime);
-    m_vrijemeČekanja = staro;
+    if (!ok)
+        PostaviGrešku(GreškaOpća, greška, VrstaGreške::Veza);
     return ok;
 }

@@ -5,6 +5,8 @@
 // its number and description as the current error for the caller's message.
 #include "Dijalekt.h"
 #include "Greska.h"
+#include "PogonBaze.h"
+#include "VezeBaze.h"
 #include "ParametriVeze.h"
 #include "Recordset.h"
 
@@ -14,7 +16,6 @@
 #include <QVariantList>
 #include <vector>
 
-class PogonBaze;
 class PripremljenaNaredba;
 class QSqlError;
 
@@ -78,6 +79,8 @@ public:
     QString OpisGreške() const { return m_greška.tekst; }
     VrstaGreške Vrsta() const { return m_greška.vrsta; }
     void OčistiGrešku();
+    // Keeps an earlier failure as the current error across a clean-up statement after it.
+    void PostaviTrenutnuGrešku(const Greška &greška) { m_greška = greška; }
 
     // The engine of a connection string ("" = the held connection's), and its SQL dialect.
     const PogonBaze &PogonZa(const QString &connString) const;
@@ -86,24 +89,25 @@ public:
 private:
     struct Metapodaci;
     bool Veza(const QString &connString, QSqlDatabase &db);
-    bool OtvoriBazu(const ParametriVeze &p, const QString &ime, int vrijemeČekanja, QSqlDatabase &db);
-    bool Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q);
+    // With posudba, a statement with values runs as the connection's prepared one, lent until
+    // posudba is dropped (the caller reads q to its end first).
+    bool Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q,
+                VezeBaze::Posudba *posudba = nullptr);
     bool Učitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, Recordset &rs);
     // Values read back after inserts: row -> its new values.
     using Vraćeno = std::vector<std::pair<qsizetype, QList<QVariant>>>;
-    bool ZapišiRedove(QSqlDatabase &db, const Recordset &rs, qsizetype samoRed, Vraćeno &vraćeno);
+    bool ZapišiRedove(QSqlDatabase &db, const QString &connString, const Recordset &rs, qsizetype samoRed, Vraćeno &vraćeno);
     static void PrimijeniVraćeno(Recordset &rs, Vraćeno &vraćeno);
-    bool DohvatiMetapodatke(QSqlDatabase &db, const QString &tablica, Metapodaci &m);
+    bool OpišiTablicu(QSqlDatabase &db, const QString &connString, const QString &tablica, PogonBaze::OpisTablice &opis);
+    bool DohvatiMetapodatke(QSqlDatabase &db, const QString &connString, const QString &tablica, Metapodaci &m);
     // Rolls back after a failed write, keeping that failure as the current error.
     void Vrati(QSqlDatabase &db);
     void Parkiraj(const QSqlQuery &q);
     void PostaviGrešku(const QSqlError &e, const QString &sql, const QSqlDatabase &db);
     void PostaviGrešku(long broj, const QString &opis, VrstaGreške vrsta);
 
-    QString m_ime;            // connection name of the held connection
+    QString m_ime;            // connection name of the held connection ("" when none)
     QString m_connStringVeze; // connection string of the held connection
-    QString m_imeRadne;       // connection name of the working connection for non-empty strings
-    QString m_connStringRadne;
     Pogon m_pogonVeze = Pogon::SQLite;
     bool m_transakcija = false;
     int m_vrijemeČekanja = 15;

@@ -2,6 +2,7 @@
 #include "PogonBaze.h"
 #include "RadSaBazom.h"
 #include "Sat.h"
+#include "VezeBaze.h"
 
 #include <QHash>
 #include <QMap>
@@ -159,6 +160,9 @@ Greška Uskladi(cRadSaBazom &baza, const QString &connString, int *primijenjeno)
         uBazi[m.podsustav] = m.verzija;
         ++*primijenjeno;
     }
+    // Statements prepared and tables described before the update are made anew.
+    if (*primijenjeno > 0)
+        VezeBaze::StrukturaPromijenjena();
     // The last step of a creation (or of completing an older database): from now on it is whole.
     if (!dovršena && !baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO DBVERZIJA (Podsustav, Verzija, Opis, Primijenjeno) VALUES (?, 1, ?, ?)"),
                                   {OznakaDovršetka, QStringLiteral("stvaranje dovršeno"), Sat::Sada().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}))
@@ -181,8 +185,13 @@ Greška KreirajBazu(const QString &connString, int *primijenjeno)
         return Greška::Ostalo(p.greška);
     int izgrađeno = 0;
     const QString nijeStvorena = PogonBaze::Za(p).StvoriBazu(p, [&izgrađeno](const QString &nova) {
-        cRadSaBazom baza;
-        const Greška izgradnja = Uskladi(baza, nova, &izgrađeno);
+        Greška izgradnja;
+        {
+            cRadSaBazom baza;
+            izgradnja = Uskladi(baza, nova, &izgrađeno);
+        }
+        // The new database is renamed into place or dropped next: no connection may stay on it.
+        VezeBaze::ZatvoriNeaktivne(nova);
         return izgradnja.Uspjeh() ? QString() : izgradnja.tekst;
     });
     if (!nijeStvorena.isEmpty())

@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QThread>
 #include <QtTest>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -344,6 +346,116 @@ private slots:
         izbroji([&] { return b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO T (A, B) VALUES (?, ?)"), {1, QStringLiteral("x")}); },
                 server ? 3 : 1);
         izbroji([&] { return b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'y')")); }, 1);
+    }
+
+    // Connections are kept between actions: a component's own connection, given back, serves the
+    // next one, rolled back when it was left in a transaction; the statements of components
+    // outside a transaction share one; a statement with values run again costs one round trip.
+    void bazenVeza_data() { TestBaza::DodajPogone(); }
+    void bazenVeza()
+    {
+        NOVA_BAZA_S(conn, false);
+        {
+            cRadSaBazom b;
+            QVERIFY2(NapraviTablice(b, conn), qPrintable(b.OpisGreške()));
+        }
+        BrojacNaredbi::Poništi();
+        qint64 upis = 0;
+        for (int i = 0; i < 3; ++i) {
+            cRadSaBazom a, b;
+            const qint64 prije = BrojacNaredbi::Naredbi();
+            QVERIFY(a.IzvršiSQL(conn, QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (?, ?)"), {1, i}));
+            upis = BrojacNaredbi::Naredbi() - prije;
+            QCOMPARE(Broj(b, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE Firma = ?"), {1}), long(i + 1));
+            QVERIFY(a.OtvoriVezu(conn));
+            QVERIFY(a.ZapočniTransakciju());
+            QVERIFY(a.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (2, ?)"), {i}));
+            QVERIFY(a.ZatvoriVezu());
+        }
+        QCOMPARE(upis, 1);
+        QCOMPARE(BrojacNaredbi::OtvorenihVeza(), 1); // one lent in turn; the shared one was open already
+        cRadSaBazom c;
+        QCOMPARE(Broj(c, conn, QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE Firma = 2")), 0L);
+        // Two components holding connections at once hold two.
+        cRadSaBazom d;
+        QVERIFY(c.OtvoriVezu(conn) && d.OtvoriVezu(conn));
+        QVERIFY(c.ZapočniTransakciju());
+        QVERIFY(c.IzvršiSQL(QString(), QStringLiteral("INSERT INTO ZAG (Firma, Broj) VALUES (3, 1)")));
+        QCOMPARE(Broj(d, QString(), QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE Firma = 3")), 0L);
+        QVERIFY(c.PotvrdiTransakciju());
+        QCOMPARE(Broj(d, QString(), QStringLiteral("SELECT COUNT(*) FROM ZAG WHERE Firma = 3")), 1L);
+    }
+
+    // A changed structure: statements prepared before it and the table's description kept for
+    // saving are made anew; a warm save of one row sends its row's statement and, on its own,
+    // the transaction's two.
+    void promjenaStrukture_data() { TestBaza::DodajPogone(); }
+    void promjenaStrukture()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE T (A INTEGER PRIMARY KEY, B VARCHAR(10))")));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'x')")));
+        Recordset rs;
+        const QString upit = QStringLiteral("SELECT * FROM T WHERE A = ?");
+        for (const char *b2 : {"y", "z"}) {
+            QVERIFY(b.OtvoriRecordset(conn, upit, rs, -1, 0, {1}));
+            QVERIFY(rs.PostaviPolje(QStringLiteral("B"), QLatin1String(b2)));
+            QVERIFY(rs.Update());
+            BrojacNaredbi::Poništi();
+            QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        }
+        QCOMPARE(BrojacNaredbi::Naredbi(), 3);
+
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("ALTER TABLE T ADD C INTEGER")));
+        QVERIFY2(b.OtvoriRecordset(conn, upit, rs, -1, 0, {1}), qPrintable(b.OpisGreške()));
+        QCOMPARE(rs.BrojPolja(), 3);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("C"), 7));
+        QVERIFY(rs.Update());
+        QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        QCOMPARE(Broj(b, conn, QStringLiteral("SELECT C FROM T WHERE B = 'z'")), 7L);
+        QStringList stupci;
+        QVERIFY(b.StupciTablice(conn, QStringLiteral("T"), stupci));
+        QCOMPARE(stupci.size(), 3);
+    }
+
+    // A connection whose server session ended while it lay idle is dropped, not used: the next
+    // statement, on the shared connection and on a component's own, runs on a new one.
+    void prekinutaVeza_data() { TestBaza::DodajPogone(); }
+    void prekinutaVeza()
+    {
+        NOVA_BAZA_S(conn, false);
+        QFETCH(QString, pogon);
+        if (pogon != QLatin1String("postgresql"))
+            QSKIP("an embedded database has no session to end");
+        cRadSaBazom a;
+        const long radna = Broj(a, conn, QStringLiteral("SELECT pg_backend_pid()"));
+        QVERIFY(a.OtvoriVezu(conn));
+        const long vlastita = Broj(a, QString(), QStringLiteral("SELECT pg_backend_pid()"));
+        QVERIFY(a.ZatvoriVezu());
+        QVERIFY(radna > 0 && vlastita > 0 && radna != vlastita);
+
+        // From another workplace (a thread has connections of its own).
+        bool prekinuto = false;
+        std::thread([&] {
+            cRadSaBazom drugi;
+            prekinuto = drugi.IzvršiSQL(conn, QStringLiteral("SELECT pg_terminate_backend(?), pg_terminate_backend(?)"),
+                                        {qint64(radna), qint64(vlastita)});
+            for (int i = 0; prekinuto && i < 100; ++i) {
+                if (Broj(drugi, conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid IN (?, ?)"),
+                         {qint64(radna), qint64(vlastita)}) == 0)
+                    return;
+                QThread::msleep(20);
+            }
+            prekinuto = false;
+        }).join();
+        QVERIFY(prekinuto);
+
+        BrojacNaredbi::Poništi();
+        QVERIFY2(Broj(a, conn, QStringLiteral("SELECT pg_backend_pid()")) > 0, qPrintable(a.OpisGreške()));
+        QVERIFY2(a.OtvoriVezu(conn), qPrintable(a.OpisGreške()));
+        QVERIFY2(Broj(a, QString(), QStringLiteral("SELECT pg_backend_pid()")) > 0, qPrintable(a.OpisGreške()));
+        QCOMPARE(BrojacNaredbi::OtvorenihVeza(), 2);
     }
 
     void razlogNeuspjeleVeze_data() { TestBaza::DodajPogone(); }

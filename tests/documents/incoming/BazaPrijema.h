@@ -4,7 +4,9 @@
 // replaced by a record of what it was opened with.
 #include "TestBaza.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "SkriptiraniDijalozi.h"
 #include "documents/editors/DijalogUredivaca.h"
+#include "documents/editors/frmMalIzborIndexa.h"
 #include "documents/lists/clsMalSt.h"
 
 #include "KljuceviPostavki.h"
@@ -92,6 +94,17 @@ inline void Snimi(QWidget &w, const QString &ime)
 {
     if (const QString mapa = qEnvironmentVariable("ORVEDAL_SNIMKE"); !mapa.isEmpty())
         w.grab().save(QDir(mapa).filePath(ime));
+}
+
+// The price index's picker takes its first row.
+inline void PrviIzIndeksa(SkriptiraniDijalozi &dijalozi)
+{
+    dijalozi.Dodaj([](QDialog &izbor) {
+        auto &i = dynamic_cast<frmMalIzborIndexa &>(izbor);
+        i.OdaberiRed(0);
+        i.Potvrdi();
+        return 0;
+    });
 }
 
 inline QString Fokusirano() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }

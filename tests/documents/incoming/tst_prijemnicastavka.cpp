@@ -101,17 +101,6 @@ std::unique_ptr<PregledStavke> NovaStavka()
     return ur;
 }
 
-// The price index's picker takes its first row.
-void PrviIzIndeksa(SkriptiraniDijalozi &dijalozi)
-{
-    dijalozi.Dodaj([](QDialog &izbor) {
-        auto &i = dynamic_cast<frmMalIzborIndexa &>(izbor);
-        i.OdaberiRed(0);
-        i.Potvrdi();
-        return 0;
-    });
-}
-
 } // namespace
 
 class TestPrijemnicaStavka : public TestPrograma {

@@ -1,0 +1,159 @@
+#include "../procedures/BazaKnjiga.h"
+#include "BazaPrijema.h"
+#include "BrojacNaredbi.h"
+#include "IspisDokumenta.h"
+#include "SkriptiraniDijalozi.h"
+#include "SkriptiranePoruke.h"
+#include "TestPrograma.h"
+#include "documents/editors/IndeksCijena.h"
+#include "documents/incoming/UredivaciPrijema.h"
+#include "documents/incoming/frmMalPrijemniceStPregled.h"
+#include "documents/lists/VrsteDokumenata.h"
+#include "documents/lists/frmMalDokumentiST.h"
+#include "reports/frmIspisCR.h"
+
+#include "KljuceviPostavki.h"
+
+#include <QtTest>
+
+// What a user's action costs the database on a network: the statements sent (each a round trip
+// to the server) and the connections opened, the second time the action runs, when whatever it
+// keeps is warm. A workplace on a LAN feels every round trip.
+
+namespace {
+
+// The most statements one action of a user may send.
+constexpr qint64 Najviše = 15;
+
+struct Trošak {
+    qint64 naredbi = 0, veza = 0;
+    static Trošak Sada() { return {BrojacNaredbi::Naredbi(), BrojacNaredbi::OtvorenihVeza()}; }
+    Trošak Od(const Trošak &prije) const { return {naredbi - prije.naredbi, veza - prije.veza}; }
+};
+
+void Provjeri(const char *radnja, const Trošak &t)
+{
+    qInfo("%s: %lld statements, %lld connections", radnja, t.naredbi, t.veza);
+    QVERIFY2(t.naredbi <= Najviše, qPrintable(QStringLiteral("%1: %2 statements").arg(QLatin1String(radnja)).arg(t.naredbi)));
+    QVERIFY2(t.veza == 0, qPrintable(QStringLiteral("%1: %2 connections").arg(QLatin1String(radnja)).arg(t.veza)));
+}
+
+// The items window of receipt 12 of shop 5, shown modeless.
+std::unique_ptr<frmMalDokumentiST> ProzorStavki()
+{
+    auto f = std::make_unique<frmMalDokumentiST>();
+    f->PostaviTipSifarnika(TipDokumenta::Prijemnica);
+    f->TekBrojDokumenta = 12;
+    f->BrojSkladišta = 5;
+    if (!f->Prikaži(0))
+        return nullptr;
+    return f;
+}
+
+} // namespace
+
+class tst_NaredbeRadnji : public TestPrograma {
+    Q_OBJECT
+private slots:
+    void init() { BazaPrijema::PočniStavke(); }
+    void cleanup()
+    {
+        BazaPrijema::ZavršiStavke();
+        TestPrograma::cleanup();
+    }
+
+    // The item editor opened from the items window for a new item, and the item typed there
+    // saved (the window showing it with the new totals).
+    void stavka_data() { TestBaza::DodajPogone(); }
+    void stavka()
+    {
+        NOVA_BAZA(conn);
+        BazaPrijema::Pripremi(conn);
+        BazaPrijema::Zaglavlje(conn, 5, 12);
+        DefVarijabli::ImeOperatera = QStringLiteral("Ana");
+        for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+            TestBaza::DodajPravo(conn, DefVarijabli::ImeOperatera, VrstaDokumentaZaTip(TipDokumenta::Prijemnica)->programPrava,
+                                 QLatin1String(pravo));
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("5"));
+        RegistrirajUređivačePrijema();
+        QVERIFY(cIndexCijena().AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"),
+                                            BazaPrijema::N("1.2")).Uspjeh());
+        auto f = ProzorStavki();
+        QVERIFY(f);
+
+        SkriptiraniDijalozi dijalozi;
+        Trošak otvaranje, spremanje;
+        for (int krug = 0; krug < 2; ++krug) {
+            const Trošak prije = Trošak::Sada();
+            dijalozi.Dodaj([&](QDialog &d) {
+                auto &s = dynamic_cast<frmMalPrijemniceStPregled &>(d);
+                otvaranje = Trošak::Sada().Od(prije);
+                [&] {
+                    QVERIFY(QTest::qWaitForWindowActive(&s));
+                    BazaPrijema::PrviIzIndeksa(dijalozi);
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ja"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                    QCOMPARE(BazaPrijema::Fokusirano(), PrijemnicaStavka::Količina);
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }();
+                spremanje = Trošak::Sada();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                return 0;
+            });
+            QVERIFY(f->Izvrši(frmMalDokumentiST::Novi));
+            spremanje = Trošak::Sada().Od(spremanje);
+            QCOMPARE(dijalozi.Preostalo(), 0);
+            QCOMPARE(f->Model()->rowCount(), krug + 1);
+        }
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS WHERE Količina = 10")), 2L);
+        QFETCH(QString, pogon);
+        if (pogon != QLatin1String("postgresql"))
+            return;
+        Provjeri("open the item editor", otvaranje);
+        Provjeri("save an item", spremanje);
+    }
+
+    // A receipt transferred into the books, and printed.
+    void prijenosIIspis_data() { TestBaza::DodajPogone(); }
+    void prijenosIIspis()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        DefVarijabli::BrojPoduzeća = 1;
+        DefVarijabli::GodinaKnj = 2024;
+        BazaKnjiga::Pripremi(conn);
+        ProcMal::RegistrirajIspisDokumenata();
+        Trošak prijenos, ispis;
+        for (int broj : {7, 8}) {
+            BazaKnjiga::Zaglavlje(conn, TipDokumenta::Prijemnica, 3, broj);
+            BazaKnjiga::Stavka(conn, TipDokumenta::Prijemnica, 3, broj, QStringLiteral("Kava"), 2, 125);
+            BazaKnjiga::Stavka(conn, TipDokumenta::Prijemnica, 3, broj, QStringLiteral("Čaj"), 1, 11.3, QStringLiteral("2"));
+            SkriptiranePoruke poruke;
+            poruke.Odgovori(Poruke::Odgovor::Da);
+            const Trošak prije = Trošak::Sada();
+            QVERIFY2(ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, broj, 3), qPrintable(poruke.Tekstovi().join(u'/')));
+            prijenos = Trošak::Sada().Od(prije);
+            QVERIFY(BazaKnjiga::Knjižen(conn, TipDokumenta::Prijemnica, 3, broj));
+
+            SkriptiraniDijalozi dijalozi;
+            int prikazano = 0;
+            dijalozi.Dodaj([&](QDialog &d) {
+                prikazano += dynamic_cast<frmIspisCR *>(&d) != nullptr;
+                return 0;
+            });
+            const Trošak prijeIspisa = Trošak::Sada();
+            QVERIFY(ProcMal::IspišiDokument(TipDokumenta::Prijemnica, broj, 3));
+            ispis = Trošak::Sada().Od(prijeIspisa);
+            QCOMPARE(prikazano, 1);
+        }
+        QFETCH(QString, pogon);
+        if (pogon != QLatin1String("postgresql"))
+            return;
+        Provjeri("transfer a receipt", prijenos);
+        Provjeri("print a receipt", ispis);
+    }
+};
+
+QTEST_MAIN(tst_NaredbeRadnji)
+#include "tst_naredberadnji.moc"
