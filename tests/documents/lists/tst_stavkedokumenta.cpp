@@ -207,10 +207,10 @@ private slots:
                 for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", u.BrojSkladišta},
                                                                                 {"BrojPrijem", u.TekBrojDokumenta}, {"Naziv", "Čaj"}, {"TBroj", "25"},
                                                                                 {"Količina", 2}, {"JedCijena", 5}, {"VeleProdCj", 8}})
-                    rs.PostaviPolje(polje, vr);
+                    QVERIFY(rs.PostaviPolje(polje, vr));
             } else if (u.TipRada() == TipRada::Izmjena) {
                 viđeniRedniBroj = rs.Polje(QStringLiteral("RedniBroj"));
-                rs.PostaviPolje(QStringLiteral("Količina"), 3);
+                QVERIFY(rs.PostaviPolje(QStringLiteral("Količina"), 3));
             } else {
                 rs.Delete();
             }
