@@ -86,11 +86,8 @@ Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
                                                        {QStringLiteral("PROGRAM"), Područje},
                                                        {QStringLiteral("PRAVO"), šifra},
                                                        {QStringLiteral("DOZVOLJENO"), 1}});
-                g.Postoji()) {
-                baza.PoništiTransakciju();
-                baza.ZatvoriVezu();
-                return g;
-            }
+                g.Postoji())
+                return g; // the guard rolls back
             rsPrava.Update();
         }
     }
