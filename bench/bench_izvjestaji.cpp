@@ -15,16 +15,21 @@
 
 namespace {
 
-Recordset Redovi(const QString &predložak, int n, const std::function<void(Recordset &, int)> &popuni)
+// A row whose fields can't be set stops the run: its figures would measure nothing.
+Recordset Redovi(const QString &predložak, int n, const std::function<Greška(Recordset &, int)> &popuni)
 {
     const DefinicijaPredloška *d = Predložak(predložak);
     Recordset rs;
     rs.Otvori(d->ImenaPolja(), d->VrstePolja());
     for (int i = 0; i < n; ++i) {
         rs.AddNew();
+        bool postavljeno = true;
         for (int p = 0; p < d->polja.size(); ++p)
-            rs.PostaviPolje(p, d->polja[p].vrsta == Recordset::VrstaPolja::Tekst ? QVariant(QString()) : QVariant(0));
-        popuni(rs, i);
+            postavljeno &= rs.PostaviPolje(p, d->polja[p].vrsta == Recordset::VrstaPolja::Tekst ? QVariant(QString()) : QVariant(0));
+        if (const Greška g = popuni(rs, i); !postavljeno || g.Postoji()) {
+            std::fprintf(stderr, "%s\n", qPrintable(g.tekst));
+            std::exit(1);
+        }
     }
     rs.MoveFirst();
     return rs;
@@ -77,13 +82,13 @@ int main(int argc, char **argv)
 
     auto prijemnica = Izvještaj::Novi(QStringLiteral("CRPOSPrijemnica"));
     const Recordset stavke = Redovi(QStringLiteral("CRPOSPrijemnica"), 2000, [](Recordset &rs, int i) {
-        rs.PostaviPolje(QStringLiteral("Broj"), 7);
-        rs.PostaviPolje(QStringLiteral("NazivMat"), QStringLiteral("Artikl broj %1 čćžšđ").arg(i));
-        rs.PostaviPolje(QStringLiteral("JedMjere"), QStringLiteral("kom"));
-        rs.PostaviPolje(QStringLiteral("Količina"), 1 + i % 7);
-        rs.PostaviPolje(QStringLiteral("JedCijena"), 10.25 + i);
-        rs.PostaviPolje(QStringLiteral("VeleProdCj"), 14.5 + i);
-        rs.PostaviPolje(QStringLiteral("Tbroj"), QStringLiteral("T1"));
+        return rs.PostaviPolja({{QStringLiteral("Broj"), 7},
+                                {QStringLiteral("NazivMat"), QStringLiteral("Artikl broj %1 čćžšđ").arg(i)},
+                                {QStringLiteral("JedMjere"), QStringLiteral("kom")},
+                                {QStringLiteral("Količina"), 1 + i % 7},
+                                {QStringLiteral("JedCijena"), 10.25 + i},
+                                {QStringLiteral("VeleProdCj"), 14.5 + i},
+                                {QStringLiteral("Tbroj"), QStringLiteral("T1")}});
     });
     prijemnica->SetDataSource(stavke);
     QStringList linijePrijemnice;
@@ -94,14 +99,14 @@ int main(int argc, char **argv)
 
     auto knjiga = Izvještaj::Novi(QStringLiteral("CRMalOtpisKnjigaŠiroka"));
     const Recordset redovi = Redovi(QStringLiteral("CRMalOtpisKnjigaŠiroka"), 20000, [](Recordset &rs, int i) {
-        rs.PostaviPolje(QStringLiteral("Broj"), i + 1);
-        rs.PostaviPolje(QStringLiteral("Prod"), 2);
-        rs.PostaviPolje(QStringLiteral("God"), 2024);
-        rs.PostaviPolje(QStringLiteral("Malopr"), QStringLiteral("Prodavaonica Šibenik"));
-        rs.PostaviPolje(QStringLiteral("Datum"), QDateTime(QDate(2024, 1, 1).addDays(i % 365), QTime()));
-        rs.PostaviPolje(QStringLiteral("Opis"), QStringLiteral("Otpis robe %1").arg(i));
-        rs.PostaviPolje(QStringLiteral("Iznos"), 125.5 + i);
-        rs.PostaviPolje(QStringLiteral("IznosPP"), 25.1);
+        return rs.PostaviPolja({{QStringLiteral("Broj"), i + 1},
+                                {QStringLiteral("Prod"), 2},
+                                {QStringLiteral("God"), 2024},
+                                {QStringLiteral("Malopr"), QStringLiteral("Prodavaonica Šibenik")},
+                                {QStringLiteral("Datum"), QDateTime(QDate(2024, 1, 1).addDays(i % 365), QTime())},
+                                {QStringLiteral("Opis"), QStringLiteral("Otpis robe %1").arg(i)},
+                                {QStringLiteral("Iznos"), 125.5 + i},
+                                {QStringLiteral("IznosPP"), 25.1}});
     });
     knjiga->SetDataSource(redovi);
     knjiga->SetText(QStringLiteral("Filter"), QStringLiteral("Filter : Sve"));

@@ -73,23 +73,28 @@ Vremena SRecordsetom(const QString &mapa)
     v.čitanje = t.elapsed();
     t.restart();
     rs.MoveFirst();
+    bool postavljeno = true;
     for (int i = 0; i < Promijenjenih; ++i) {
-        rs.PostaviPolje("Količina", rs.Polje("Količina").toDouble() + 1);
-        rs.PostaviPolje("JedCijena", 99.5);
+        postavljeno &= rs.PostaviPolje("Količina", rs.Polje("Količina").toDouble() + 1);
+        postavljeno &= rs.PostaviPolje("JedCijena", 99.5);
         for (int k = 0; k < Redova / Promijenjenih; ++k)
             rs.MoveNext();
     }
     for (int i = 0; i < Novih; ++i) {
         rs.AddNew();
-        rs.PostaviPolje("BrojPoduzeca", 1);
-        rs.PostaviPolje("BrojPrijem", 9999);
-        rs.PostaviPolje("GodinaKnj", 2026);
-        rs.PostaviPolje("BrojSklad", 5);
-        rs.PostaviPolje("Naziv", QString("Novi %1").arg(i));
-        rs.PostaviPolje("Količina", 2.0);
-        rs.PostaviPolje("JedCijena", 3.5);
+        postavljeno &= rs.PostaviPolje("BrojPoduzeca", 1);
+        postavljeno &= rs.PostaviPolje("BrojPrijem", 9999);
+        postavljeno &= rs.PostaviPolje("GodinaKnj", 2026);
+        postavljeno &= rs.PostaviPolje("BrojSklad", 5);
+        postavljeno &= rs.PostaviPolje("Naziv", QString("Novi %1").arg(i));
+        postavljeno &= rs.PostaviPolje("Količina", 2.0);
+        postavljeno &= rs.PostaviPolje("JedCijena", 3.5);
     }
     v.izmjena = t.elapsed();
+    if (!postavljeno) {
+        std::fprintf(stderr, "Polja nisu postavljena\n");
+        std::exit(1);
+    }
     t.restart();
     if (!b.SpremiRecordset(conn, rs)) {
         std::fprintf(stderr, "%s\n", qPrintable(b.OpisGreške()));

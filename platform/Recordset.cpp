@@ -1,11 +1,15 @@
 #include "Recordset.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <atomic>
 
 namespace {
 std::atomic<qint64> g_pročitanihRedova{0};
 }
+
+Q_LOGGING_CATEGORY(lcRecordset, "orvedal.recordset")
 
 void Recordset::Zatvori()
 {
@@ -113,9 +117,25 @@ QVariant Recordset::Polje(int i) const
     return m_redovi[size_t(m_pozicija)].v.at(i);
 }
 
+int Recordset::NužnoPolje(const QString &ime, const char *radnja) const
+{
+    const int i = IndeksPolja(ime);
+    if (i < 0)
+        qCCritical(lcRecordset, "%s: nepoznato polje '%s'%s%s; polja: %s", radnja, qUtf8Printable(ime),
+                   m_tablica.isEmpty() ? "" : " tablice ", qUtf8Printable(m_tablica),
+                   qUtf8Printable(m_stupci.join(QStringLiteral(", "))));
+    return i;
+}
+
 QVariant Recordset::Polje(const QString &ime) const
 {
-    return Polje(IndeksPolja(ime));
+    return Polje(NužnoPolje(ime, "Polje"));
+}
+
+QVariant Recordset::PoljeAkoPostoji(const QString &ime, const QVariant &zadano) const
+{
+    const int i = IndeksPolja(ime);
+    return i >= 0 ? Polje(i) : zadano;
 }
 
 bool Recordset::PostaviPolje(int i, const QVariant &vrijednost)
@@ -133,7 +153,20 @@ bool Recordset::PostaviPolje(int i, const QVariant &vrijednost)
 
 bool Recordset::PostaviPolje(const QString &ime, const QVariant &vrijednost)
 {
-    return PostaviPolje(IndeksPolja(ime), vrijednost);
+    return PostaviPolje(NužnoPolje(ime, "PostaviPolje"), vrijednost);
+}
+
+Greška Recordset::PostaviPolja(std::initializer_list<std::pair<QString, QVariant>> polja)
+{
+    for (const auto &[ime, vrijednost] : polja)
+        if (!PostaviPolje(ime, vrijednost))
+            return GreškaPolja(ime);
+    return {};
+}
+
+Greška Recordset::GreškaPolja(const QString &ime)
+{
+    return Greška::Ostalo(QStringLiteral("Polje %1 nije moguće postaviti.").arg(ime));
 }
 
 bool Recordset::Bof() const
@@ -203,7 +236,7 @@ static bool Jednako(const QVariant &a, const QVariant &b)
 
 bool Recordset::Find(const QString &ime, const QVariant &vrijednost)
 {
-    const int i = IndeksPolja(ime);
+    const int i = NužnoPolje(ime, "Find");
     for (MoveFirst(); !Eof(); MoveNext())
         if (i >= 0 && Jednako(Polje(i), vrijednost))
             return true;

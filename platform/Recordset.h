@@ -3,12 +3,22 @@
 // (without regard to case, Croatian letters too), and local additions, changes and deletions
 // that cRadSaBazom::SpremiRecordset writes back by the table's primary key. A recordset opened
 // with cRadSaBazom::OtvoriRecordsetNaVezi writes each Update and Delete at once instead.
+//
+// A field named that the recordset doesn't hold is a programming error (a misspelt column would
+// otherwise read as empty or be saved without its value): Polje, PostaviPolje and Find report it
+// as a critical message of the category "orvedal.recordset" naming the field and the columns held,
+// which the tests turn into a failure. A column that may rightly be missing (an older database, an
+// optional column of a query) is read with PoljeAkoPostoji or asked with ImaPolje first.
+#include "Greska.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class cRadSaBazom;
@@ -35,8 +45,14 @@ public:
     QStringList ImenaPolja() const { return m_stupci; }
     int IndeksPolja(const QString &ime) const;
     bool ImaPolje(const QString &ime) const { return IndeksPolja(ime) >= 0; }
-    // Value of the current row; an invalid QVariant when there is no current row or no such field.
+    // The index of a field the reader needs (read by position in a loop); -1 when it is missing,
+    // reported as a programming error like Polje's.
+    int IndeksNužnogPolja(const QString &ime) const { return NužnoPolje(ime, "IndeksNužnogPolja"); }
+    // Value of the current row; an invalid QVariant when there is no current row, and when there
+    // is no such field (reported as a programming error).
     QVariant Polje(const QString &ime) const;
+    // Value of the current row where the field may rightly be missing: zadano when it is.
+    QVariant PoljeAkoPostoji(const QString &ime, const QVariant &zadano = {}) const;
     QVariant Polje(int i) const;
     VrstaPolja Vrsta(int i) const { return m_vrste.value(i, VrstaPolja::Nepoznata); }
     QList<VrstaPolja> Vrste() const { return m_vrste; }
@@ -45,9 +61,15 @@ public:
     static VrstaPolja VrstaZaTip(QMetaType tip);
     // One type per field, in field order (a shorter list leaves the rest unknown).
     void PostaviVrste(const QList<VrstaPolja> &vrste);
-    // Changes the current row locally; false when there is no current row or no such field.
-    bool PostaviPolje(const QString &ime, const QVariant &vrijednost);
-    bool PostaviPolje(int i, const QVariant &vrijednost);
+    // Changes the current row locally; false when there is no current row or no such field (the
+    // latter reported as a programming error). A caller that gets false has not stored the value.
+    [[nodiscard]] bool PostaviPolje(const QString &ime, const QVariant &vrijednost);
+    [[nodiscard]] bool PostaviPolje(int i, const QVariant &vrijednost);
+    // Sets several fields of the current row in turn; on failure the error names the first field
+    // that could not be set, and the fields after it are left as they were.
+    [[nodiscard]] Greška PostaviPolja(std::initializer_list<std::pair<QString, QVariant>> polja);
+    // The error of a field that could not be set (no current row, or no such field).
+    static Greška GreškaPolja(const QString &ime);
 
     // Cursor (deleted rows are skipped)
     int RecordCount() const { return m_brojŽivih; }
@@ -58,7 +80,7 @@ public:
     void MoveNext();
     void MovePrevious();
     // Moves to the first row from the top whose field equals the value (text without regard to
-    // case); false leaves the cursor at EOF.
+    // case); false leaves the cursor at EOF (an unknown field is reported as for Polje).
     bool Find(const QString &ime, const QVariant &vrijednost);
 
     // For a reader that walks every row without moving the cursor (a grid model): the rows held,
@@ -109,6 +131,8 @@ private:
     };
 
     void Postavi(const QStringList &stupci, std::vector<Red> &&redovi);
+    // The index of a field the caller must find; -1 after reporting it when it is missing.
+    int NužnoPolje(const QString &ime, const char *radnja) const;
     bool NaRedu() const;
     void PreskočiObrisaneNaprijed();
     void PreskočiObrisaneNatrag();

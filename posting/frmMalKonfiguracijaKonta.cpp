@@ -143,9 +143,15 @@ void frmMalKonfiguracijaKonta::Spremi()
         rsZapisi.AddNew();
     else
         rsZapisi.MoveFirst();
-    rsZapisi.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
-    for (int i = 0; i < BrojKonta; ++i)
-        rsZapisi.PostaviPolje(Stupci()[size_t(i)], txtKonto[size_t(i)]->text());
+    Greška postavljanje = rsZapisi.PostaviPolja({{QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća}});
+    for (int i = 0; i < BrojKonta && postavljanje.Uspjeh(); ++i)
+        if (!rsZapisi.PostaviPolje(Stupci()[size_t(i)], txtKonto[size_t(i)]->text()))
+            postavljanje = Recordset::GreškaPolja(Stupci()[size_t(i)]);
+    if (postavljanje.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + postavljanje.tekst, Poruke::Ikona::Upozorenje);
+        txtKonto[0]->setFocus();
+        return;
+    }
     rsZapisi.Update();
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     if (baza.SpremiRecordset(DefVarijabli::ConString, rsZapisi)) {

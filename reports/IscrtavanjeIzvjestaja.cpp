@@ -245,11 +245,12 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     m_naslov = m_def.vrsta == VrstaPredloska::Tekst ? izvještaj.Tekst(QStringLiteral("Naslov")) : m_def.naslov;
     if (m_def.vrsta == VrstaPredloska::Dokument && !m_redovi.empty()) {
         const QVariantList &prvi = *m_redovi.front();
-        // Number, shop and year as the document's caption gives them: shop-number/year.
+        // Number, shop and year as the document's caption gives them: shop-number/year (the shop
+        // under either of its two names).
         const int prod = std::max(rs.IndeksPolja(QStringLiteral("Sklad")), rs.IndeksPolja(QStringLiteral("Prod")));
         m_naslov += QStringLiteral(" br. ") + prvi.value(prod).toString() + u'-'
-                    + prvi.value(rs.IndeksPolja(QStringLiteral("Broj"))).toString() + u'/'
-                    + prvi.value(rs.IndeksPolja(QStringLiteral("God"))).toString();
+                    + prvi.value(rs.IndeksNužnogPolja(QStringLiteral("Broj"))).toString() + u'/'
+                    + prvi.value(rs.IndeksNužnogPolja(QStringLiteral("God"))).toString();
     }
 
     PostaviStupce();
@@ -368,7 +369,7 @@ void Slagač::PostaviStupce()
         const bool broj = !JeTekst(s.oblik) && s.oblik != O::Datum && s.oblik != O::DaNe;
         const Qt::Alignment p = broj || s.oblik == O::TekstDesno ? Qt::AlignRight
                                 : (s.oblik == O::DaNe ? Qt::AlignHCenter : Qt::AlignLeft);
-        m_stupci.push_back({&s, rs.IndeksPolja(s.polje), s.drugoPolje.isEmpty() ? -1 : rs.IndeksPolja(s.drugoPolje), x, š, p,
+        m_stupci.push_back({&s, rs.IndeksNužnogPolja(s.polje), s.drugoPolje.isEmpty() ? -1 : rs.IndeksNužnogPolja(s.drugoPolje), x, š, p,
                             JeTekst(s.oblik)});
         x += š;
     }
@@ -388,7 +389,7 @@ void Slagač::SložiTijelo()
     if (m_def.vrsta == VrstaPredloska::Dokument && !prvi.isEmpty()) {
         for (const OznakaPolja &o : m_def.zaglavlje)
             if (vidljiv(o.objekt)) {
-                Linija l{V::Par, -1, o.oznaka, Vrijednost(prvi.value(rs.IndeksPolja(o.polje)), o.oblik)};
+                Linija l{V::Par, -1, o.oznaka, Vrijednost(prvi.value(rs.IndeksNužnogPolja(o.polje)), o.oblik)};
                 l.visina = int(Prelomljeno(l.b, ŠirinaVrijednostiPara(), m_obična).size());
                 m_linije.push_back(l);
             }
@@ -414,7 +415,7 @@ void Slagač::SložiTijelo()
         if (prvi.isEmpty() || !vidljiv(o.objekt))
             continue;
         const QString oznaka = !o.objekt.isEmpty() && m_izv.ImaTekst(o.objekt) ? m_izv.Tekst(o.objekt) : o.oznaka;
-        m_linije.push_back({V::Iznos, -1, oznaka, Vrijednost(prvi.value(rs.IndeksPolja(o.polje)), o.oblik)});
+        m_linije.push_back({V::Iznos, -1, oznaka, Vrijednost(prvi.value(rs.IndeksNužnogPolja(o.polje)), o.oblik)});
     }
     if (!m_def.rekapitulacija)
         return;

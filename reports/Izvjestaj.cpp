@@ -86,7 +86,10 @@ void Izvještaj::FormatirajSekciju6()
 
 QString AdresaFirme(const Recordset &rsFirma)
 {
-    const auto polje = [&rsFirma](const char *ime) { return rsFirma.Polje(QString::fromUtf8(ime)).toString(); };
+    // Before the firm's row is read there is no address, only its punctuation.
+    const auto polje = [&rsFirma](const char *ime) {
+        return rsFirma.Otvoren() ? rsFirma.Polje(QString::fromUtf8(ime)).toString() : QString();
+    };
     QString linija = polje("Adresa1");
     const QString adresa2 = polje("Adresa2");
     if (!Tekst::Trim(adresa2).isEmpty())

@@ -303,7 +303,7 @@ void frmMalIzvještaji::OsvjeziZapise()
                             QStringLiteral("MPVrijednost")};
     QList<int> i;
     for (const QString &p : polja)
-        i << rsZapisi.IndeksPolja(p);
+        i << rsZapisi.IndeksNužnogPolja(p);
     for (rsZapisi.MoveFirst(); !rsZapisi.Eof(); rsZapisi.MoveNext()) {
         const auto n = [&](int k) { return Novac::Iz(rsZapisi.Polje(i[k])); };
         m_ukupno[0] += n(0) - n(1);

@@ -211,7 +211,8 @@ Recordset frmPrikazZapisa::PrikazaniZapisi(bool kaoTekst) const
         const int red = prikaz->mapToSource(prikaz->index(r, 0)).row();
         rs.AddNew();
         for (int s = 0; s < model->columnCount(); ++s)
-            rs.PostaviPolje(s, kaoTekst ? QVariant(model->Tekst(red, s)) : model->Vrijednost(red, s));
+            if (!rs.PostaviPolje(s, kaoTekst ? QVariant(model->Tekst(red, s)) : model->Vrijednost(red, s)))
+                return {}; // never: a row just added holds every column
     }
     rs.MoveFirst();
     return rs;

@@ -82,10 +82,12 @@ Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
             rsPrava.Delete();
         } else if (m.označena && !nađen) {
             rsPrava.AddNew();
-            rsPrava.PostaviPolje(QStringLiteral("OPERATER"), operater);
-            rsPrava.PostaviPolje(QStringLiteral("PROGRAM"), Područje);
-            rsPrava.PostaviPolje(QStringLiteral("PRAVO"), šifra);
-            rsPrava.PostaviPolje(QStringLiteral("DOZVOLJENO"), 1);
+            if (const Greška g = rsPrava.PostaviPolja({{QStringLiteral("OPERATER"), operater},
+                                                       {QStringLiteral("PROGRAM"), Područje},
+                                                       {QStringLiteral("PRAVO"), šifra},
+                                                       {QStringLiteral("DOZVOLJENO"), 1}});
+                g.Postoji())
+                return g; // the guard rolls back
             rsPrava.Update();
         }
     }

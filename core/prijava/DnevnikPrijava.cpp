@@ -41,11 +41,13 @@ void UpišiULInfo(const QString &tekst, const QString &vrsta, cRadSaBazom &baza)
     Recordset rs;
     if (baza.OtvoriRecordsetNaVezi(QStringLiteral("SELECT * FROM LINFO WHERE B=0"), rs, 3, -1)) {
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("v"), kodirano(QLocale::system().toString(Sat::Sada(), QLocale::ShortFormat)));
-        rs.PostaviPolje(QStringLiteral("o"), kodirano(ImeOperatera.left(10)));
-        rs.PostaviPolje(QStringLiteral("p"), kodirano(tekst.left(100)));
-        rs.PostaviPolje(QStringLiteral("t"), kodirano(vrsta.left(1)));
-        rs.Update();
+        // A row without all its fields is not written (the log is best effort).
+        if (rs.PostaviPolja({{QStringLiteral("v"), kodirano(QLocale::system().toString(Sat::Sada(), QLocale::ShortFormat))},
+                             {QStringLiteral("o"), kodirano(ImeOperatera.left(10))},
+                             {QStringLiteral("p"), kodirano(tekst.left(100))},
+                             {QStringLiteral("t"), kodirano(vrsta.left(1))}})
+                .Uspjeh())
+            rs.Update();
     }
     if (otvorio)
         baza.ZatvoriVezu();

@@ -37,11 +37,13 @@ Greška cIndexCijena::AžurirajNovi(const QString &naziv, const QString &jedMjer
         rs.AddNew();
     else
         rs.MoveFirst();
-    rs.PostaviPolje(QStringLiteral("Naziv"), naziv);
-    rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
-    rs.PostaviPolje(QStringLiteral("JedMjere"), jedMjere);
-    rs.PostaviPolje(QStringLiteral("TBroj"), tBroj);
-    rs.PostaviPolje(QStringLiteral("Cijena"), cijena.UVarijantu());
+    if (Greška g = rs.PostaviPolja({{QStringLiteral("Naziv"), naziv},
+                                    {QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća},
+                                    {QStringLiteral("JedMjere"), jedMjere},
+                                    {QStringLiteral("TBroj"), tBroj},
+                                    {QStringLiteral("Cijena"), cijena.UVarijantu()}});
+        g.Postoji())
+        return g;
     rs.Update();
     if (!baza.SpremiRecordset(DefVarijabli::ConString, rs))
         return baza.TrenutnaGreška();

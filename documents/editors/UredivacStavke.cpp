@@ -292,16 +292,21 @@ IshodSpremanja UređivačStavke::Spremi()
         m_dodanRed = true;
     }
     const VrstaDokumenta *vrsta = VrstaDokumentaZaTip(TipDokumenta());
-    rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
-    rs.PostaviPolje(vrsta->stupacBroja, TekBrojDokumenta);
-    rs.PostaviPolje(QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj);
-    rs.PostaviPolje(QStringLiteral("BrojSklad"), BrojSkladišta);
+    Greška postavljanje = rs.PostaviPolja({{QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća},
+                                           {vrsta->stupacBroja, TekBrojDokumenta},
+                                           {QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj},
+                                           {QStringLiteral("BrojSklad"), BrojSkladišta},
+                                           {QStringLiteral("Naziv"), polja.Tekst(Naziv)},
+                                           {QStringLiteral("JedMjere"), polja.Tekst(JedMjere)},
+                                           {QStringLiteral("TBroj"), m_tarifa.TBroj()},
+                                           {QStringLiteral("Operater"), DefVarijabli::KljučOperatera(DefVarijabli::ImeOperatera)}});
     for (const Stupac &s : Stupci())
-        rs.PostaviPolje(s.stupac, polja.Iznos(s.polje).UVarijantu());
-    rs.PostaviPolje(QStringLiteral("Naziv"), polja.Tekst(Naziv));
-    rs.PostaviPolje(QStringLiteral("JedMjere"), polja.Tekst(JedMjere));
-    rs.PostaviPolje(QStringLiteral("TBroj"), m_tarifa.TBroj());
-    rs.PostaviPolje(QStringLiteral("Operater"), DefVarijabli::KljučOperatera(DefVarijabli::ImeOperatera));
+        if (postavljanje.Uspjeh() && !rs.PostaviPolje(s.stupac, polja.Iznos(s.polje).UVarijantu()))
+            postavljanje = Recordset::GreškaPolja(s.stupac);
+    if (postavljanje.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + postavljanje.tekst, Poruke::Ikona::Upozorenje);
+        return {false, {}};
+    }
     rs.Update();
     const QList<qint64> postojeća = m_tipRada == ::TipRada::Upis
                                         ? QList<qint64>()

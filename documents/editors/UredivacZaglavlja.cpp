@@ -314,18 +314,27 @@ IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
         rs.AddNew();
         m_dodanRed = true;
     }
-    rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
-    rs.PostaviPolje(vrsta->stupacBroja, broj);
-    rs.PostaviPolje(QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj);
+    Greška postavljanje = rs.PostaviPolja({{QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća},
+                                           {vrsta->stupacBroja, broj},
+                                           {QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj}});
     for (const Stupac &s : Stupci()) {
+        if (postavljanje.Postoji())
+            break;
         const Polje &p = polja[s.polje];
+        QVariant vrijednost;
         switch (p.vrsta) {
-        case VrstaPolja::Šifra: rs.PostaviPolje(s.stupac, Komponenta(s.polje)->Šifra()); break;
-        case VrstaPolja::Datum: rs.PostaviPolje(s.stupac, p.datum); break;
-        case VrstaPolja::Broj: rs.PostaviPolje(s.stupac, p.iznos.UVarijantu()); break;
-        case VrstaPolja::Oznaka: rs.PostaviPolje(s.stupac, p.oznaka); break;
-        case VrstaPolja::Tekst: rs.PostaviPolje(s.stupac, p.tekst); break;
+        case VrstaPolja::Šifra: vrijednost = Komponenta(s.polje)->Šifra(); break;
+        case VrstaPolja::Datum: vrijednost = p.datum; break;
+        case VrstaPolja::Broj: vrijednost = p.iznos.UVarijantu(); break;
+        case VrstaPolja::Oznaka: vrijednost = p.oznaka; break;
+        case VrstaPolja::Tekst: vrijednost = p.tekst; break;
         }
+        if (!rs.PostaviPolje(s.stupac, vrijednost))
+            postavljanje = Recordset::GreškaPolja(s.stupac);
+    }
+    if (postavljanje.Postoji()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + postavljanje.tekst, Poruke::Ikona::Upozorenje);
+        return {false, QString()};
     }
     rs.Update();
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();

@@ -12,7 +12,7 @@ struct SumeStavki {
     int BrojStavki = 0;
 
     // Adds the recordset's current row (the fields of the items query, by name). A NULL field
-    // counts as zero.
+    // counts as zero, and so does a field the kind's items don't have (each kind sums its own).
     void Dodaj(ZbrajanjeStavki način, const Recordset &red);
     // The same for every row of the recordset, its fields looked up once; the cursor ends on
     // the first row.

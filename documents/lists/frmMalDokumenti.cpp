@@ -191,7 +191,7 @@ void frmMalDokumenti::OsvjeziZapise()
                 p.remove(0, 1);
             if (!imena.contains(p.toLower())) {
                 imena.append(p.toLower());
-                indeksi.append(m_zapisi.IndeksPolja(p));
+                indeksi.append(m_zapisi.IndeksNužnogPolja(p));
             }
         }
     std::vector<Novac> sume(size_t(imena.size()));

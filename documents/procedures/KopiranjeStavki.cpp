@@ -100,12 +100,19 @@ bool OtvoriIzvor(const Izvor &i, const QString &sql, Recordset &rs)
 }
 
 // The new rows belong to the open document, whoever's they were.
-void PripišiDokumentu(Recordset &cilj, const VrstaDokumenta &v, const frmMalDokumentiST &st, const QString &operater)
+Greška PripišiDokumentu(Recordset &cilj, const VrstaDokumenta &v, const frmMalDokumentiST &st, const QString &operater)
 {
-    cilj.PostaviPolje(v.stupacBroja, st.TekBrojDokumenta);
-    cilj.PostaviPolje(QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj);
-    cilj.PostaviPolje(QStringLiteral("BrojSklad"), st.BrojSkladišta);
-    cilj.PostaviPolje(QStringLiteral("Operater"), operater);
+    return cilj.PostaviPolja({{v.stupacBroja, st.TekBrojDokumenta},
+                              {QStringLiteral("GodinaKnj"), DefVarijabli::GodinaKnj},
+                              {QStringLiteral("BrojSklad"), st.BrojSkladišta},
+                              {QStringLiteral("Operater"), operater}});
+}
+
+// A row that could not be filled: nothing of the batch is written.
+bool NijePopunjeno(const Greška &g)
+{
+    Upozori(QStringLiteral("Desila se greška !\n") + g.tekst);
+    return false;
 }
 
 // One batch: every new row is written, or none (none while the open document was transferred
@@ -141,6 +148,7 @@ bool IzDrugogDokumenta(const frmMalDokumentiST &st)
                             .arg(v->tablicaStavki, v->stupacBroja),
                         rs))
         return false;
+    Greška nepopunjeno;
     {
         KursorČekanja kursor;
         const QString operater = OznakaOperatera();
@@ -149,14 +157,18 @@ bool IzDrugogDokumenta(const frmMalDokumentiST &st)
         for (int i = 0; i < cilj.BrojPolja(); ++i)
             if (!NeKopiraSe.contains(cilj.ImePolja(i), Qt::CaseInsensitive) && rs.ImaPolje(cilj.ImePolja(i)))
                 stupci.append({i, rs.IndeksPolja(cilj.ImePolja(i))});
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        for (rs.MoveFirst(); !rs.Eof() && nepopunjeno.Uspjeh(); rs.MoveNext()) {
             cilj.AddNew();
             for (const auto &[c, iz] : std::as_const(stupci))
-                cilj.PostaviPolje(c, rs.Polje(iz));
-            PripišiDokumentu(cilj, *v, st, operater);
+                if (nepopunjeno.Uspjeh() && !cilj.PostaviPolje(c, rs.Polje(iz)))
+                    nepopunjeno = Recordset::GreškaPolja(cilj.ImePolja(c));
+            if (nepopunjeno.Uspjeh())
+                nepopunjeno = PripišiDokumentu(cilj, *v, st, operater);
             cilj.Update();
         }
     }
+    if (nepopunjeno.Postoji())
+        return NijePopunjeno(nepopunjeno);
     Spremi(cilj, *v, st);
     return true;
 }
@@ -180,27 +192,38 @@ bool IzOtpremnice(const frmMalDokumentiST &st)
                             .arg(o.tablicaStavki, o.stupacSkladišta, o.stupacBroja),
                         rs))
         return false;
+    Greška nepopunjeno;
     {
         KursorČekanja kursor;
         const QString operater = OznakaOperatera();
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             cilj.AddNew();
-            cilj.PostaviPolje(QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća);
-            PripišiDokumentu(cilj, *v, st, operater);
-            cilj.PostaviPolje(QStringLiteral("Naziv"), rs.Polje(QStringLiteral("NazivMat")).toString().left(35));
-            cilj.PostaviPolje(QStringLiteral("JedMjere"), rs.Polje(QStringLiteral("JedMjere")));
-            for (const char *stupac : {"Količina", "JedCijena", "Rabat"})
-                cilj.PostaviPolje(QString::fromUtf8(stupac), Novac::Iz(rs.Polje(QString::fromUtf8(stupac))).UVarijantu());
             // The retail price: the price without tax with the tax added.
             const Novac stopa = Novac::Iz(rs.Polje(QStringLiteral("StopaPP")));
             const Novac cijena = Novac::Iz(rs.Polje(QStringLiteral("Cijena")))
                                      .PutaKroz(Novac::IzCijelog(100) + stopa, Novac::IzCijelog(100))
                                      .value_or(Novac());
-            cilj.PostaviPolje(QStringLiteral("VeleProdCj"), cijena.UVarijantu());
-            cilj.PostaviPolje(QStringLiteral("TBroj"), rs.Polje(QStringLiteral("T_broj")));
+            auto iznos = [&](const char *stupac) { return Novac::Iz(rs.Polje(QString::fromUtf8(stupac))).UVarijantu(); };
+            Greška g = cilj.PostaviPolja({{QStringLiteral("BrojPoduzeca"), DefVarijabli::BrojPoduzeća}});
+            if (g.Uspjeh())
+                g = PripišiDokumentu(cilj, *v, st, operater);
+            if (g.Uspjeh())
+                g = cilj.PostaviPolja({{QStringLiteral("Naziv"), rs.Polje(QStringLiteral("NazivMat")).toString().left(35)},
+                                       {QStringLiteral("JedMjere"), rs.Polje(QStringLiteral("JedMjere"))},
+                                       {QStringLiteral("Količina"), iznos("Količina")},
+                                       {QStringLiteral("JedCijena"), iznos("JedCijena")},
+                                       {QStringLiteral("Rabat"), iznos("Rabat")},
+                                       {QStringLiteral("VeleProdCj"), cijena.UVarijantu()},
+                                       {QStringLiteral("TBroj"), rs.Polje(QStringLiteral("T_broj"))}});
+            if (g.Postoji()) {
+                nepopunjeno = g;
+                break;
+            }
             cilj.Update();
         }
     }
+    if (nepopunjeno.Postoji())
+        return NijePopunjeno(nepopunjeno);
     Spremi(cilj, *v, st);
     return true;
 }

@@ -42,10 +42,10 @@ std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QStr
         r.tarife.append(t);
     }
 
-    const int iTarife = stavke.IndeksPolja(QStringLiteral("TBroj"));
-    const int iStope = stavke.IndeksPolja(QStringLiteral("StopaPP"));
-    const int iKoličine = stavke.IndeksPolja(QStringLiteral("Količina"));
-    const int iVrijednosti = stavke.IndeksPolja(poljeVrijednosti);
+    const int iTarife = stavke.IndeksNužnogPolja(QStringLiteral("TBroj"));
+    const int iStope = stavke.IndeksNužnogPolja(QStringLiteral("StopaPP"));
+    const int iKoličine = stavke.IndeksNužnogPolja(QStringLiteral("Količina"));
+    const int iVrijednosti = stavke.IndeksNužnogPolja(poljeVrijednosti);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         const auto t = poŠifri.constFind(stavke.Polje(iTarife).toString());
         if (t == poŠifri.cend())

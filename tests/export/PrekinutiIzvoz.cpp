@@ -35,7 +35,8 @@ int main(int argc, char **argv)
     rs.Otvori({QStringLiteral("Naziv")});
     for (int i = 1; i <= 1000; ++i) {
         rs.AddNew();
-        rs.PostaviPolje(0, i < 1000 ? QVariant(QStringLiteral("tajni podatak %1").arg(i)) : QVariant::fromValue(Zaustavljač{}));
+        if (!rs.PostaviPolje(0, i < 1000 ? QVariant(QStringLiteral("tajni podatak %1").arg(i)) : QVariant::fromValue(Zaustavljač{})))
+            return 2;
         rs.Update();
     }
     RadnaKnjiga::Ishod ishod;

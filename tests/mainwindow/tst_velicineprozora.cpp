@@ -162,15 +162,17 @@ Recordset ZapisiIzvještaja()
               {V::Cijeli32, V::Cijeli32, V::Cijeli16, V::Tekst, V::Tekst, V::DatumVrijeme, V::Novac, V::Novac, V::Novac});
     for (int i = 1; i <= 30; ++i) {
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("Broj"), i);
-        rs.PostaviPolje(QStringLiteral("Prod"), 3);
-        rs.PostaviPolje(QStringLiteral("God"), 2024);
-        rs.PostaviPolje(QStringLiteral("Malopr"), QStringLiteral("Dućan Centar"));
-        rs.PostaviPolje(QStringLiteral("Dobavljač"), QStringLiteral("Trgovačko društvo Šimunović i sinovi d.o.o."));
-        rs.PostaviPolje(QStringLiteral("DatPrijem"), QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
-        rs.PostaviPolje(QStringLiteral("UkNabVrij"), 1234567.89);
-        rs.PostaviPolje(QStringLiteral("IznosPP"), 246913.58);
-        rs.PostaviPolje(QStringLiteral("IznosPrij"), 1543209.87);
+        const Greška g = rs.PostaviPolja({{QStringLiteral("Broj"), i},
+                                          {QStringLiteral("Prod"), 3},
+                                          {QStringLiteral("God"), 2024},
+                                          {QStringLiteral("Malopr"), QStringLiteral("Dućan Centar")},
+                                          {QStringLiteral("Dobavljač"), QStringLiteral("Trgovačko društvo Šimunović i sinovi d.o.o.")},
+                                          {QStringLiteral("DatPrijem"), QDateTime(QDate(2024, 3, 1), QTime(8, 30))},
+                                          {QStringLiteral("UkNabVrij"), 1234567.89},
+                                          {QStringLiteral("IznosPP"), 246913.58},
+                                          {QStringLiteral("IznosPrij"), 1543209.87}});
+        if (g.Postoji())
+            QTest::qFail(qPrintable(g.tekst), __FILE__, __LINE__);
     }
     rs.MoveFirst();
     return rs;

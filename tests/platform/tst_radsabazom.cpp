@@ -280,7 +280,7 @@ private slots:
         zaključano();
         Recordset rs;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM ZAG"), rs));
-        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("treći"));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("treći")));
         QVERIFY(!b.SpremiRecordset(conn, rs));
         zaključano();
         QVERIFY(rs.ImaPromjena());

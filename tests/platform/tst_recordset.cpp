@@ -1,9 +1,12 @@
 #include "Novac.h"
 #include "RadSaBazom.h"
+#include "StrogaPolja.h"
 #include "TestBaza.h"
 #include "TestPlatforme.h"
 
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -69,6 +72,65 @@ private slots:
         rs.MoveFirst();
         rs.MoveNext();
         QCOMPARE(rs.Polje(QStringLiteral("Naziv")).toString(), QStringLiteral("N3"));
+    }
+
+    // A misspelt field is a programming error that fails the test run; a field that may rightly
+    // be missing is read with its default, unreported.
+    void nepoznatoPolje_data() { TestBaza::DodajPogone(); }
+    void nepoznatoPolje()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(NapraviStavke(b, conn));
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO STAVKE (Broj, Naziv, Količina) VALUES (1, 'N1', 2)")));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), rs));
+        rs.PostaviTablicu(QStringLiteral("STAVKE"));
+
+        const QList<std::pair<QString, std::function<bool()>>> pogrešni{
+            {QStringLiteral("Nazvi"), [&] { return !rs.Polje(QStringLiteral("Nazvi")).isValid(); }},
+            {QStringLiteral("Kolicina"), [&] { return !rs.PostaviPolje(QStringLiteral("Kolicina"), 5); }},
+            {QStringLiteral("Cjena"), [&] { return !rs.Find(QStringLiteral("Cjena"), 0) && rs.Eof(); }},
+        };
+        for (const auto &[ime, poziv] : pogrešni) {
+            rs.MoveFirst();
+            StrogaPolja::Očekivana očekivana;
+            QVERIFY2(poziv(), qPrintable(ime));
+            QCOMPARE(očekivana.Poruke().size(), 1);
+            QVERIFY2(očekivana.Poruke().first().contains(QLatin1Char('\'') + ime + QLatin1Char('\'')),
+                     qPrintable(očekivana.Poruke().first()));
+            QVERIFY2(očekivana.Poruke().first().contains(QStringLiteral("STAVKE"))
+                         && očekivana.Poruke().first().contains(QStringLiteral("Naziv"), Qt::CaseInsensitive),
+                     qPrintable(očekivana.Poruke().first()));
+        }
+        rs.MoveFirst();
+        QCOMPARE(rs.StanjeReda(), Recordset::Stanje::Nepromijenjen); // nothing set by the misspelt name
+
+        // Several fields: the misspelt one is named and the ones after it stay as they were.
+        {
+            StrogaPolja::Očekivana očekivana;
+            const Greška g = rs.PostaviPolja({{QStringLiteral("Naziv"), QStringLiteral("N2")},
+                                              {QStringLiteral("Kolicina"), 5},
+                                              {QStringLiteral("Cijena"), 7}});
+            QVERIFY(g.Postoji());
+            QVERIFY2(g.tekst.contains(QStringLiteral("Kolicina")), qPrintable(g.tekst));
+            QCOMPARE(očekivana.Poruke().size(), 1);
+            QCOMPARE(rs.Polje(QStringLiteral("Naziv")).toString(), QStringLiteral("N2"));
+            QCOMPARE(Novac::Iz(rs.Polje(QStringLiteral("Cijena"))), Novac());
+        }
+
+        // The optional read: the default where the field is missing, the value where it is not.
+        {
+            StrogaPolja::Očekivana očekivana;
+            QCOMPARE(rs.PoljeAkoPostoji(QStringLiteral("StaraKolona"), 0).toInt(), 0);
+            QVERIFY(!rs.PoljeAkoPostoji(QStringLiteral("StaraKolona")).isValid());
+            QCOMPARE(rs.PoljeAkoPostoji(QStringLiteral("naziv"), QStringLiteral("x")).toString(), QStringLiteral("N2"));
+            QVERIFY(očekivana.Poruke().isEmpty());
+        }
+
+        // Unexpected, the report fails the running test.
+        QEXPECT_FAIL("", "an unknown field fails the test", Continue);
+        QVERIFY(!rs.Polje(QStringLiteral("Nazvi")).isValid());
     }
 
     void vrstePolja_data() { TestBaza::DodajPogone(); }
@@ -145,9 +207,9 @@ private slots:
         Recordset prvi, drugi;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), prvi));
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), drugi));
-        prvi.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("prvi"));
+        QVERIFY(prvi.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("prvi")));
         QVERIFY(b.SpremiRecordset(conn, prvi));
-        drugi.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("drugi"));
+        QVERIFY(drugi.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("drugi")));
         QVERIFY(!b.SpremiRecordset(conn, drugi));
         QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::RedPromijenjen);
         QVERIFY(drugi.ImaPromjena()); // kept for a retry
@@ -156,7 +218,7 @@ private slots:
         Recordset treći;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM STAVKE"), treći));
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("UPDATE STAVKE SET Cijena = 6")));
-        treći.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("treći"));
+        QVERIFY(treći.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("treći")));
         QVERIFY2(b.SpremiRecordset(conn, treći), qPrintable(b.OpisGreške()));
         // Deleting a row someone else deleted fails too.
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("DELETE FROM STAVKE")));
@@ -176,11 +238,11 @@ private slots:
         QVERIFY(b.IzvršiSQL(conn, QStringLiteral("INSERT INTO ZAG VALUES (1, 'jedan')")));
         Recordset rs;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM ZAG"), rs));
-        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("promijenjen"));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("promijenjen")));
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("Broj"), 2);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Broj"), 2));
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("Broj"), 1);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Broj"), 1));
         QVERIFY(!b.SpremiRecordset(conn, rs));
         QCOMPARE(b.BrojGreške(), cRadSaBazom::GreškaDuplikat);
         QVERIFY(rs.ImaPromjena());
@@ -191,7 +253,7 @@ private slots:
         QCOMPARE(provjera.Polje(0).toString(), QStringLiteral("jedan"));
         // Mended, the same recordset saves.
         rs.MoveLast();
-        rs.PostaviPolje(QStringLiteral("Broj"), 3);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Broj"), 3));
         QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Naziv FROM ZAG ORDER BY Broj"), provjera));
         QCOMPARE(provjera.RecordCount(), 3);
@@ -210,20 +272,20 @@ private slots:
         Recordset rs;
         QVERIFY(b.OtvoriRecordsetNaVezi(QStringLiteral("SELECT * FROM STAVKE WHERE RedniBroj = 0"), rs, 3, -1));
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("Broj"), 7);
-        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("odmah"));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Broj"), 7));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("odmah")));
         QVERIFY2(rs.Update(), qPrintable(b.OpisGreške()));
         QCOMPARE(rs.StanjeReda(), Recordset::Stanje::Nepromijenjen);
         QCOMPARE(rs.Polje(QStringLiteral("RedniBroj")).toInt(), 1);
         QCOMPARE(Nazivi(b, QString()), QStringList{QStringLiteral("odmah")});
-        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("promijenjen"));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("promijenjen")));
         QVERIFY(rs.Update());
         QCOMPARE(Nazivi(b, QString()), QStringList{QStringLiteral("promijenjen")});
         QVERIFY(b.PoništiTransakciju());
         QCOMPARE(Nazivi(b, QString()), QStringList{});
         // Without a transaction each write stands on its own.
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("Broj"), 8);
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Broj"), 8));
         QVERIFY(rs.Update());
         QVERIFY(b.ZatvoriVezu());
         QCOMPARE(Nazivi(b, conn).size(), 1);

@@ -77,9 +77,9 @@ private slots:
         Recordset rs;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM T"), rs));
         QCOMPARE(rs.Polje(QStringLiteral("Vrijeme")).toDateTime(), napisano);
-        rs.PostaviPolje(QStringLiteral("Vrijeme"), napisano.addSecs(3600));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Vrijeme"), napisano.addSecs(3600)));
         QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
-        rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("drugi put"));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("Naziv"), QStringLiteral("drugi put")));
         QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
         QCOMPARE(Vrijeme(conn, 1), napisano.addSecs(3600));
 

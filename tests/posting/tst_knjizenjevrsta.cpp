@@ -2,6 +2,7 @@
 // one run over all five kinds and its unmarking; items that can't be read.
 #include "BazaNaloga.h"
 #include "SkriptiranePoruke.h"
+#include "StrogaPolja.h"
 #include "TestPrograma.h"
 
 #include "posting/GeneratorNaloga.h"
@@ -87,6 +88,8 @@ private slots:
     void stavkeNecitljive();
     void iznosIzvanRaspona_data() { TestBaza::DodajPogone(); }
     void iznosIzvanRaspona();
+    void kontoBezStupca_data() { TestBaza::DodajPogone(); }
+    void kontoBezStupca();
 };
 
 void TestKnjizenjeVrsta::primjerNivelacije()
@@ -363,6 +366,27 @@ void TestKnjizenjeVrsta::iznosIzvanRaspona()
     QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Greška);
     QCOMPARE(poruke.Tekstovi(), QStringList{QStringLiteral("Desila se greška: -2147467259 Iznos stavke naloga za dokument 12-7/2024 "
                                                            "je izvan dopuštenog raspona.")});
+    QCOMPARE(BazaNaloga::Stanje(conn), prije);
+}
+
+// An account column the configuration lacks is reported by name and the run posts nothing: no
+// line goes out without its account.
+void TestKnjizenjeVrsta::kontoBezStupca()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn, true);
+    Stope(conn, 25, 13);
+    BazaNaloga::DodajNivelaciju(conn, {}, {{10, 12.50, 15.00, "A"}});
+    TestBaza::Izvrši(conn, QStringLiteral("ALTER TABLE PMALCONF DROP COLUMN cMaloprodajnaMarža"));
+    const QString prije = BazaNaloga::Stanje(conn);
+    SkriptiranePoruke poruke;
+    poruke.Odgovori();
+    StrogaPolja::Očekivana očekivana;
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Greška);
+    QVERIFY(!očekivana.Poruke().isEmpty());
+    for (const QString &p : očekivana.Poruke())
+        QVERIFY2(p.contains(QStringLiteral("'cMaloprodajnaMarža'")), qPrintable(p));
+    QCOMPARE(poruke.Tekstovi().size(), 1);
     QCOMPARE(BazaNaloga::Stanje(conn), prije);
 }
 

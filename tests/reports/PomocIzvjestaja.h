@@ -22,7 +22,8 @@ inline Recordset ZapisiPredloška(const QString &predložak, const QList<QVarian
             case Recordset::VrstaPolja::DatumVrijeme: v = QDateTime(QDate(2024, 3, 5), QTime(0, 0)); break;
             default: v = 0; break;
             }
-            rs.PostaviPolje(p.ime, red.value(p.ime, v));
+            if (!rs.PostaviPolje(p.ime, red.value(p.ime, v)))
+                QTest::qFail(qPrintable(QStringLiteral("Polje nije postavljeno: ") + p.ime), __FILE__, __LINE__);
         }
     }
     rs.MoveFirst();

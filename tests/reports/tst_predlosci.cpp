@@ -54,10 +54,10 @@ class TestPredlosci : public TestPrograma {
         Recordset f;
         f.Otvori({QStringLiteral("Adresa1"), QStringLiteral("Adresa2"), QStringLiteral("PTTBroj"), QStringLiteral("MjestoRada")});
         f.AddNew();
-        f.PostaviPolje(0, QStringLiteral("Ilica 1"));
-        f.PostaviPolje(1, adresa2);
-        f.PostaviPolje(2, QStringLiteral("10000"));
-        f.PostaviPolje(3, QStringLiteral("Zagreb"));
+        QVERIFY(f.PostaviPolje(0, QStringLiteral("Ilica 1")));
+        QVERIFY(f.PostaviPolje(1, adresa2));
+        QVERIFY(f.PostaviPolje(2, QStringLiteral("10000")));
+        QVERIFY(f.PostaviPolje(3, QStringLiteral("Zagreb")));
         DefVarijabli::rsFirma = f;
     }
 

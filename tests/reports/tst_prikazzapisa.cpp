@@ -36,7 +36,8 @@ Recordset Zapisi()
     for (const QVariantList &r : redovi) {
         rs.AddNew();
         for (int i = 0; i < r.size(); ++i)
-            rs.PostaviPolje(i, r[i]);
+            if (!rs.PostaviPolje(i, r[i]))
+                QTest::qFail("Polje nije postavljeno", __FILE__, __LINE__);
     }
     rs.MoveFirst();
     return rs;

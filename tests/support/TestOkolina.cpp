@@ -1,5 +1,6 @@
 #include "TestOkolina.h"
 #include "KrajPrograma.h"
+#include "StrogaPolja.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -73,6 +74,7 @@ void Pripremi()
     qputenv("ORVEDAL_SYSTEM_CONFIG", QFile::encodeName(SistemskaDatoteka()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(k + "/runtime"));
     KrajPrograma::BacajIznimku();
+    StrogaPolja::Uključi();
     PripaziNaZaboravljeneProzore();
 }
 

@@ -186,12 +186,12 @@ private slots:
                 rs.AddNew();
                 for (const auto &[polje, v] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 3},
                                                                                {"BrojPrijem", 200000000}, {"SifDobavlj", 50}})
-                    rs.PostaviPolje(polje, v);
+                    QVERIFY(rs.PostaviPolje(polje, v));
                 rs.Update();
                 QVERIFY(baza.SpremiRecordset(DefVarijabli::ConString, rs));
             } else if (u.TipRada() == TipRada::Izmjena) {
                 viđeniKljuč = {rs.RecordCount(), rs.Polje("BrojPrijem"), rs.Polje("BrojSklad")};
-                rs.PostaviPolje(QStringLiteral("Primjedba"), QStringLiteral("izmijenjeno"));
+                QVERIFY(rs.PostaviPolje(QStringLiteral("Primjedba"), QStringLiteral("izmijenjeno")));
                 rs.Update();
                 QVERIFY(baza.SpremiRecordset(DefVarijabli::ConString, rs));
             } else if (u.TipRada() == TipRada::Brisanje) {

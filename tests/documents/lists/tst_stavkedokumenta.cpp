@@ -108,7 +108,7 @@ void PostaviStavku(Recordset &rs, int i, const QString &tarifa)
         {"ZavisTroškovi2", i % 2}, {"VelMarža", 20 + i % 9}, {"VeleProdCj", 15.0 + i * 0.05}};
     for (const auto &[polje, v] : vrijednosti)
         if (rs.ImaPolje(polje))
-            rs.PostaviPolje(polje, v);
+            QVERIFY(rs.PostaviPolje(polje, v));
 }
 
 } // namespace
@@ -207,10 +207,10 @@ private slots:
                 for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", u.BrojSkladišta},
                                                                                 {"BrojPrijem", u.TekBrojDokumenta}, {"Naziv", "Čaj"}, {"TBroj", "25"},
                                                                                 {"Količina", 2}, {"JedCijena", 5}, {"VeleProdCj", 8}})
-                    rs.PostaviPolje(polje, vr);
+                    QVERIFY(rs.PostaviPolje(polje, vr));
             } else if (u.TipRada() == TipRada::Izmjena) {
                 viđeniRedniBroj = rs.Polje(QStringLiteral("RedniBroj"));
-                rs.PostaviPolje(QStringLiteral("Količina"), 3);
+                QVERIFY(rs.PostaviPolje(QStringLiteral("Količina"), 3));
             } else {
                 rs.Delete();
             }
@@ -293,7 +293,7 @@ private slots:
                 rs.AddNew();
                 for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{
                          {"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12}, {v.stupacBroja, 45}})
-                    rs.PostaviPolje(polje, vr);
+                    QVERIFY(rs.PostaviPolje(polje, vr));
                 PostaviStavku(rs, i, i % 10 == 9 ? QStringLiteral("99") : i % 2 ? QStringLiteral("25") : QStringLiteral("0"));
                 rs.Update();
                 QVERIFY(DefVarijabli::oRadSaBazom().SpremiRecordset(conn, rs));
@@ -307,7 +307,7 @@ private slots:
                 rs.AddNew();
                 for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{
                          {"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", u.BrojSkladišta}, {v.stupacBroja, u.TekBrojDokumenta}})
-                    rs.PostaviPolje(polje, vr);
+                    QVERIFY(rs.PostaviPolje(polje, vr));
                 PostaviStavku(rs, 1000, tarifa);
             } else if (u.TipRada() == TipRada::Izmjena) {
                 PostaviStavku(rs, 777, tarifa);

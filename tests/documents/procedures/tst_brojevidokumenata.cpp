@@ -66,8 +66,8 @@ private slots:
         QVERIFY(!ProcMal::UčitajKonfiguraciju(rs));
         QVERIFY(rs.Otvoren());
         rs.AddNew();
-        rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), 1);
-        rs.PostaviPolje(QStringLiteral("cMaloprodajnaMarža"), QStringLiteral("6690"));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("BrojPoduzeca"), 1));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("cMaloprodajnaMarža"), QStringLiteral("6690")));
         QVERIFY(rs.Update());
         QVERIFY(DefVarijabli::oRadSaBazom().SpremiRecordset(conn, rs));
         Recordset rs2;

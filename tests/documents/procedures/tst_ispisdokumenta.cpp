@@ -49,7 +49,9 @@ void Pregledaj(SkriptiraniDijalozi &dijalozi, Prikazano &p, const QString &pdf =
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             p.stavke.append(rs.Polje(rs.ImaPolje(QStringLiteral("NazivMat")) ? QStringLiteral("NazivMat") : QStringLiteral("Naziv")).toString());
             p.knjiženURedovima = rs.Polje(QStringLiteral("Knjižen")).toBool();
-            p.mjesto = rs.Polje(rs.ImaPolje(QStringLiteral("MJESTOKOM")) ? QStringLiteral("MJESTOKOM") : QStringLiteral("ImeKomit2"))
+            // Kinds without a partner have neither.
+            p.mjesto = (rs.ImaPolje(QStringLiteral("MJESTOKOM")) ? rs.Polje(QStringLiteral("MJESTOKOM"))
+                                                                 : rs.PoljeAkoPostoji(QStringLiteral("ImeKomit2")))
                            .toString();
         }
         p.decCijena = v.Report->Formula(QStringLiteral("BrojDecCijena"));

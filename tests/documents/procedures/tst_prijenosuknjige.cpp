@@ -28,7 +28,8 @@ Recordset Stavke(const QList<QVariantList> &redovi)
     for (const QVariantList &r : redovi) {
         rs.AddNew();
         for (int i = 0; i < r.size(); ++i)
-            rs.PostaviPolje(i, r[i]);
+            if (!rs.PostaviPolje(i, r[i]))
+                QTest::qFail("Polje nije postavljeno", __FILE__, __LINE__);
         rs.Update();
     }
     return rs;
