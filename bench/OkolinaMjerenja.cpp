@@ -233,8 +233,14 @@ ObičnaVeza::ObičnaVeza(const QString &connString)
     }
     if (!m_db.open())
         Prekini(m_db.lastError().text());
-    if (p.pogon == Pogon::SQLite)
+    if (p.pogon == Pogon::SQLite) {
+        // The settings of every embedded connection of the program, so that both sides check
+        // the same references and keep a long transaction's pages in memory alike.
         SqliteFunkcije::Registriraj(m_db);
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    }
 }
 
 ObičnaVeza::~ObičnaVeza()

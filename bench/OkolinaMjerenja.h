@@ -54,7 +54,8 @@ void Ispiši(const QString &posao, const QString &pogon, double program, double 
 } // namespace Mjerenje
 
 // A plain Qt SQL connection of its own to a bench's database, with no program code in
-// between: QSQLITE (with the SQL functions every embedded connection registers) or QPSQL.
+// between: QSQLITE (with the SQL functions and settings every embedded connection of the
+// program has) or QPSQL.
 class ObičnaVeza {
 public:
     explicit ObičnaVeza(const QString &connString);
