@@ -98,16 +98,26 @@ QList<PogonMjerenja> Pogoni()
                 Prekini(QStringLiteral("the delaying go-between can't listen: ") + greška);
             // The go-between's own forwarding and a busy machine's late wake-ups cost time too:
             // the hold is set so that a round trip costs ms more than straight to the server.
-            const double izravno = PovratnoPutovanje(PgHost(), PgPort());
-            double drži = ms, posredno = 0;
-            for (int pokušaj = 0; pokušaj < 6; ++pokušaj) {
-                posredno = PovratnoPutovanje(QStringLiteral("127.0.0.1"), posrednik.Vrata());
-                const double odstupanje = posredno - izravno - ms;
-                if (qAbs(odstupanje) < 0.05 * ms || pokušaj == 5)
+            // A busy moment can spoil one measurement, so steps are damped and the hold that
+            // came closest is kept.
+            double drži = ms, izravno = 0, posredno = 0, najboljiDrži = ms, najbolje = -1;
+            for (int pokušaj = 0; pokušaj < 8; ++pokušaj) {
+                const double ravno = PovratnoPutovanje(PgHost(), PgPort());
+                const double okolo = PovratnoPutovanje(QStringLiteral("127.0.0.1"), posrednik.Vrata());
+                const double odstupanje = okolo - ravno - ms;
+                if (najbolje < 0 || qAbs(odstupanje) < najbolje) {
+                    najbolje = qAbs(odstupanje);
+                    najboljiDrži = drži;
+                    izravno = ravno;
+                    posredno = okolo;
+                }
+                if (najbolje < 0.05 * ms)
                     break;
-                drži = qMax(0.0, drži - odstupanje);
+                drži = qBound(0.0, drži - 0.7 * odstupanje, ms);
                 posrednik.PostaviKašnjenje(drži);
             }
+            drži = najboljiDrži;
+            posrednik.PostaviKašnjenje(drži);
             std::printf("(PostgreSQL through a go-between on 127.0.0.1:%d: a statement's round trip %.2f ms against %.2f ms "
                         "straight; each message held %.2f ms)\n",
                         posrednik.Vrata(), posredno, izravno, drži);

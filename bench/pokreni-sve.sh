@@ -36,7 +36,8 @@ NF == 6 && $3 ~ /^program / {
     if (!(work in seen)) { seen[work] = 1; order[++n] = work }
     split($3, p, " "); split($4, q, " "); split($5, r, " "); split($6, t, " ")
     cell[work, $2] = sprintf("%s (%s/%s)", r[2], p[2], q[2])
-    target[work] = t[2]
+    if (!(work in target)) { target[work] = t[2]; first[work] = t[2] }
+    else if (t[2] != first[work]) target[work] = target[work] "; " $2 ": " t[2]
 }
 END {
     printf "| work | SQLite | PostgreSQL | %s | target |\n|---|---|---|---|---|\n", kasn
