@@ -1,7 +1,8 @@
 // The receipt list over 100,000 headers in 20 shops (rights, query, recordset, grid model and
 // totals row, as the main window opens it) and the items window of one receipt with 20,000
 // items (load, sums, header update), each beside the same queries run plainly with QSqlQuery
-// on the same connection, on a temporary embedded database. Prints the times and the ratios.
+// on a plain connection of their own, on each engine of the run (OkolinaMjerenja.h). Prints
+// the times and the ratios.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/lists/StrukturaDokumenata.h"
@@ -12,6 +13,7 @@
 #include "KljuceviPostavki.h"
 #include "StrukturaBaze.h"
 #include "ObicnoCitanje.h"
+#include "OkolinaMjerenja.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,9 +26,9 @@
 
 namespace {
 
-constexpr int Zaglavlja = 100000;
+const int Zaglavlja = Mjerenje::Veličina(100000);
 constexpr int Prodavaonica = 20;
-constexpr int Stavki = 20000;
+const int Stavki = Mjerenje::Veličina(20000);
 const QString Operater = QStringLiteral("ANA");
 
 void Napuni(QSqlDatabase db)
@@ -79,38 +81,27 @@ qint64 ObičnoČitanje(QSqlDatabase db, const QString &sql, const QVariantList &
     return t.elapsed();
 }
 
-double Omjer(qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; }
-
-} // namespace
-
-int main(int argc, char **argv)
+void Mjeri(const PogonMjerenja &pogon)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir mapa;
-    qputenv("ORVEDAL_DATA_DIR", mapa.path().toLocal8Bit());
-    qputenv("ORVEDAL_CONFIG_DIR", (mapa.path() + QStringLiteral("/postavke")).toLocal8Bit());
-    QApplication app(argc, argv);
-    RegistrirajStrukturuJezgre();
-    RegistrirajStrukturuDokumenata();
-    const QString conn = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=bench;User ID=sa;Password=");
-    if (const Greška g = StrukturaBaze::KreirajBazu(conn); g.Postoji()) {
-        std::fprintf(stderr, "%s\n", qPrintable(g.tekst));
-        return 1;
+    const BazaMjerenja baza = Mjerenje::NovaBaza(pogon, QStringLiteral("bench"), true);
+    ObičnaVeza obična(baza.conn);
+    const QSqlDatabase db = obična.db();
+    {
+        ObičnaVeza punjenje(baza.connIzravno);
+        Napuni(punjenje.db());
     }
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    baza.OtvoriVezu(conn);
-    const QSqlDatabase db = baza.Veza();
-    Napuni(db);
+    const QString conn = baza.conn;
+    DefVarijabli::oRadSaBazom().OtvoriVezu(conn);
     DefVarijabli::ConString = conn;
     DefVarijabli::ImeOperatera = Operater;
     DefVarijabli::BrojPoduzeća = 1;
     DefVarijabli::GodinaKnj = 2026;
-    KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("False"));
 
     // The best of three rounds, so a busy machine disturbs less.
+    const int krugova = Mjerenje::Krugova(3);
     qint64 lista = -1, listaObično = -1, stavke = -1, stavkeObično = -1;
     int redova = 0, redovaObično = 0, stavkiUčitano = 0;
-    for (int krug = 0; krug < 3; ++krug) {
+    for (int krug = 0; krug < krugova; ++krug) {
         QElapsedTimer t;
         t.start();
         clsMal mal;
@@ -121,7 +112,7 @@ int main(int argc, char **argv)
         const qint64 x = t.elapsed();
         if (!f) {
             std::fprintf(stderr, "the list did not open\n");
-            return 1;
+            std::exit(1);
         }
         redova = f->Model()->rowCount();
         const QString upit = f->DefRecSource + f->DefFilter + f->DefOrder;
@@ -152,9 +143,30 @@ int main(int argc, char **argv)
         stavke = stavke < 0 ? s : qMin(stavke, s);
         stavkeObično = stavkeObično < 0 ? so : qMin(stavkeObično, so);
     }
-    std::printf("receipt list, %d of %d headers in %d shops: list %6lld ms   plain %6lld ms (%d rows)   ratio %.2f (target 1.5)\n",
-                redova, Zaglavlja, Prodavaonica, (long long)lista, (long long)listaObično, redovaObično, Omjer(lista, listaObično));
-    std::printf("items window, %d items (load, sums, header): window %6lld ms   plain %6lld ms   ratio %.2f (target 1.5)\n",
-                stavkiUčitano, (long long)stavke, (long long)stavkeObično, Omjer(stavke, stavkeObično));
+    Mjerenje::Ispiši(QStringLiteral("receipt list, %1 of %2 headers in %3 shops (%4 rows read plainly)")
+                         .arg(redova)
+                         .arg(Zaglavlja)
+                         .arg(Prodavaonica)
+                         .arg(redovaObično),
+                     pogon.naziv, lista, listaObično, 1.5);
+    Mjerenje::Ispiši(QStringLiteral("items window, %1 items (load, sums, header)").arg(stavkiUčitano), pogon.naziv, stavke,
+                     stavkeObično, 1.5);
+    DefVarijabli::oRadSaBazom().ZatvoriVezu();
+    Mjerenje::UkloniBazu(baza);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir mapa;
+    Mjerenje::PrivremeneMape(mapa.path());
+    QApplication app(argc, argv);
+    RegistrirajStrukturuJezgre();
+    RegistrirajStrukturuDokumenata();
+    KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("False"));
+    for (const PogonMjerenja &pogon : Mjerenje::Pogoni())
+        Mjeri(pogon);
     return 0;
 }

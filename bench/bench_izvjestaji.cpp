@@ -1,8 +1,10 @@
 // Rendering speed of the reports: a receipt of 2,000 items and a book of 20,000 rows written to
 // PDF by the report renderer, beside the same text lines written with QPdfWriter and
-// QPainter::drawText alone. Prints the times and their ratio.
+// QPainter::drawText alone. Prints the times and their ratio. Reports are drawn from rows in
+// memory, so no database engine takes part.
 #include "reports/IscrtavanjeIzvjestaja.h"
 #include "reports/Izvjestaj.h"
+#include "OkolinaMjerenja.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,9 @@
 #include <cstdio>
 
 namespace {
+
+const int Stavki = Mjerenje::Veličina(2000);
+const int Redaka = Mjerenje::Veličina(20000);
 
 // A row whose fields can't be set stops the run: its figures would measure nothing.
 Recordset Redovi(const QString &predložak, int n, const std::function<Greška(Recordset &, int)> &popuni)
@@ -61,15 +66,16 @@ double SamoTekst(const QString &put, const QStringList &linije, const QPageLayou
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Mjeri(const char *naziv, Izvještaj &izv, const QString &mapa, const QStringList &linije)
+void Mjeri(const QString &naziv, Izvještaj &izv, const QString &mapa, const QStringList &linije)
 {
     QElapsedTimer t;
     t.start();
     const Greška g = IzvještajUPDF(izv, mapa + QStringLiteral("/izvjestaj.pdf"), QStringLiteral("bench"));
     const double izvještaj = double(t.nsecsElapsed()) / 1e6;
     const double tekst = SamoTekst(mapa + QStringLiteral("/tekst.pdf"), linije, RasporedStraniceIzvještaja(izv));
-    std::printf("%-28s report %8.1f ms   plain text %8.1f ms   ratio %.2f%s\n", naziv, izvještaj, tekst, izvještaj / tekst,
-                g.Postoji() ? "  (failed)" : "");
+    if (g.Postoji())
+        std::printf("(%s: the report failed: %s)\n", qPrintable(naziv), qPrintable(g.tekst));
+    Mjerenje::Ispiši(naziv + QStringLiteral(" to PDF vs plain drawText"), QStringLiteral("file only"), izvještaj, tekst, 0);
 }
 
 } // namespace
@@ -81,7 +87,7 @@ int main(int argc, char **argv)
     QTemporaryDir mapa;
 
     auto prijemnica = Izvještaj::Novi(QStringLiteral("CRPOSPrijemnica"));
-    const Recordset stavke = Redovi(QStringLiteral("CRPOSPrijemnica"), 2000, [](Recordset &rs, int i) {
+    const Recordset stavke = Redovi(QStringLiteral("CRPOSPrijemnica"), Stavki, [](Recordset &rs, int i) {
         return rs.PostaviPolja({{QStringLiteral("Broj"), 7},
                                 {QStringLiteral("NazivMat"), QStringLiteral("Artikl broj %1 čćžšđ").arg(i)},
                                 {QStringLiteral("JedMjere"), QStringLiteral("kom")},
@@ -92,13 +98,13 @@ int main(int argc, char **argv)
     });
     prijemnica->SetDataSource(stavke);
     QStringList linijePrijemnice;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < Stavki; ++i)
         linijePrijemnice << QStringLiteral("Artikl broj %1 čćžšđ   kom   %2,00   %3,25   0,00   0,00   0,00   T1   %4,50   %5,50")
                                 .arg(i).arg(1 + i % 7).arg(10 + i).arg(14 + i).arg((1 + i % 7) * (14 + i));
-    Mjeri("receipt, 2,000 items", *prijemnica, mapa.path(), linijePrijemnice);
+    Mjeri(QStringLiteral("report: receipt, %1 items").arg(Stavki), *prijemnica, mapa.path(), linijePrijemnice);
 
     auto knjiga = Izvještaj::Novi(QStringLiteral("CRMalOtpisKnjigaŠiroka"));
-    const Recordset redovi = Redovi(QStringLiteral("CRMalOtpisKnjigaŠiroka"), 20000, [](Recordset &rs, int i) {
+    const Recordset redovi = Redovi(QStringLiteral("CRMalOtpisKnjigaŠiroka"), Redaka, [](Recordset &rs, int i) {
         return rs.PostaviPolja({{QStringLiteral("Broj"), i + 1},
                                 {QStringLiteral("Prod"), 2},
                                 {QStringLiteral("God"), 2024},
@@ -111,9 +117,10 @@ int main(int argc, char **argv)
     knjiga->SetDataSource(redovi);
     knjiga->SetText(QStringLiteral("Filter"), QStringLiteral("Filter : Sve"));
     QStringList linijeKnjige;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < Redaka; ++i)
         linijeKnjige << QStringLiteral("%1   2   2024   Prodavaonica Šibenik   %2   Otpis robe %1   %3,50   25,10   0,00   Ne   Ne")
                             .arg(i + 1).arg(QDate(2024, 1, 1).addDays(i % 365).toString(QStringLiteral("dd.MM.yyyy"))).arg(125 + i);
-    Mjeri("book, 20,000 rows", *knjiga, mapa.path(), linijeKnjige);
+    Mjeri(QStringLiteral("report: book, %1 rows").arg(Redaka), *knjiga, mapa.path(), linijeKnjige);
+    std::printf("(reports are drawn from rows in memory: no database engine takes part)\n");
     return 0;
 }

@@ -1,7 +1,10 @@
 // The export of 100,000 rows against the same output written plainly: the .xlsx workbook beside
 // a loop of libxlsxwriter calls alone, and the CSV file beside a plain loop writing the same
-// bytes. Prints each time and the ratio export / plain.
+// bytes. Prints each time and the ratio export / plain. Both sides write from rows already in
+// memory, so the engine the rows came from makes no difference: measured on the embedded engine
+// only.
 #include "LokalPrograma.h"
+#include "OkolinaMjerenja.h"
 #include "RadSaBazom.h"
 #include "export/RadnaKnjiga.h"
 #include "export/ZapisCSV.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-constexpr int Redova = 100000;
+const int Redova = Mjerenje::Veličina(100000);
 
 void Napravi(const QString &mapa)
 {
@@ -128,10 +131,10 @@ int main(int argc, char **argv)
     const qint64 običanCsv = Vrijeme([&] { ObičanCSV(rs, mapa.filePath("b.csv")); });
     QFile izvoz(mapa.filePath("a.csv")), obični(mapa.filePath("b.csv"));
     const bool isti = izvoz.open(QIODevice::ReadOnly) && obični.open(QIODevice::ReadOnly) && izvoz.readAll() == obični.readAll();
-    std::printf("%d rows to .xlsx:  export %6lld ms   plain libxlsxwriter %6lld ms   ratio %.2f\n", Redova, (long long)knjiga,
-                (long long)običnaKnjiga, double(knjiga) / double(std::max<qint64>(1, običnaKnjiga)));
-    std::printf("%d rows to CSV:    export %6lld ms   plain loop          %6lld ms   ratio %.2f\n", Redova, (long long)csv,
-                (long long)običanCsv, double(csv) / double(std::max<qint64>(1, običanCsv)));
+    const QString pogon = QStringLiteral("SQLite");
+    Mjerenje::Ispiši(QStringLiteral("%1 rows to .xlsx vs plain libxlsxwriter").arg(Redova), pogon, knjiga, običnaKnjiga, 0);
+    Mjerenje::Ispiši(QStringLiteral("%1 rows to CSV vs a plain loop").arg(Redova), pogon, csv, običanCsv, 0);
+    std::printf("(exports are written from rows in memory: measured on the embedded engine only)\n");
     if (!isti)
         std::printf("the two CSV files differ: the figures compare different work\n");
     return 0;

@@ -1,7 +1,8 @@
 // Posting 20,000 goods receipts of a year, each with two tariffs, into one ledger order (the
 // whole run as the window starts it), beside the same lines, marks and header written by one
-// hand-made INSERT … SELECT per line kind in one transaction, on a temporary embedded database.
-// Prints the times and the ratio; the best of three rounds of each.
+// hand-made INSERT … SELECT per line kind in one transaction on a plain connection, on each
+// engine of the run (OkolinaMjerenja.h). Prints the times and the ratio; the best of three
+// rounds of each.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/editors/StrukturaIndeksaCijena.h"
@@ -9,6 +10,7 @@
 #include "posting/GeneratorNaloga.h"
 #include "posting/StrukturaNaloga.h"
 #include "ObicnoCitanje.h"
+#include "OkolinaMjerenja.h"
 #include "Poruke.h"
 #include "StrukturaBaze.h"
 
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int Prijemnica = 20000;
+const int Prijemnica = Mjerenje::Veličina(20000);
 
 void Napuni(QSqlDatabase db)
 {
@@ -66,8 +68,9 @@ void Poništi(QSqlDatabase db)
 }
 
 // The same lines, marks and header in one transaction, one statement per kind of line.
-qint64 RučnoNapisano(QSqlDatabase db)
+qint64 RučnoNapisano(ObičnaVeza &veza)
 {
+    QSqlDatabase &db = veza.db();
     const QString stupci = QStringLiteral("INSERT INTO NALOZIST (BrojPoduzeca, BrojNaloga, GodinaKnj, SifraOKPR, MjestoTr, Operater, "
                                           "BrojDokum, DatumDokum, Dvo, Valuta, OpisDokum, SintKonto, AnalKonto, Duguje, Potrazuje, "
                                           "ProtuSint, ProtuAnal) ");
@@ -81,16 +84,16 @@ qint64 RučnoNapisano(QSqlDatabase db)
     };
     const QString opis = QStringLiteral("'Prijenos iz mal. prijemnica-kalkulacija'");
     const QString izračun = QStringLiteral(
-        "CREATE TEMP TABLE POREZPRIJ AS SELECT S.BrojSklad, S.BrojPrijem, T.TBROJ, T.KONTO, ROUND(SUM(ROUND(T.STOPA * ROUND(S.Količina * S.VeleProdCj * 100 / "
-        "(100 + T.STOPA), 4) / 100, 4)), 2) AS Porez FROM PPRIJEMS S JOIN POREZI T ON S.TBroj = T.TBROJ "
+        "CREATE TEMP TABLE POREZPRIJ AS SELECT S.BrojSklad, S.BrojPrijem, T.TBROJ, T.KONTO, ROUND(SUM(ROUND(CAST(T.STOPA * ROUND(CAST(S.Količina * "
+        "S.VeleProdCj * 100 / (100 + T.STOPA) AS NUMERIC), 4) / 100 AS NUMERIC), 4)), 2) AS Porez FROM PPRIJEMS S JOIN POREZI T ON S.TBroj = T.TBROJ "
         "WHERE S.BrojPoduzeca = 1 AND S.GodinaKnj = 2026 GROUP BY S.BrojSklad, S.BrojPrijem, T.TBROJ, T.KONTO");
     const QString porezi = QStringLiteral("POREZPRIJ");
     const QString ukupno = QStringLiteral("(SELECT SUM(X.Porez) FROM %1 X WHERE X.BrojSklad = P.BrojSklad AND X.BrojPrijem = P.BrojPrijem)")
                                .arg(porezi);
     const QStringList naredbe{
-        QStringLiteral("BEGIN IMMEDIATE"),
+        veza.Početak(),
         izračun,
-        QStringLiteral("CREATE INDEX temp.IX_POREZPRIJ ON POREZPRIJ (BrojSklad, BrojPrijem)"),
+        QStringLiteral("CREATE INDEX IX_POREZPRIJ ON POREZPRIJ (BrojSklad, BrojPrijem)"),
         QStringLiteral("INSERT INTO NALOZI (BrojPoduzeca, BrojNaloga, GodinaKnj, DatumKnjiz, OpisNaloga) VALUES (1, 1, 2026, '2026-12-31', "
                        "'Prijenos iz maloprodaje')"),
         redak(QStringLiteral("P.OznakaOtpr"), opis, QStringLiteral("'2200'"), QStringLiteral("P.SifDobavlj"), QStringLiteral("0"),
@@ -124,35 +127,17 @@ qint64 RučnoNapisano(QSqlDatabase db)
     return t.elapsed();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void Mjeri(const PogonMjerenja &pogon)
 {
-    QTemporaryDir mapa;
-    qputenv("ORVEDAL_DATA_DIR", mapa.path().toLocal8Bit());
-    qputenv("ORVEDAL_CONFIG_DIR", (mapa.path() + QStringLiteral("/postavke")).toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    RegistrirajStrukturuJezgre();
-    RegistrirajStrukturuDokumenata();
-    RegistrirajStrukturuIndeksaCijena();
-    RegistrirajStrukturuNaloga();
-    const QString conn = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=bench;User ID=sa;Password=");
-    if (const Greška g = StrukturaBaze::KreirajBazu(conn); g.Postoji()) {
-        std::fprintf(stderr, "%s\n", qPrintable(g.tekst));
-        return 1;
-    }
-    cRadSaBazom baza;
-    baza.OtvoriVezu(conn);
-    const QSqlDatabase db = baza.Veza();
+    const BazaMjerenja baza = Mjerenje::NovaBaza(pogon, QStringLiteral("bench"), true);
+    // Filling and resetting go straight to the server; the work by hand along the measured route.
+    ObičnaVeza izravna(baza.connIzravno);
+    const QSqlDatabase db = izravna.db();
     Napuni(db);
-    DefVarijabli::ConString = conn;
+    ObičnaVeza veza(baza.conn);
+    DefVarijabli::ConString = baza.conn;
     DefVarijabli::BrojPoduzeća = 1;
     DefVarijabli::GodinaKnj = 2026;
-    Poruke::PostaviObrađivač([](const Poruke::Poruka &p) {
-        if (!p.tekst.startsWith(QStringLiteral("Uspješno")))
-            std::fprintf(stderr, "%s\n", qPrintable(p.tekst));
-        return Poruke::Odgovor::Da;
-    });
     ZahtjevNaloga z;
     z.brojNaloga = 1;
     z.šifraOpisa = 3;
@@ -162,12 +147,13 @@ int main(int argc, char **argv)
 
     qint64 run = -1, ručno = -1;
     int redakaRun = 0, redakaRučno = 0;
-    for (int krug = 0; krug < 3; ++krug) {
+    const int krugova = Mjerenje::Krugova(3);
+    for (int krug = 0; krug < krugova; ++krug) {
         Poništi(db);
         QElapsedTimer t;
         t.start();
         if (GenerirajNalog(z) != IshodNaloga::Prebačeno)
-            return 1;
+            std::exit(1);
         const qint64 x = t.elapsed();
         QSqlQuery q(db);
         Izvrši(q, QStringLiteral("SELECT COUNT(*) FROM NALOZIST"));
@@ -175,7 +161,7 @@ int main(int argc, char **argv)
         redakaRun = q.value(0).toInt();
         q.finish();
         Poništi(db);
-        const qint64 y = RučnoNapisano(db);
+        const qint64 y = RučnoNapisano(veza);
         Izvrši(q, QStringLiteral("SELECT COUNT(*) FROM NALOZIST"));
         q.next();
         redakaRučno = q.value(0).toInt();
@@ -183,8 +169,31 @@ int main(int argc, char **argv)
         run = run < 0 ? x : qMin(run, x);
         ručno = ručno < 0 ? y : qMin(ručno, y);
     }
-    std::printf("posting run, %d receipts: %lld ms, %d lines\n", Prijemnica, static_cast<long long>(run), redakaRun);
-    std::printf("INSERT ... SELECT by hand:   %lld ms, %d lines\n", static_cast<long long>(ručno), redakaRučno);
-    std::printf("ratio run / by hand: %.2f (target <= 2)\n", ručno > 0 ? double(run) / double(ručno) : 0.0);
+    if (redakaRun != redakaRučno)
+        std::printf("(%s: the run wrote %d lines, the statements by hand %d: the figures compare different work)\n",
+                    qPrintable(pogon.naziv), redakaRun, redakaRučno);
+    Mjerenje::Ispiši(QStringLiteral("posting run, %1 receipts (%2 lines) vs INSERT ... SELECT by hand").arg(Prijemnica).arg(redakaRun),
+                     pogon.naziv, run, ručno, pogon.cilj(2, 3));
+    Mjerenje::UkloniBazu(baza);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir mapa;
+    Mjerenje::PrivremeneMape(mapa.path());
+    QCoreApplication app(argc, argv);
+    RegistrirajStrukturuJezgre();
+    RegistrirajStrukturuDokumenata();
+    RegistrirajStrukturuIndeksaCijena();
+    RegistrirajStrukturuNaloga();
+    Poruke::PostaviObrađivač([](const Poruke::Poruka &p) {
+        if (!p.tekst.startsWith(QStringLiteral("Uspješno")))
+            std::fprintf(stderr, "%s\n", qPrintable(p.tekst));
+        return Poruke::Odgovor::Da;
+    });
+    for (const PogonMjerenja &pogon : Mjerenje::Pogoni())
+        Mjeri(pogon);
     return 0;
 }

@@ -1,14 +1,16 @@
 // The transfer of one goods receipt of 5,000 items in four tariffs into the tax records and the
 // trade book (the document's rows read, the recapitulation, the booking and the mark in one
 // transaction), beside the same booking written by hand as INSERT … SELECT and UPDATE in one
-// transaction on the same connection, on a temporary embedded database. Prints the times and
-// the ratio.
+// transaction on a plain connection, on each engine of the run (OkolinaMjerenja.h). Prints the
+// times and the ratio.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/lists/StrukturaDokumenata.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/procedures/IspisDokumenta.h"
 #include "documents/procedures/StrukturaKnjiga.h"
+#include "ObicnoCitanje.h"
+#include "OkolinaMjerenja.h"
 #include "Poruke.h"
 #include "StrukturaBaze.h"
 
@@ -21,15 +23,7 @@
 
 namespace {
 
-constexpr int Stavki = 5000;
-
-void Izvrši(QSqlQuery &q, const QString &sql)
-{
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
+const int Stavki = Mjerenje::Veličina(5000);
 
 void Napuni(QSqlDatabase db)
 {
@@ -66,15 +60,15 @@ void Vrati(QSqlDatabase db)
 }
 
 // The same booking by hand: the tariffs' sums straight from the items.
-void RučniPrijenos(QSqlDatabase db)
+void RučniPrijenos(ObičnaVeza &veza)
 {
-    QSqlQuery q(db);
-    Izvrši(q, QStringLiteral("BEGIN IMMEDIATE"));
+    QSqlQuery q(veza.db());
+    Izvrši(q, veza.Početak());
     Izvrši(q, QStringLiteral("UPDATE PPRIJEM SET Knjižen = TRUE WHERE BrojSklad = 1 AND BrojPoduzeca = 1 AND GodinaKnj = 2026 "
                              "AND BrojPrijem = 1 AND (Knjižen IS NULL OR Knjižen = FALSE)"));
     const QString sume = QStringLiteral(
-        "SELECT RS.TBroj AS TBroj, ROUND(SUM(RS.Količina * RS.VeleProdCj / (1 + PP.STOPA / 100)), 2) AS Osnovica, "
-        "ROUND(SUM(PP.STOPA * RS.Količina * RS.VeleProdCj / (1 + PP.STOPA / 100) / 100), 2) AS Porez FROM PPRIJEMS RS "
+        "SELECT RS.TBroj AS TBroj, ROUND(CAST(SUM(RS.Količina * RS.VeleProdCj / (1 + PP.STOPA / 100)) AS NUMERIC), 2) AS Osnovica, "
+        "ROUND(CAST(SUM(PP.STOPA * RS.Količina * RS.VeleProdCj / (1 + PP.STOPA / 100) / 100) AS NUMERIC), 2) AS Porez FROM PPRIJEMS RS "
         "INNER JOIN POREZI PP ON RS.TBROJ = PP.TBROJ WHERE RS.BrojPoduzeca = 1 AND RS.GodinaKnj = 2026 AND RS.BrojSklad = 1 "
         "AND RS.BrojPrijem = 1 GROUP BY RS.TBroj");
     Izvrši(q, QStringLiteral("INSERT INTO EVIDPOREZA (BrojPoduzeca, BrojProd, Datum, Opis, TBroj, Promet, Osnovica, IznosPoreza, "
@@ -87,7 +81,41 @@ void RučniPrijenos(QSqlDatabase db)
     Izvrši(q, QStringLiteral("COMMIT"));
 }
 
-double Omjer(qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; }
+
+void Mjeri(const PogonMjerenja &pogon)
+{
+    const BazaMjerenja baza = Mjerenje::NovaBaza(pogon, QStringLiteral("bench"), true);
+    // Filling and resetting go straight to the server; the work by hand along the measured route.
+    ObičnaVeza izravna(baza.connIzravno);
+    const QSqlDatabase db = izravna.db();
+    Napuni(db);
+    ObičnaVeza ručna(baza.conn);
+    DefVarijabli::ConString = baza.conn;
+    DefVarijabli::BrojPoduzeća = 1;
+    DefVarijabli::GodinaKnj = 2026;
+
+    // The best of five rounds, so a busy machine disturbs less.
+    qint64 prijenos = -1, ručno = -1;
+    const int krugova = Mjerenje::Krugova(5);
+    for (int krug = 0; krug < krugova; ++krug) {
+        Vrati(db);
+        QElapsedTimer t;
+        t.start();
+        if (!ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, 1, 1, 2026)) {
+            std::fprintf(stderr, "the transfer did not book\n");
+            std::exit(1);
+        }
+        const qint64 x = t.elapsed();
+        Vrati(db);
+        t.restart();
+        RučniPrijenos(ručna);
+        const qint64 y = t.elapsed();
+        prijenos = prijenos < 0 ? x : qMin(prijenos, x);
+        ručno = ručno < 0 ? y : qMin(ručno, y);
+    }
+    Mjerenje::Ispiši(QStringLiteral("transfer of a receipt of %1 items in 4 tariffs").arg(Stavki), pogon.naziv, prijenos, ručno, 2);
+    Mjerenje::UkloniBazu(baza);
+}
 
 } // namespace
 
@@ -95,50 +123,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir mapa;
-    qputenv("ORVEDAL_DATA_DIR", mapa.path().toLocal8Bit());
-    qputenv("ORVEDAL_CONFIG_DIR", (mapa.path() + QStringLiteral("/postavke")).toLocal8Bit());
+    Mjerenje::PrivremeneMape(mapa.path());
     QApplication app(argc, argv);
     RegistrirajStrukturuJezgre();
     RegistrirajStrukturuDokumenata();
     RegistrirajStrukturuKnjiga();
-    const QString conn = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=bench;User ID=sa;Password=");
-    if (const Greška g = StrukturaBaze::KreirajBazu(conn); g.Postoji()) {
-        std::fprintf(stderr, "%s\n", qPrintable(g.tekst));
-        return 1;
-    }
-    // The hand-written side works on a connection of its own.
-    cRadSaBazom ručna;
-    ručna.OtvoriVezu(conn);
-    const QSqlDatabase db = ručna.Veza();
-    Napuni(db);
-    DefVarijabli::ConString = conn;
-    DefVarijabli::BrojPoduzeća = 1;
-    DefVarijabli::GodinaKnj = 2026;
     Poruke::PostaviObrađivač([](const Poruke::Poruka &p) {
         if (p.gumbi != Poruke::Gumbi::DaNe)
             std::fprintf(stderr, "%s\n", qPrintable(p.tekst));
         return Poruke::Odgovor::Da;
     });
-
-    // The best of five rounds, so a busy machine disturbs less.
-    qint64 prijenos = -1, ručno = -1;
-    for (int krug = 0; krug < 5; ++krug) {
-        Vrati(db);
-        QElapsedTimer t;
-        t.start();
-        if (!ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, 1, 1, 2026)) {
-            std::fprintf(stderr, "the transfer did not book\n");
-            return 1;
-        }
-        const qint64 x = t.elapsed();
-        Vrati(db);
-        t.restart();
-        RučniPrijenos(db);
-        const qint64 y = t.elapsed();
-        prijenos = prijenos < 0 ? x : qMin(prijenos, x);
-        ručno = ručno < 0 ? y : qMin(ručno, y);
-    }
-    std::printf("transfer of a receipt of %d items in 4 tariffs: transfer %5lld ms   by hand %5lld ms   ratio %.2f (target 2)\n",
-                Stavki, (long long)prijenos, (long long)ručno, Omjer(prijenos, ručno));
+    for (const PogonMjerenja &pogon : Mjerenje::Pogoni())
+        Mjeri(pogon);
     return 0;
 }

@@ -1,6 +1,8 @@
-// Recordset write-back against the same work done with plain prepared statements, on a
-// temporary SQLite database: open 100,000 item rows, change 10,000, add 1,000, write back.
-// Prints each time and the ratio recordset / plain.
+// Recordset write-back against the same work done with plain prepared statements, on each
+// engine of the run (OkolinaMjerenja.h): open 100,000 item rows, change 10,000, add 1,000,
+// write back. Prints each time and the ratio recordset / plain.
+#include "OkolinaMjerenja.h"
+#include "PogonBaze.h"
 #include "RadSaBazom.h"
 
 #include <QCoreApplication>
@@ -13,26 +15,24 @@
 
 namespace {
 
-constexpr int Redova = 100000;
-constexpr int Promijenjenih = 10000;
-constexpr int Novih = 1000;
+const int Redova = Mjerenje::Veličina(100000);
+const int Promijenjenih = Mjerenje::Veličina(10000);
+const int Novih = Mjerenje::Veličina(1000);
 
 const char *Tablica = "CREATE TABLE PPRIJEMS (BrojPoduzeca SMALLINT NOT NULL, BrojPrijem INTEGER NOT NULL, "
-                      "GodinaKnj SMALLINT NOT NULL, BrojSklad INTEGER NOT NULL, RedniBroj INTEGER PRIMARY KEY AUTOINCREMENT, "
+                      "GodinaKnj SMALLINT NOT NULL, BrojSklad INTEGER NOT NULL, RedniBroj %1, "
                       "Naziv VARCHAR(35), JedMjere VARCHAR(5), Količina NUMERIC(19,4) DEFAULT 0, TBroj VARCHAR(4), "
                       "Operater VARCHAR(10), JedCijena NUMERIC(19,4) DEFAULT 0, Rabat NUMERIC(19,4) DEFAULT 0, "
                       "VelMarža NUMERIC(19,4) DEFAULT 0, VeleProdCj NUMERIC(19,4) DEFAULT 0)";
 
-QString Napravi(const QString &mapa, const QString &ime)
+// The filled table, copied for every round.
+BazaMjerenja Napravi(const PogonMjerenja &pogon)
 {
-    const QString put = mapa + '/' + ime + ".db";
+    const BazaMjerenja baza = Mjerenje::NovaBaza(pogon, "puni", false);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-punjenje");
-        db.setDatabaseName(put);
-        db.open();
-        QSqlQuery q(db);
-        q.exec("PRAGMA journal_mode = WAL");
-        q.exec(QString::fromUtf8(Tablica));
+        ObičnaVeza v(baza.connIzravno);
+        QSqlQuery q(v.db());
+        q.exec(QString::fromUtf8(Tablica).arg(PogonBaze::Za(baza.conn).IdentitetKolona()));
         q.exec("BEGIN");
         q.prepare("INSERT INTO PPRIJEMS (BrojPoduzeca, BrojPrijem, GodinaKnj, BrojSklad, Naziv, JedMjere, Količina, TBroj, "
                   "Operater, JedCijena, VeleProdCj) VALUES (1, ?, 2026, 5, ?, 'kom', ?, '1', 'ANA', ?, ?)");
@@ -45,10 +45,8 @@ QString Napravi(const QString &mapa, const QString &ime)
             q.exec();
         }
         q.exec("COMMIT");
-        db.close();
     }
-    QSqlDatabase::removeDatabase("bench-punjenje");
-    return put;
+    return baza;
 }
 
 struct Vremena {
@@ -57,10 +55,8 @@ struct Vremena {
     qint64 izmjena = 0; // changing the rows in memory, before the write-back
 };
 
-Vremena SRecordsetom(const QString &mapa)
+Vremena SRecordsetom(const QString &conn)
 {
-    qputenv("ORVEDAL_DATA_DIR", mapa.toLocal8Bit());
-    const QString conn = "Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=rs;User ID=sa;Password=";
     cRadSaBazom b;
     Recordset rs;
     Vremena v;
@@ -104,13 +100,12 @@ Vremena SRecordsetom(const QString &mapa)
     return v;
 }
 
-Vremena Obično(const QString &put)
+Vremena Obično(const QString &conn)
 {
     Vremena v;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-obicno");
-        db.setDatabaseName(put);
-        db.open();
+        ObičnaVeza veza(conn);
+        QSqlDatabase &db = veza.db();
         QElapsedTimer t;
         t.start();
         QSqlQuery q(db);
@@ -128,7 +123,7 @@ Vremena Obično(const QString &put)
         v.čitanje = t.elapsed();
         t.restart();
         QSqlQuery w(db);
-        w.exec("BEGIN IMMEDIATE");
+        w.exec(veza.Početak());
         QSqlQuery u(db);
         u.prepare("UPDATE PPRIJEMS SET Količina = ?, JedCijena = ? WHERE RedniBroj = ?");
         for (int i = 0; i < Promijenjenih; ++i) {
@@ -147,9 +142,7 @@ Vremena Obično(const QString &put)
         }
         w.exec("COMMIT");
         v.pisanje = t.elapsed();
-        db.close();
     }
-    QSqlDatabase::removeDatabase("bench-obicno");
     return v;
 }
 
@@ -158,27 +151,32 @@ Vremena Obično(const QString &put)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The best of three rounds, each on fresh databases, so a busy machine disturbs less.
-    Vremena a, b;
-    for (int krug = 0; krug < 3; ++krug) {
-        QTemporaryDir mapa;
-        const QString obično = Napravi(mapa.path(), "obicno");
-        Napravi(mapa.path(), "rs");
-        const Vremena x = Obično(obično);
-        const Vremena y = SRecordsetom(mapa.path());
-        if (krug == 0 || x.čitanje + x.pisanje < a.čitanje + a.pisanje)
-            a = x;
-        if (krug == 0 || y.čitanje + y.izmjena + y.pisanje < b.čitanje + b.izmjena + b.pisanje)
-            b = y;
+    QTemporaryDir mapa;
+    Mjerenje::PrivremeneMape(mapa.path());
+    for (const PogonMjerenja &pogon : Mjerenje::Pogoni()) {
+        const BazaMjerenja puna = Napravi(pogon);
+        // The best of three rounds, each on fresh copies, so a busy machine disturbs less.
+        Vremena a, b;
+        const int krugova = Mjerenje::Krugova(3);
+        for (int krug = 0; krug < krugova; ++krug) {
+            const BazaMjerenja obično = Mjerenje::Kopija(puna, QStringLiteral("obicno%1").arg(krug));
+            const BazaMjerenja rs = Mjerenje::Kopija(puna, QStringLiteral("rs%1").arg(krug));
+            const Vremena x = Obično(obično.conn);
+            const Vremena y = SRecordsetom(rs.conn);
+            if (krug == 0 || x.čitanje + x.pisanje < a.čitanje + a.pisanje)
+                a = x;
+            if (krug == 0 || y.čitanje + y.izmjena + y.pisanje < b.čitanje + b.izmjena + b.pisanje)
+                b = y;
+            Mjerenje::UkloniBazu(obično);
+            Mjerenje::UkloniBazu(rs);
+        }
+        Mjerenje::UkloniBazu(puna);
+        Mjerenje::Ispiši(QStringLiteral("recordset: open %1 rows").arg(Redova), pogon.naziv, b.čitanje, a.čitanje, 0);
+        Mjerenje::Ispiši(QStringLiteral("recordset: write back %1 changed + %2 new").arg(Promijenjenih).arg(Novih), pogon.naziv,
+                         b.pisanje, a.pisanje, 0);
+        Mjerenje::Ispiši(QStringLiteral("recordset: total"), pogon.naziv, b.čitanje + b.izmjena + b.pisanje, a.čitanje + a.pisanje, 0);
+        std::printf("(%s: changing the rows in the recordset before the write-back: %lld ms)\n", qPrintable(pogon.naziv),
+                    (long long)b.izmjena);
     }
-    auto omjer = [](qint64 x, qint64 y) { return y > 0 ? double(x) / double(y) : 0.0; };
-    std::printf("open %d rows:          recordset %6lld ms   plain %6lld ms   ratio %.2f\n", Redova,
-                (long long)b.čitanje, (long long)a.čitanje, omjer(b.čitanje, a.čitanje));
-    std::printf("write back %d changed + %d new: recordset %6lld ms   plain %6lld ms   ratio %.2f\n", Promijenjenih, Novih,
-                (long long)b.pisanje, (long long)a.pisanje, omjer(b.pisanje, a.pisanje));
-    std::printf("(changing the rows in the recordset before the write-back: %lld ms)\n", (long long)b.izmjena);
-    std::printf("total:                  recordset %6lld ms   plain %6lld ms   ratio %.2f\n",
-                (long long)(b.čitanje + b.izmjena + b.pisanje), (long long)(a.čitanje + a.pisanje),
-                omjer(b.čitanje + b.izmjena + b.pisanje, a.čitanje + a.pisanje));
     return 0;
 }

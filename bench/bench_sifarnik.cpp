@@ -1,11 +1,11 @@
-// The partner picker over 50,000 partners against the same queries run plainly, on a
-// temporary SQLite database: opening the picker (every partner read, the grid filled) and a
-// search by part of the name. Prints each time and the ratio picker / plain.
+// The partner picker over 50,000 partners against the same queries run plainly, on each engine
+// of the run (OkolinaMjerenja.h): opening the picker (every partner read, the grid filled) and
+// a search by part of the name. Prints each time and the ratio picker / plain.
 #include "core/sifarnici/Komitenti.h"
 #include "core/sifarnici/frmSifarnik.h"
 
-#include "SqliteFunkcije.h"
 #include "ObicnoCitanje.h"
+#include "OkolinaMjerenja.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,23 +18,27 @@
 
 namespace {
 
-constexpr int Komitenata = 50000;
+const int Komitenata = Mjerenje::Veličina(50000);
 
 // The columns and order the picker reads.
 const QString Upit = QStringLiteral(
     "SELECT SifKomit, ImeKomit1, AdresaKom, MJESTOKOM, BrojDecCijena, BrojDecKoličina, Upozorenje, Maloprodaja "
     "FROM KOMITENT LEFT JOIN PTTMJESTA ON PTTMJESTA.PTTBROJKOM = KOMITENT.PTTBROJKOM");
-const QString Redoslijed = QStringLiteral(" ORDER BY ImeKomit1 COLLATE HR_NOCASE, SifKomit");
+// The Croatian order as each engine writes it by hand.
+QString Redoslijed(bool postgres)
+{
+    return postgres ? QStringLiteral(" ORDER BY ImeKomit1 COLLATE \"hr-HR-x-icu\", SifKomit")
+                    : QStringLiteral(" ORDER BY ImeKomit1 COLLATE HR_NOCASE, SifKomit");
+}
 const QString Traženo = QStringLiteral("ana");
 
-void Napravi(const QString &put)
+// The filled tables, copied for every round.
+BazaMjerenja Napravi(const PogonMjerenja &pogon)
 {
+    const BazaMjerenja baza = Mjerenje::NovaBaza(pogon, QStringLiteral("puni"), false);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-punjenje"));
-        db.setDatabaseName(put);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        ObičnaVeza v(baza.connIzravno);
+        QSqlQuery q(v.db());
         q.exec(QStringLiteral("CREATE TABLE PTTMJESTA (PTTBROJKOM VARCHAR(10) NOT NULL PRIMARY KEY, MJESTOKOM VARCHAR(25))"));
         q.exec(QStringLiteral(
             "CREATE TABLE KOMITENT (SifKomit INTEGER NOT NULL PRIMARY KEY, ImeKomit1 VARCHAR(50), ImeKomit2 VARCHAR(50), "
@@ -59,9 +63,8 @@ void Napravi(const QString &put)
             q.exec();
         }
         q.exec(QStringLiteral("COMMIT"));
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-punjenje"));
+    return baza;
 }
 
 struct Vremena {
@@ -80,29 +83,21 @@ qint64 Pročitaj(QSqlDatabase &db, const QString &sql, const QVariantList &param
     return t.elapsed();
 }
 
-Vremena Obično(const QString &put)
+Vremena Obično(const BazaMjerenja &baza)
 {
     Vremena v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-obicno"));
-        db.setDatabaseName(put);
-        db.open();
-        SqliteFunkcije::Registriraj(db);
-        std::vector<QVariantList> prikazani;
-        v.otvaranje = Pročitaj(db, Upit + Redoslijed, {}, prikazani);
-        v.traženje = Pročitaj(db, Upit + QStringLiteral(" WHERE lower(ImeKomit1) LIKE lower(?) ESCAPE '!'") + Redoslijed,
-                              {QStringLiteral("%ana%")}, prikazani);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-obicno"));
+    ObičnaVeza veza(baza.conn);
+    std::vector<QVariantList> prikazani;
+    v.otvaranje = Pročitaj(veza.db(), Upit + Redoslijed(baza.pogon.postgres), {}, prikazani);
+    v.traženje = Pročitaj(veza.db(), Upit + QStringLiteral(" WHERE lower(ImeKomit1) LIKE lower(?) ESCAPE '!'") + Redoslijed(baza.pogon.postgres),
+                          {QStringLiteral("%ana%")}, prikazani);
     return v;
 }
 
-Vremena UBiraču(const QString &mapa)
+Vremena UBiraču(const BazaMjerenja &baza)
 {
-    qputenv("ORVEDAL_DATA_DIR", mapa.toLocal8Bit());
     Komitenti k;
-    k.ConnString = QStringLiteral("Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=birac;User ID=sa;Password=");
+    k.ConnString = baza.conn;
     k.Izbor = true;
     Vremena v;
     QElapsedTimer t;
@@ -126,33 +121,39 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The best of five rounds for each figure, each round on fresh databases, so a busy
-    // machine disturbs less.
-    Vremena a, b;
-    for (int krug = 0; krug < 5; ++krug) {
-        QTemporaryDir mapa;
-        Napravi(mapa.path() + QStringLiteral("/obicno.db"));
-        Napravi(mapa.path() + QStringLiteral("/birac.db"));
-        // Turn about, so neither side always runs on a warmer machine.
-        Vremena x, y;
-        if (krug % 2) {
-            y = UBiraču(mapa.path());
-            x = Obično(mapa.path() + QStringLiteral("/obicno.db"));
-        } else {
-            x = Obično(mapa.path() + QStringLiteral("/obicno.db"));
-            y = UBiraču(mapa.path());
+    QTemporaryDir mapa;
+    Mjerenje::PrivremeneMape(mapa.path());
+    for (const PogonMjerenja &pogon : Mjerenje::Pogoni()) {
+        const BazaMjerenja puna = Napravi(pogon);
+        // The best of five rounds for each figure, each round on fresh copies, so a busy
+        // machine disturbs less.
+        Vremena a, b;
+        const int krugova = Mjerenje::Krugova(5);
+        for (int krug = 0; krug < krugova; ++krug) {
+            const BazaMjerenja obično = Mjerenje::Kopija(puna, QStringLiteral("obicno%1").arg(krug));
+            const BazaMjerenja birač = Mjerenje::Kopija(puna, QStringLiteral("birac%1").arg(krug));
+            // Turn about, so neither side always runs on a warmer machine.
+            Vremena x, y;
+            if (krug % 2) {
+                y = UBiraču(birač);
+                x = Obično(obično);
+            } else {
+                x = Obično(obično);
+                y = UBiraču(birač);
+            }
+            const auto najbolje = [krug](Vremena &n, const Vremena &v) {
+                n.otvaranje = krug == 0 ? v.otvaranje : qMin(n.otvaranje, v.otvaranje);
+                n.traženje = krug == 0 ? v.traženje : qMin(n.traženje, v.traženje);
+            };
+            najbolje(a, x);
+            najbolje(b, y);
+            Mjerenje::UkloniBazu(obično);
+            Mjerenje::UkloniBazu(birač);
         }
-        const auto najbolje = [krug](Vremena &n, const Vremena &v) {
-            n.otvaranje = krug == 0 ? v.otvaranje : qMin(n.otvaranje, v.otvaranje);
-            n.traženje = krug == 0 ? v.traženje : qMin(n.traženje, v.traženje);
-        };
-        najbolje(a, x);
-        najbolje(b, y);
+        Mjerenje::UkloniBazu(puna);
+        Mjerenje::Ispiši(QStringLiteral("partner picker: open over %1 partners").arg(Komitenata), pogon.naziv, b.otvaranje,
+                         a.otvaranje, 0);
+        Mjerenje::Ispiši(QStringLiteral("partner picker: search \"%1\"").arg(Traženo), pogon.naziv, b.traženje, a.traženje, 0);
     }
-    auto omjer = [](qint64 x, qint64 y) { return y > 0 ? double(x) / double(y) : 0.0; };
-    std::printf("open the picker over %d partners: picker %6lld ms   plain %6lld ms   ratio %.2f\n", Komitenata,
-                (long long)b.otvaranje, (long long)a.otvaranje, omjer(b.otvaranje, a.otvaranje));
-    std::printf("search \"%s\":                        picker %6lld ms   plain %6lld ms   ratio %.2f\n", qPrintable(Traženo),
-                (long long)b.traženje, (long long)a.traženje, omjer(b.traženje, a.traženje));
     return 0;
 }
