@@ -1,6 +1,5 @@
 #include "posting/frmMalGenNalogUFin.h"
 #include "posting/GeneratorNaloga.h"
-#include "posting/PracenjePolja.h"
 #include "posting/frmMalKonfiguracijaKonta.h"
 #include "rights/PravaSifarnika.h"
 
@@ -116,6 +115,13 @@ frmMalGenNalogUFin::frmMalGenNalogUFin(QWidget *roditelj) : QDialog(roditelj)
     cmdPrekid->setToolTip(QStringLiteral("Odustajanje od izmjena"));
     for (QPushButton *g : {Command1, cmdObriši, cmdKonfKonta, cmdSpremi, cmdSamoObilježi, cmdPrekid})
         g->setAutoDefault(false);
+    m_praćenje.PostaviPrekid(cmdPrekid);
+    m_praćenje.Prati(txtBrojNaloga);
+    m_praćenje.Prati(txtOpisKpr, [this] { return IzlazIzOpisa(); });
+    m_praćenje.Prati(txtSkladište, [this] {
+        IzlazIzSkladišta();
+        return true;
+    });
     pb1 = new QProgressBar;
     pb2 = new QProgressBar;
     for (QProgressBar *b : {pb1, pb2})
@@ -383,15 +389,6 @@ bool frmMalGenNalogUFin::eventFilter(QObject *objekt, QEvent *događaj)
         if (tipka == Qt::Key_F2 || tipka == Qt::Key_F3)
             return true;
     }
-    std::function<bool()> izlaz;
-    if (okvir == txtSkladište)
-        izlaz = [this] {
-            IzlazIzSkladišta();
-            return true;
-        };
-    else if (okvir == txtOpisKpr)
-        izlaz = [this] { return IzlazIzOpisa(); };
-    PratiPolje(*this, okvir, događaj, cmdPrekid, izlaz);
     return QDialog::eventFilter(objekt, događaj);
 }
 

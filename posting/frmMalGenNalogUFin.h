@@ -9,6 +9,7 @@
 //   frmMalGenNalogUFin p;
 //   p.Prikaži(1);
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/PracenjePolja.h"
 #include "core/sifarnici/Komitenti.h"
 #include "core/sifarnici/OpisKnjigPromjene.h"
 
@@ -84,4 +85,5 @@ private:
     bool ProvjeriRazdoblje();
 
     QString m_operater;
+    PraćenjePolja m_praćenje{*this};
 };

@@ -1,6 +1,4 @@
 #include "posting/frmMalKonfiguracijaKonta.h"
-#include "posting/PracenjePolja.h"
-
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "documents/procedures/BrojeviDokumenata.h"
@@ -24,7 +22,7 @@ const std::array<QString, frmMalKonfiguracijaKonta::BrojKonta> &frmMalKonfigurac
     return stupci;
 }
 
-frmMalKonfiguracijaKonta::frmMalKonfiguracijaKonta(QWidget *roditelj) : QDialog(roditelj)
+frmMalKonfiguracijaKonta::frmMalKonfiguracijaKonta(QWidget *roditelj) : DijalogSAktivacijom(roditelj)
 {
     setWindowTitle(QStringLiteral("Konfiguracija konta maloprodaje za prijenos u FINANCIJE"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -63,6 +61,9 @@ frmMalKonfiguracijaKonta::frmMalKonfiguracijaKonta(QWidget *roditelj) : QDialog(
         g->setAutoDefault(false);
     connect(cmdSpremi, &QPushButton::clicked, this, [this] { Spremi(); });
     connect(cmdPrekid, &QPushButton::clicked, this, [this] { Prekid(); });
+    m_praćenje.PostaviPrekid(cmdPrekid);
+    for (int i = 0; i < BrojKonta; ++i)
+        m_praćenje.Prati(txtKonto[size_t(i)], [this, i] { return IzlazIzKonta(i); });
     OkvirDijaloga::Složi(*this, mreža, OkvirDijaloga::RedGumba({cmdSpremi, cmdPrekid}), true);
 
     // Load: the firm's row, when it has one, fills the boxes column by column.
@@ -78,17 +79,11 @@ frmMalKonfiguracijaKonta::~frmMalKonfiguracijaKonta() = default;
 
 void frmMalKonfiguracijaKonta::Prikaži(int vrstaPrikaza)
 {
-    if (!m_aktiviran)
-        PrvaAktivacija();
-    if (vrstaPrikaza == 1)
-        ModalniPrikaz::Izvrši(*this);
-    else
-        show();
+    PrikažiSAktivacijom(vrstaPrikaza, Aktivacija::PrijePrikaza);
 }
 
 void frmMalKonfiguracijaKonta::PrvaAktivacija()
 {
-    m_aktiviran = true;
     for (int i = 0; i < BrojKonta; ++i) {
         KontniPlan &k = Konta[size_t(i)];
         k.ConnString = DefVarijabli::ConString;
@@ -204,7 +199,6 @@ bool frmMalKonfiguracijaKonta::eventFilter(QObject *objekt, QEvent *događaj)
         if (tipka == Qt::Key_F2 || tipka == Qt::Key_F3)
             return true;
     }
-    PratiPolje(*this, *it, događaj, cmdPrekid, [this, i] { return IzlazIzKonta(i); });
     return QDialog::eventFilter(objekt, događaj);
 }
 

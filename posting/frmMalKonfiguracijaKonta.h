@@ -6,7 +6,9 @@
 //
 //   frmMalKonfiguracijaKonta d;
 //   d.Prikaži(1);
+#include "core/pokretanje/DijalogSAktivacijom.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/PracenjePolja.h"
 #include "core/sifarnici/KontniPlan.h"
 
 #include "Recordset.h"
@@ -19,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmMalKonfiguracijaKonta : public QDialog, public NaredbeTipkovnice {
+class frmMalKonfiguracijaKonta : public DijalogSAktivacijom, public NaredbeTipkovnice {
     Q_OBJECT
 public:
     explicit frmMalKonfiguracijaKonta(QWidget *roditelj = nullptr);
@@ -58,8 +60,8 @@ protected:
     void reject() override;
 
 private:
-    void PrvaAktivacija();
+    void PrvaAktivacija() override;
 
+    PraćenjePolja m_praćenje{*this};
     bool m_novi = true;
-    bool m_aktiviran = false;
 };

@@ -8,20 +8,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <utility>
 
-DijalogUredivaca::DijalogUredivaca(LogikaObrasca &logika, QWidget *roditelj) : QDialog(roditelj), m_logika(logika)
+DijalogUredivaca::DijalogUredivaca(LogikaObrasca &logika, QWidget *roditelj)
+    : QDialog(roditelj), m_logika(logika), m_praćenje(*this)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_logika.vlasnik = this;
@@ -39,12 +36,14 @@ DijalogUredivaca::DijalogUredivaca(LogikaObrasca &logika, QWidget *roditelj) : Q
     }
     connect(cmdSpremi, &QPushButton::clicked, this, &DijalogUredivaca::Spremi);
     connect(cmdPrekid, &QPushButton::clicked, this, &DijalogUredivaca::Prekini);
-    connect(qApp, &QApplication::focusChanged, this, &DijalogUredivaca::PromjenaFokusa);
+    m_praćenje.PostaviPrekid(cmdPrekid);
+    // Showing the logic's values rewrites a box as the focus arrives.
+    m_praćenje.OznačiNakonUlaska(true);
 }
 
 DijalogUredivaca::~DijalogUredivaca()
 {
-    m_zatvaranje = true;
+    m_praćenje.Zaustavi();
 }
 
 void DijalogUredivaca::Izgradi(QLayout *ispod)
@@ -83,7 +82,7 @@ void DijalogUredivaca::Izgradi(QLayout *ispod)
         }
         kontrola->setObjectName(p.ime);
         kontrola->setToolTip(p.savjet);
-        kontrola->installEventFilter(this);
+        m_praćenje.Prati(kontrola, PraćenjePolja::Provjera([this, ime = p.ime] { return ProvjeriIzlaz(ime); }));
         m_kontrole.insert(p.ime, kontrola);
         if (p.vrsta != VrstaPolja::Oznaka) {
             auto *natpis = new QLabel(p.natpis, this);
@@ -129,6 +128,11 @@ void DijalogUredivaca::Izgradi(QLayout *ispod)
 }
 
 void DijalogUredivaca::PrikažiLogiku()
+{
+    m_praćenje.BezProvjere([this] { PrikažiPolja(); });
+}
+
+void DijalogUredivaca::PrikažiPolja()
 {
     m_prikazujem = true;
     setWindowTitle(m_logika.Naslov());
@@ -227,46 +231,33 @@ QString DijalogUredivaca::FokusiranoPolje() const
     return ImeKontrole(f);
 }
 
-void DijalogUredivaca::Fokusiraj(const QString &ime)
+QWidget *DijalogUredivaca::KontrolaZaFokus(const QString &ime) const
 {
-    QWidget *w = ime == GumbSpremi ? cmdSpremi : m_kontrole.value(ime);
-    if (!w) {
-        // The first field that can take the focus.
-        for (const Polje &p : m_logika.polja.Sva())
-            if (p.omogućeno && p.vidljivo) {
-                w = m_kontrole.value(p.ime);
-                break;
-            }
-    }
-    if (w) {
-        const bool uProvjeri = m_uProvjeri;
-        m_uProvjeri = true; // moving the focus here is no leaving of a field
-        w->setFocus(Qt::TabFocusReason);
-        m_uProvjeri = uProvjeri;
-    }
+    if (QWidget *w = ime == GumbSpremi ? cmdSpremi : m_kontrole.value(ime))
+        return w;
+    // The first field that can take the focus.
+    for (const Polje &p : m_logika.polja.Sva())
+        if (p.omogućeno && p.vidljivo)
+            return m_kontrole.value(p.ime);
+    return nullptr;
 }
 
-void DijalogUredivaca::PromjenaFokusa(QWidget *staro, QWidget *novo)
+void DijalogUredivaca::Fokusiraj(const QString &ime)
 {
-    const Qt::FocusReason razlog = std::exchange(m_razlogIzlaska, Qt::OtherFocusReason);
-    if (m_uProvjeri || m_prikazujem || m_zatvaranje || !isVisible() || !novo || !isAncestorOf(novo) || novo == cmdPrekid)
-        return;
-    const QString ime = ImeKontrole(staro);
-    if (ime.isEmpty() || !isAncestorOf(staro))
-        return;
-    QList<QWidget *> zatvorene;
-    for (QWidget *k : std::as_const(m_kontrole))
-        if (!k->isEnabled())
-            zatvorene << k;
-    m_uProvjeri = true;
-    if (BrojJeIspravan(ime)) {
-        const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(ime); });
-        if (!ishod.prolazi && !m_logika.IzišaoSaPrekidom)
-            Fokusiraj(ishod.fokus.isEmpty() ? ime : ishod.fokus);
-        else if (ishod.prolazi && (razlog == Qt::TabFocusReason || razlog == Qt::BacktabFocusReason))
-            PomakNakonProvjere(staro, novo, razlog == Qt::TabFocusReason, zatvorene);
-    }
-    m_uProvjeri = false;
+    m_praćenje.Fokusiraj(KontrolaZaFokus(ime));
+}
+
+PraćenjePolja::Ishod DijalogUredivaca::ProvjeriIzlaz(const QString &ime)
+{
+    // A number box whose text is no number has said so and kept the focus.
+    if (!BrojJeIspravan(ime))
+        return {false, nullptr, true};
+    const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(ime); });
+    if (ishod.prolazi)
+        return {};
+    if (m_logika.IzišaoSaPrekidom)
+        return {false, nullptr, true};
+    return {false, KontrolaZaFokus(ishod.fokus.isEmpty() ? ime : ishod.fokus)};
 }
 
 bool DijalogUredivaca::BrojJeIspravan(const QString &ime)
@@ -285,44 +276,26 @@ bool DijalogUredivaca::BrojeviSuIspravni(const QString &prvo)
     return true;
 }
 
-// The next field was chosen before the check of the one left: a field the check opened on the
-// way (a price box a quantity unlocked) is the one a move by key lands in.
-void DijalogUredivaca::PomakNakonProvjere(QWidget *staro, QWidget *novo, bool naprijed, const QList<QWidget *> &zatvorene)
-{
-    for (QWidget *w = naprijed ? staro->nextInFocusChain() : staro->previousInFocusChain(); w && w != staro && w != novo;
-         w = naprijed ? w->nextInFocusChain() : w->previousInFocusChain())
-        if (zatvorene.contains(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
-            Fokusiraj(ImeKontrole(w));
-            return;
-        }
-}
-
 void DijalogUredivaca::Spremi()
 {
-    if (m_uProvjeri)
+    if (m_praćenje.UProvjeri())
         return;
     // The field that has the focus is checked first, so what is saved is what the boxes show;
     // no number box may hold a text that is no number.
     const QString fokus = FokusiranoPolje();
-    m_uProvjeri = true;
-    const bool brojevi = BrojeviSuIspravni(fokus);
-    m_uProvjeri = false;
-    if (!brojevi)
+    if (!m_praćenje.BezProvjere([&] { return BrojeviSuIspravni(fokus); }))
         return;
     if (!fokus.isEmpty() && fokus != GumbSpremi) {
-        m_uProvjeri = true;
-        const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPrijeSpremanja(fokus); });
-        m_uProvjeri = false;
+        const IshodProvjere ishod
+            = m_praćenje.BezProvjere([&] { return Korak([&] { return m_logika.ProvjeriPrijeSpremanja(fokus); }); });
         if (!ishod.prolazi) {
             Fokusiraj(ishod.fokus.isEmpty() ? fokus : ishod.fokus);
             return;
         }
     }
-    m_uProvjeri = true;
-    const IshodSpremanja ishod = Korak([&] { return m_logika.Spremi(); });
-    m_uProvjeri = false;
+    const IshodSpremanja ishod = m_praćenje.BezProvjere([&] { return Korak([&] { return m_logika.Spremi(); }); });
     if (ishod.zatvori) {
-        m_zatvaranje = true;
+        m_praćenje.Zaustavi();
         hide();
     } else if (!ishod.fokus.isEmpty()) {
         Fokusiraj(ishod.fokus);
@@ -332,7 +305,7 @@ void DijalogUredivaca::Spremi()
 void DijalogUredivaca::Prekini()
 {
     m_logika.Prekid();
-    m_zatvaranje = true;
+    m_praćenje.Zaustavi();
     hide();
 }
 
@@ -355,20 +328,8 @@ bool DijalogUredivaca::TipkaIzbor(QWidget *polje)
     const QString ime = ImeKontrole(polje);
     if (ime.isEmpty())
         return false;
-    m_uProvjeri = true;
-    const QString fokus = Korak([&] { return m_logika.Izbor(ime); });
-    m_uProvjeri = false;
+    const QString fokus = m_praćenje.BezProvjere([&] { return Korak([&] { return m_logika.Izbor(ime); }); });
     if (!fokus.isEmpty())
         Fokusiraj(fokus);
     return true;
-}
-
-bool DijalogUredivaca::eventFilter(QObject *objekt, QEvent *događaj)
-{
-    if (događaj->type() == QEvent::FocusOut)
-        m_razlogIzlaska = static_cast<QFocusEvent *>(događaj)->reason();
-    if (događaj->type() == QEvent::FocusIn)
-        if (auto *t = qobject_cast<QLineEdit *>(objekt))
-            QTimer::singleShot(0, t, [t] { t->selectAll(); });
-    return QDialog::eventFilter(objekt, događaj);
 }

@@ -6,6 +6,7 @@
 // save first checks the field that has it. A number box whose text is no number fails before
 // the logic sees it, on leaving and on every save. Esc and "Pre&kid" cancel without any check.
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/PracenjePolja.h"
 #include "documents/editors/LogikaObrasca.h"
 
 #include <QDialog>
@@ -43,7 +44,7 @@ protected:
 
     // Builds the controls; ispod: what the editor shows under them (the article list).
     void Izgradi(QLayout *ispod = nullptr);
-    // The logic's fields into the controls, and back.
+    // The logic's fields into the controls (moving no focus that counts as leaving), and back.
     void PrikažiLogiku();
     void PročitajULogiku();
     // What an editor shows besides the fields (the article list), after each step of the logic.
@@ -64,25 +65,25 @@ protected:
     }
 
     void reject() override;
-    bool eventFilter(QObject *objekt, QEvent *događaj) override;
 
 private:
     QString ImeKontrole(const QWidget *w) const;
+    void PrikažiPolja();
     // A number box's text reads as a number (true for other fields); otherwise the box says so
     // and keeps the focus.
     bool BrojJeIspravan(const QString &ime);
     // The same for every number box, the one named first.
     bool BrojeviSuIspravni(const QString &prvo);
-    void PromjenaFokusa(QWidget *staro, QWidget *novo);
-    void PomakNakonProvjere(QWidget *staro, QWidget *novo, bool naprijed, const QList<QWidget *> &zatvorene);
+    // The check of a control the focus leaves.
+    PraćenjePolja::Ishod ProvjeriIzlaz(const QString &ime);
+    // The control a step of the logic names: the save button, a field, else the first open field.
+    QWidget *KontrolaZaFokus(const QString &ime) const;
 
     LogikaObrasca &m_logika;
     QMap<QString, QWidget *> m_kontrole;
     QMap<QString, QLabel *> m_natpisi;
     QMap<QString, QLabel *> m_nazivi;
     QMap<QString, QToolButton *> m_gumbiIzbora;
-    bool m_uProvjeri = false;
-    bool m_zatvaranje = false;
+    PraćenjePolja m_praćenje;
     bool m_prikazujem = false;
-    Qt::FocusReason m_razlogIzlaska = Qt::OtherFocusReason; // how the focus last left a control
 };

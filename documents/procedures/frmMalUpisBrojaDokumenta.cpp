@@ -6,17 +6,14 @@
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/procedures/BrojeviDokumenata.h"
-#include "ModalniPrikaz.h"
 #include "Poruke.h"
 #include "Tekst.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -34,7 +31,7 @@ bool JeBroj(const QLineEdit *okvir)
 
 } // namespace
 
-frmMalUpisBrojaDokumenta::frmMalUpisBrojaDokumenta(QWidget *roditelj) : QDialog(roditelj)
+frmMalUpisBrojaDokumenta::frmMalUpisBrojaDokumenta(QWidget *roditelj) : DijalogSAktivacijom(roditelj)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     fraBroj = new QFrame(this);
@@ -71,8 +68,10 @@ frmMalUpisBrojaDokumenta::frmMalUpisBrojaDokumenta(QWidget *roditelj) : QDialog(
     const QList<QWidget *> redoslijed{txtGodinaKnj, txtSkladište, txtBroj, cmdSpremi, cmdPrekid, cmdPrSkladište};
     for (qsizetype i = 1; i < redoslijed.size(); ++i)
         setTabOrder(redoslijed[i - 1], redoslijed[i]);
-    for (QLineEdit *okvir : {txtGodinaKnj, txtSkladište, txtBroj})
-        okvir->installEventFilter(this);
+    m_praćenje.PostaviPrekid(cmdPrekid);
+    m_praćenje.Prati(txtGodinaKnj);
+    m_praćenje.Prati(txtSkladište, [this] { return IzlazIzSkladišta(); });
+    m_praćenje.Prati(txtBroj);
     connect(cmdPrSkladište, &QPushButton::clicked, this, [this] { IzborSkladišta(); });
 }
 
@@ -92,19 +91,11 @@ void frmMalUpisBrojaDokumenta::PostaviTipRada(qint16 tipRada)
 
 void frmMalUpisBrojaDokumenta::Prikaži(qint32 vrstaPrikaza)
 {
-    if (vrstaPrikaza == 1)
-        setWindowModality(Qt::ApplicationModal);
-    show();
-    activateWindow();
-    if (!m_aktiviran)
-        PrvaAktivacija();
-    if (vrstaPrikaza == 1 && isVisible())
-        ModalniPrikaz::Izvrši(*this);
+    PrikažiSAktivacijom(vrstaPrikaza, Aktivacija::NakonPrikaza);
 }
 
 void frmMalUpisBrojaDokumenta::PrvaAktivacija()
 {
-    m_aktiviran = true;
     fraBroj->show();
     cSkladište.ConnString = DefVarijabli::ConString;
     cSkladište.Operater = DefVarijabli::ImeOperatera;
@@ -203,30 +194,6 @@ bool frmMalUpisBrojaDokumenta::TipkaIzbor(QWidget *polje)
         return false;
     IzborSkladišta();
     return true;
-}
-
-void frmMalUpisBrojaDokumenta::NakonIzlaska()
-{
-    // The dialog is closing, the focus came back, or it went to "Pre&kid", which leaves anyway.
-    const QWidget *fokus = focusWidget();
-    if (!isVisible() || fokus == txtSkladište || fokus == cmdPrekid)
-        return;
-    if (!IzlazIzSkladišta())
-        txtSkladište->setFocus();
-}
-
-bool frmMalUpisBrojaDokumenta::eventFilter(QObject *objekt, QEvent *događaj)
-{
-    if (događaj->type() == QEvent::FocusIn) {
-        if (auto *okvir = qobject_cast<QLineEdit *>(objekt))
-            DefVarijabli::OznačiSveUTextBoxu(okvir);
-    } else if (događaj->type() == QEvent::FocusOut && objekt == txtSkladište) {
-        // Only a move to another control leaves the box; the check runs once the focus settled.
-        const Qt::FocusReason razlog = static_cast<QFocusEvent *>(događaj)->reason();
-        if (razlog != Qt::ActiveWindowFocusReason && razlog != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this] { NakonIzlaska(); });
-    }
-    return QDialog::eventFilter(objekt, događaj);
 }
 
 void frmMalUpisBrojaDokumenta::showEvent(QShowEvent *događaj)

@@ -9,7 +9,9 @@
 //   d.txtGodinaKnj->setText("2024");  d.txtSkladište->setText("12");
 //   d.Prikaži(1);
 //   if (!d.IzišaoSaPrekidom) { … d.txtGodinaKnj->text(), d.txtSkladište->text(), d.txtBroj->text() … }
+#include "core/pokretanje/DijalogSAktivacijom.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
+#include "core/pokretanje/PracenjePolja.h"
 #include "core/sifarnici/Komitenti.h"
 
 #include <QDialog>
@@ -19,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmMalUpisBrojaDokumenta : public QDialog, public NaredbeTipkovnice {
+class frmMalUpisBrojaDokumenta : public DijalogSAktivacijom, public NaredbeTipkovnice {
     Q_OBJECT
 public:
     explicit frmMalUpisBrojaDokumenta(QWidget *roditelj = nullptr);
@@ -57,16 +59,14 @@ public:
     bool TipkaIzbor(QWidget *polje) override;
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *događaj) override;
     void showEvent(QShowEvent *događaj) override;
     void reject() override;
 
 private:
-    void PrvaAktivacija();
+    void PrvaAktivacija() override;
     void PrikažiSkladište();
-    void NakonIzlaska();
     bool Otpremnica() const;
 
     qint16 m_tipRada = 0;
-    bool m_aktiviran = false;
+    PraćenjePolja m_praćenje{*this};
 };

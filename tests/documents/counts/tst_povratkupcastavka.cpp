@@ -29,19 +29,11 @@ namespace {
 
 using S = PovratKupcaStavka;
 
-std::shared_ptr<Recordset> Stavka(int redniBroj)
-{
-    return Otvori(QStringLiteral("SELECT * FROM PPOVRROBS WHERE REDNIBROJ = ?"), {redniBroj});
-}
-
 // An item editor's logic as the items window sets it up for return 5 of shop 12.
 void Postavi(S &s, int tipRada, int redniBroj = 0, int broj = 5)
 {
-    s.PostaviTipRada(tipRada);
-    s.TekBrojDokumenta = broj;
-    s.BrojSkladišta = 12;
+    PostaviStavku(s, TipDokumenta::PovratKupca, tipRada, broj, 12, redniBroj);
     s.ŠifraKupca = 7;
-    s.rsTekStavka = Stavka(redniBroj);
 }
 
 int ZadnjaStavka(const QString &conn) { return int(Broj(conn, QStringLiteral("SELECT MAX(RedniBroj) FROM PPOVRROBS"))); }
@@ -479,12 +471,8 @@ private slots:
         Povrat(conn, 12, 5);
         KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
         RegistrirajUređivačePovrataIInventura();
-        std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(TipDokumenta::PovratKupca);
+        std::unique_ptr<PregledStavke> ur = NovaStavkaVrste(TipDokumenta::PovratKupca, 5, 12);
         QVERIFY(dynamic_cast<frmMalPovratKupcaStPregled *>(ur.get()));
-        ur->PostaviTipRada(TipRada::Upis);
-        ur->TekBrojDokumenta = 5;
-        ur->BrojSkladišta = 12;
-        ur->rsTekStavka = Stavka(0);
 
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([&](QDialog &d) {
@@ -520,11 +508,7 @@ private slots:
         QVERIFY(!ur->IzišaoSaPrekidom);
         QCOMPARE(Stupci(conn), QStringList{QStringLiteral("1|5|2024|12|2.5000|10.0000|Jogurt|kom|10|Aleksandar")});
 
-        auto drugi = TvornicaUređivača::Stavka(TipDokumenta::PovratKupca);
-        drugi->PostaviTipRada(TipRada::Upis);
-        drugi->TekBrojDokumenta = 5;
-        drugi->BrojSkladišta = 12;
-        drugi->rsTekStavka = Stavka(0);
+        auto drugi = NovaStavkaVrste(TipDokumenta::PovratKupca, 5, 12);
         dijalozi.Dodaj([](QDialog &d) {
             if (QTest::qWaitForWindowActive(&d))
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -32,12 +32,9 @@ void Zaglavlje(const QString &conn, const QString &tablica, const char *stupacBr
 }
 
 // An item editor's logic as the items window sets it up for document 5 of shop 12.
-void Postavi(UređivačStavke &s, int tipRada, const QString &tablica, int redniBroj = 0, int broj = 5)
+void Postavi(UređivačStavke &s, int tipRada, int tip, int redniBroj = 0, int broj = 5)
 {
-    s.PostaviTipRada(tipRada);
-    s.TekBrojDokumenta = broj;
-    s.BrojSkladišta = 12;
-    s.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM %1 WHERE RedniBroj = ?").arg(tablica), {redniBroj});
+    PostaviStavku(s, tip, tipRada, broj, 12, redniBroj);
     s.SetEdit(tipRada != TipRada::Brisanje);
 }
 
@@ -102,7 +99,7 @@ private slots:
         const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
         Zaglavlje(conn, v.tablicaZaglavlja);
         S s({tip, rijeci, tip == TipDokumenta::Inventura});
-        Postavi(s, TipRada::Upis, v.tablicaStavki);
+        Postavi(s, TipRada::Upis, tip);
         QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka") + rijeci);
         s.Aktiviraj();
         QCOMPARE(s.polja.Iznos(S::Količina), N("1"));
@@ -132,7 +129,7 @@ private slots:
         Zaglavlje(conn, QStringLiteral("PINVENTU"));
         auto nova = [&](const char *cijena, int broj) {
             auto s = std::make_unique<S>(VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, QStringLiteral(" inventure"), true});
-            Postavi(*s, TipRada::Upis, QStringLiteral("PINVENTS"), 0, broj);
+            Postavi(*s, TipRada::Upis, TipDokumenta::Inventura, 0, broj);
             s->Aktiviraj();
             s->polja.PostaviTekst(S::Naziv, QStringLiteral("Sir gauda"));
             s->polja.PostaviTekst(S::JedMjere, QStringLiteral("kg"));
@@ -174,7 +171,7 @@ private slots:
         PripremiPovrate(conn);
         Zaglavlje(conn, QStringLiteral("PVISMAN"));
         V s;
-        Postavi(s, TipRada::Upis, QStringLiteral("PVISMANS"));
+        Postavi(s, TipRada::Upis, TipDokumenta::VišakManjak);
         s.Aktiviraj();
         QCOMPARE(s.polja[V::Količina].natpis, QStringLiteral("Sklad.količina:"));
         QCOMPARE(s.polja.Iznos(V::Količina), Novac{});
@@ -190,7 +187,7 @@ private slots:
         QCOMPARE(Redovi(conn, QStringLiteral("SELECT Količina, StvarnaKol, JedCijena FROM PVISMANS"), 0, 2),
                  QStringList{QStringLiteral("%1.00|%2.00|2.50").arg(knjizna, stvarna)});
         V ponovo;
-        Postavi(ponovo, TipRada::Izmjena, QStringLiteral("PVISMANS"), int(Broj(conn, QStringLiteral("SELECT MAX(RedniBroj) FROM PVISMANS"))));
+        Postavi(ponovo, TipRada::Izmjena, TipDokumenta::VišakManjak, int(Broj(conn, QStringLiteral("SELECT MAX(RedniBroj) FROM PVISMANS"))));
         ponovo.Aktiviraj();
         QCOMPARE(Iznos(ponovo, V::UkupanIznos), vrijednost);
     }
@@ -204,7 +201,7 @@ private slots:
         PripremiPovrate(conn);
         Zaglavlje(conn, QStringLiteral("PVISMAN"));
         V s;
-        Postavi(s, TipRada::Upis, QStringLiteral("PVISMANS"));
+        Postavi(s, TipRada::Upis, TipDokumenta::VišakManjak);
         s.Aktiviraj();
         s.polja.PostaviTekst(V::Naziv, QStringLiteral("Sok"));
         s.polja.PostaviIznos(V::JedCijena, N("2"));
@@ -227,7 +224,7 @@ private slots:
         NOVA_BAZA(conn);
         PripremiPovrate(conn);
         V s;
-        Postavi(s, TipRada::Upis, QStringLiteral("PVISMANS"));
+        Postavi(s, TipRada::Upis, TipDokumenta::VišakManjak);
         s.Aktiviraj();
         QVERIFY(s.polja[V::JedCijena].omogućeno);
         QVERIFY(Izađi(s, V::Količina, "4").prolazi);
@@ -273,7 +270,7 @@ private slots:
             d.PostaviTipRada(TipRada::Upis);
             d.TekBrojDokumenta = 5;
             d.BrojSkladišta = 12;
-            d.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PVISMANS WHERE RedniBroj = -1"), {});
+            d.rsTekStavka = StavkaVrste(TipDokumenta::VišakManjak, -1);
             SkriptiraniDijalozi dijalozi;
             dijalozi.Dodaj([&](QDialog &w) {
                 if (QTest::qWaitForWindowActive(&w))
@@ -334,7 +331,7 @@ private slots:
         d.PostaviTipRada(TipRada::Upis);
         d.TekBrojDokumenta = 5;
         d.BrojSkladišta = 12;
-        d.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PPOVDOBS WHERE RedniBroj = -1"), {});
+        d.rsTekStavka = StavkaVrste(TipDokumenta::PovratDobavljaču, -1);
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
         dijalozi.Dodaj([&](QDialog &w) {
@@ -387,7 +384,7 @@ private slots:
         PripremiPovrate(conn);
         Zaglavlje(conn, QStringLiteral("PPOVDOB"), "BrojPovr");
         D s;
-        Postavi(s, TipRada::Upis, QStringLiteral("PPOVDOBS"));
+        Postavi(s, TipRada::Upis, TipDokumenta::PovratDobavljaču);
         QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka povr.robe dobavljaču"));
         s.Aktiviraj();
         s.polja.PostaviTekst(D::Naziv, QStringLiteral("Ulje"));

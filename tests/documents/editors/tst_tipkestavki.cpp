@@ -1,13 +1,9 @@
+#include "VrsteSUredivacem.h"
 #include "tests/documents/counts/BazaPovrata.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/editors/DijalogStavke.h"
 #include "documents/editors/IndeksCijena.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
-#include "documents/incoming/UredivaciPrijema.h"
-#include "documents/lists/TvornicaUredivaca.h"
-#include "documents/lists/VrsteDokumenata.h"
 
 #include "KljuceviPostavki.h"
 
@@ -58,20 +54,7 @@ private slots:
     // In every item editor: Down in the name box enters the type-ahead list on its first
     // article, Up from there goes back, Enter takes the row and goes on to the quantity; every
     // column of the list, a price in millions included, is in view.
-    void listaArtikala_data()
-    {
-        QTest::addColumn<QString>("pogon");
-        QTest::addColumn<int>("tip");
-        const QList<QPair<const char *, int>> vrste = {
-            {"prijemnica", TipDokumenta::Prijemnica},     {"nivelacija", TipDokumenta::Nivelacija},
-            {"primopredajnica", TipDokumenta::Primopredajnica}, {"povrat kupca", TipDokumenta::PovratKupca},
-            {"povrat dobavljacu", TipDokumenta::PovratDobavljaču}, {"inventura", TipDokumenta::Inventura},
-            {"visak-manjak", TipDokumenta::VišakManjak},  {"otpis", TipDokumenta::Otpis},
-        };
-        for (const char *pogon : {"sqlite", "postgresql"})
-            for (const auto &[ime, tip] : vrste)
-                QTest::newRow(QByteArray(pogon) + ' ' + ime) << QString::fromLatin1(pogon) << tip;
-    }
+    void listaArtikala_data() { SveVrste::PogoniIVrste(); }
     void listaArtikala()
     {
         QFETCH(int, tip);
@@ -80,17 +63,8 @@ private slots:
         cIndexCijena indeks;
         QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke crvene"), QStringLiteral("kg"), QStringLiteral("10"), N("1234567.89")).Uspjeh());
         QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kom"), QStringLiteral("5"), N("10")).Uspjeh());
-        RegistrirajUređivačePrijema();
-        RegistrirajUređivačeNivelacijeIPrimopredaje();
-        RegistrirajUređivačePovrataIInventura();
-        const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
-        std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(tip);
+        std::unique_ptr<PregledStavke> ur = NovaStavkaVrste(tip, 5, 12, tip == TipDokumenta::Primopredajnica ? 5 : 7);
         QVERIFY(dynamic_cast<DijalogStavke *>(ur.get()));
-        ur->PostaviTipRada(TipRada::Upis);
-        ur->TekBrojDokumenta = 5;
-        ur->BrojSkladišta = 12;
-        ur->ŠifraKupca = tip == TipDokumenta::Primopredajnica ? 5 : 7;
-        ur->rsTekStavka = Otvori(QStringLiteral("SELECT * FROM %1 WHERE RedniBroj = 0").arg(v.tablicaStavki), {});
 
         SkriptiraniDijalozi dijalozi;
         dijalozi.Dodaj([&](QDialog &d) {

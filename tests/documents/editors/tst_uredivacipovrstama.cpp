@@ -1,14 +1,13 @@
+#include "VrsteSUredivacem.h"
 #include "tests/documents/counts/BazaPovrata.h"
 #include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
 #include "core/sifarnici/frmSifarnik.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
+#include "documents/editors/DijalogStavke.h"
 #include "documents/editors/UredivacZaglavlja.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
-#include "documents/incoming/UredivaciPrijema.h"
-#include "documents/lists/TvornicaUredivaca.h"
-#include "documents/lists/VrsteDokumenata.h"
+
+#include "KljuceviPostavki.h"
 
 #include <QtTest>
 
@@ -42,16 +41,6 @@ const QMap<int, OčekivanoVrste> &Očekivano()
     return m;
 }
 
-// The kinds of the table whose editors the factory makes.
-QList<int> VrsteSUređivačem()
-{
-    QList<int> tipovi;
-    for (const VrstaDokumenta &v : VrsteDokumenata())
-        if (TvornicaUređivača::Zaglavlje(v.tip))
-            tipovi << v.tip;
-    return tipovi;
-}
-
 // Picks the partner with that code in the partner list, or closes it without a pick (0).
 ModalniPrikaz::ObrađivačDijaloga Izaberi(int šifra)
 {
@@ -77,9 +66,7 @@ private slots:
     void initTestCase()
     {
         TestPrograma::initTestCase();
-        RegistrirajUređivačePrijema();
-        RegistrirajUređivačeNivelacijeIPrimopredaje();
-        RegistrirajUređivačePovrataIInventura();
+        SveVrste::Registriraj();
     }
     void cleanup()
     {
@@ -91,7 +78,7 @@ private slots:
     // mode's words followed directly by the kind's suffix.
     void nasloviStavki()
     {
-        const QList<int> tipovi = VrsteSUređivačem();
+        const QList<int> tipovi = SveVrste::Tipovi();
         QCOMPARE(tipovi.size(), Očekivano().size());
         for (int tip : tipovi) {
             QVERIFY2(Očekivano().contains(tip), qPrintable(QString::number(tip)));
@@ -108,7 +95,7 @@ private slots:
         }
     }
 
-    void praznaSifra_data() { PogoniIVrste(); }
+    void praznaSifra_data() { SveVrste::PogoniIVrste(); }
     // Page Down in a new header whose shop box has the focus and is empty opens no picker: the
     // save's checks stop at the kind's first partner message and its box.
     void praznaSifra()
@@ -132,7 +119,7 @@ private slots:
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM %1").arg(v.tablicaZaglavlja)), 0L);
     }
 
-    void izborUSifri_data() { PogoniIVrste(); }
+    void izborUSifri_data() { SveVrste::PogoniIVrste(); }
     // A code no shop has opens the picker as the shop box is left: a cancel leaves "0", a pick
     // stays in the box to be confirmed with Enter, which proposes the shop's next number and
     // moves on; emptied again, Page Down reaches the save's partner message.
@@ -171,16 +158,42 @@ private slots:
         QVERIFY(!poruke.Neočekivana());
     }
 
-private:
-    static void PogoniIVrste()
+    void novaStavka_data() { SveVrste::PogoniIVrste(); }
+    // A new item of every kind, as the items window opens it: the focus in the name box, unit
+    // "kom", the tariff of the last saved item, and the document's number, shop and book year
+    // in their boxes (the starting quantity is the kind's own).
+    void novaStavka()
     {
-        QTest::addColumn<QString>("pogon");
-        QTest::addColumn<int>("tip");
-        for (const char *pogon : {"sqlite", "postgresql"})
-            for (int tip : VrsteSUređivačem())
-                QTest::newRow(QByteArray(pogon) + ' ' + QByteArray::number(tip)) << pogon << tip;
+        QFETCH(int, tip);
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        PočniStavke();
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("5"));
+        std::unique_ptr<PregledStavke> ur = NovaStavkaVrste(tip, 4, 12, tip == TipDokumenta::Primopredajnica ? 5 : 7);
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<DijalogStavke &>(d);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+                QCOMPARE(Fokusirano(), UređivačStavke::Naziv);
+                QCOMPARE(Okvir(f, UređivačStavke::Naziv)->text(), QString());
+                QCOMPARE(Okvir(f, UređivačStavke::JedMjere)->text(), QStringLiteral("kom"));
+                QCOMPARE(Okvir(f, UređivačStavke::Tarifa)->text(), QStringLiteral("5"));
+                QCOMPARE(Okvir(f, UređivačStavke::BrojDokumenta)->text(), QStringLiteral("4"));
+                QCOMPARE(Okvir(f, UređivačStavke::BrojSkladištaPolje)->text(), QStringLiteral("12"));
+                QCOMPARE(Okvir(f, UređivačStavke::GodinaKnj)->text(), QStringLiteral("2024"));
+            }();
+            if (f.isVisible())
+                Tipka(Qt::Key_Escape);
+            return 0;
+        });
+        ur->Prikaži(1);
+        ZavršiStavke();
+        QVERIFY(ur->IzišaoSaPrekidom);
+        QCOMPARE(dijalozi.Preostalo(), 0);
     }
 
+private:
     // A new header of the kind from the factory, worked by korak and then cancelled with Esc;
     // no picker opens that korak has not queued.
     void NoviDokument(int tip, const std::function<void(DijalogUredivaca &)> &korak)

@@ -6,7 +6,11 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "SkriptiraniDijalozi.h"
 #include "documents/editors/DijalogUredivaca.h"
+#include "documents/editors/UredivacStavke.h"
 #include "documents/editors/frmMalIzborIndexa.h"
+#include "documents/lists/PregledStavke.h"
+#include "documents/lists/TvornicaUredivaca.h"
+#include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/clsMalSt.h"
 
 #include "KljuceviPostavki.h"
@@ -55,6 +59,34 @@ inline std::shared_ptr<Recordset> Otvori(const QString &sql, const QVariantList 
     if (!DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString, sql, *rs, -1, 0, parametri))
         qWarning("%s", qPrintable(DefVarijabli::oRadSaBazom().OpisGreške()));
     return rs;
+}
+
+// The items window's recordset of one item of the kind (an empty one for a number no item has).
+inline std::shared_ptr<Recordset> StavkaVrste(int tip, int redniBroj)
+{
+    return Otvori(QStringLiteral("SELECT * FROM %1 WHERE RedniBroj = ?").arg(VrstaDokumentaZaTip(tip)->tablicaStavki), {redniBroj});
+}
+
+// A kind's item editor logic as the items window sets it up: the mode, the document's number
+// and shop, and the item (0: a new one).
+inline void PostaviStavku(UređivačStavke &s, int tip, int tipRada, int broj, int skladište, int redniBroj = 0)
+{
+    s.PostaviTipRada(tipRada);
+    s.TekBrojDokumenta = broj;
+    s.BrojSkladišta = skladište;
+    s.rsTekStavka = StavkaVrste(tip, redniBroj);
+}
+
+// The kind's item editor from the factory as the items window opens it for a new item.
+inline std::unique_ptr<PregledStavke> NovaStavkaVrste(int tip, int broj, int skladište, int šifraKupca = 0)
+{
+    std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(tip);
+    ur->PostaviTipRada(TipRada::Upis);
+    ur->TekBrojDokumenta = broj;
+    ur->BrojSkladišta = skladište;
+    ur->ŠifraKupca = šifraKupca;
+    ur->rsTekStavka = StavkaVrste(tip, 0);
+    return ur;
 }
 
 inline QLineEdit *Okvir(const DijalogUredivaca &d, const QString &ime) { return qobject_cast<QLineEdit *>(d.Kontrola(ime)); }

@@ -42,11 +42,6 @@ std::shared_ptr<Recordset> Zaglavlja(int skladište, int broj)
                   {DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća, broj, skladište});
 }
 
-std::shared_ptr<Recordset> Stavka(int redniBroj)
-{
-    return Otvori(QStringLiteral("SELECT * FROM PNIVESTA WHERE RedniBroj = ?"), {redniBroj});
-}
-
 void Postavi(Z &z, int tipRada, std::shared_ptr<Recordset> rs)
 {
     z.PostaviTipRada(tipRada);
@@ -58,10 +53,7 @@ void Postavi(Z &z, int tipRada, std::shared_ptr<Recordset> rs)
 // An item editor's logic as the items window sets it up for price change 3 of shop 5.
 void Postavi(S &s, int tipRada, int redniBroj = 0)
 {
-    s.PostaviTipRada(tipRada);
-    s.TekBrojDokumenta = 3;
-    s.BrojSkladišta = 5;
-    s.rsTekStavka = Stavka(redniBroj);
+    PostaviStavku(s, TipDokumenta::Nivelacija, tipRada, 3, 5, redniBroj);
 }
 
 void Cijene(S &s, const char *količina, const char *stara, const char *nova)

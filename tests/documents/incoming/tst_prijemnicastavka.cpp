@@ -28,18 +28,10 @@ namespace {
 
 using S = PrijemnicaStavka;
 
-std::shared_ptr<Recordset> Stavka(int redniBroj)
-{
-    return Otvori(QStringLiteral("SELECT * FROM PPRIJEMS WHERE REDNIBROJ = ?"), {redniBroj});
-}
-
 // An item editor's logic as the items window sets it up for receipt 12 of shop 5.
 void Postavi(S &s, int tipRada, int redniBroj = 0, int broj = 12)
 {
-    s.PostaviTipRada(tipRada);
-    s.TekBrojDokumenta = broj;
-    s.BrojSkladišta = 5;
-    s.rsTekStavka = Stavka(redniBroj);
+    PostaviStavku(s, TipDokumenta::Prijemnica, tipRada, broj, 5, redniBroj);
 }
 
 void Upiši(S &s, const char *naziv, const char *količina, const char *nabavna, const char *marža)
@@ -93,12 +85,7 @@ bool PripremiDijalog(const QString &conn)
 // A new item of receipt 12 as the items window opens it.
 std::unique_ptr<PregledStavke> NovaStavka()
 {
-    std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(TipDokumenta::Prijemnica);
-    ur->PostaviTipRada(TipRada::Upis);
-    ur->TekBrojDokumenta = 12;
-    ur->BrojSkladišta = 5;
-    ur->rsTekStavka = Stavka(0);
-    return ur;
+    return NovaStavkaVrste(TipDokumenta::Prijemnica, 12, 5);
 }
 
 } // namespace

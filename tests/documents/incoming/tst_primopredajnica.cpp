@@ -271,7 +271,7 @@ private slots:
         s.TekBrojDokumenta = 7;
         s.BrojSkladišta = 6;
         s.ŠifraKupca = 5;
-        s.rsTekStavka = Otvori(QStringLiteral("SELECT * FROM PPRIMOPS WHERE RedniBroj = 0"), {});
+        s.rsTekStavka = StavkaVrste(TipDokumenta::Primopredajnica, 0);
         QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka"));
         QCOMPARE(s.Aktiviraj(), QString());
         QCOMPARE(s.polja.Iznos(S::Količina), N("1"));
