@@ -110,7 +110,7 @@ void frmMalDokumentiST::PostaviIzvorPodataka()
     StrFilter = QStringLiteral("Godina=%1 i Broj=%2 i Broj skl.=%3").arg(DefVarijabli::GodinaKnj).arg(TekBrojDokumenta).arg(BrojSkladišta);
     PostaviStupceUkupno(v.ukupnoStavki);
     mnuPreko1->setText(v.stavkeIzDrugog);
-    const bool otpremnice = m_tip == TipDokumenta::Prijemnica;
+    const bool otpremnice = v.stavkeIzOtpremnice;
     mnuStavkeIz->actions().value(1)->setVisible(otpremnice);
     mnuPreko3->setVisible(otpremnice);
     setWhatsThis(QString::number(v.pomoćStavki));
