@@ -5,6 +5,7 @@
 #include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
+#include "PorukeDokumenata.h"
 #include "rights/PravaDokumenta.h"
 #include "StanjeDokumenta.h"
 #include "TvornicaUredivaca.h"
@@ -213,7 +214,9 @@ bool frmMalDokumentiST::UčitajStavku(qint64 redniBroj)
 std::unique_ptr<PregledStavke> frmMalDokumentiST::NoviUređivač()
 {
     std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(m_tip);
-    if (ur && m_vrsta->partnerZaStavke)
+    if (!ur)
+        PorukeDokumenata::NemaUređivača(m_tip, true);
+    else if (m_vrsta->partnerZaStavke)
         ur->ŠifraKupca = ŠifraKupca;
     return ur;
 }

@@ -3,7 +3,6 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
 #include "documents/counts/PovratKupcaStavka.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/counts/frmMalPovratKupcaStPregled.h"
 #include "documents/editors/IndeksCijena.h"
 #include "documents/editors/frmMalIzborIndexa.h"
@@ -478,7 +477,6 @@ private slots:
         PripremiPovrate(conn);
         Povrat(conn, 12, 5);
         KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
-        RegistrirajUređivačePovrataIInventura();
         std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(TipDokumenta::PovratKupca);
         QVERIFY(dynamic_cast<frmMalPovratKupcaStPregled *>(ur.get()));
         ur->PostaviTipRada(TipRada::Upis);

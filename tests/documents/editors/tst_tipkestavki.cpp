@@ -1,11 +1,8 @@
 #include "tests/documents/counts/BazaPovrata.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/editors/DijalogStavke.h"
 #include "documents/editors/IndeksCijena.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
-#include "documents/incoming/UredivaciPrijema.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
 
@@ -80,9 +77,6 @@ private slots:
         cIndexCijena indeks;
         QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke crvene"), QStringLiteral("kg"), QStringLiteral("10"), N("1234567.89")).Uspjeh());
         QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kom"), QStringLiteral("5"), N("10")).Uspjeh());
-        RegistrirajUređivačePrijema();
-        RegistrirajUređivačeNivelacijeIPrimopredaje();
-        RegistrirajUređivačePovrataIInventura();
         const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
         std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(tip);
         QVERIFY(dynamic_cast<DijalogStavke *>(ur.get()));

@@ -3,10 +3,7 @@
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
 #include "core/sifarnici/frmSifarnik.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/editors/UredivacZaglavlja.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
-#include "documents/incoming/UredivaciPrijema.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
 
@@ -77,9 +74,6 @@ private slots:
     void initTestCase()
     {
         TestPrograma::initTestCase();
-        RegistrirajUređivačePrijema();
-        RegistrirajUređivačeNivelacijeIPrimopredaje();
-        RegistrirajUređivačePovrataIInventura();
     }
     void cleanup()
     {

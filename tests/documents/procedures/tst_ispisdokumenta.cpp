@@ -72,7 +72,6 @@ private slots:
     void initTestCase()
     {
         TestPrograma::initTestCase();
-        ProcMal::RegistrirajIspisDokumenata();
     }
     void init()
     {
