@@ -4,16 +4,7 @@
 #include "LokalPrograma.h"
 #include "Poruke.h"
 #include "QtPrijevodi.h"
-#include "StrukturaDokumenata.h"
-#include "core/pokretanje/StrukturaJezgre.h"
-#include "documents/editors/StrukturaIndeksaCijena.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
-#include "documents/incoming/UredivaciPrijema.h"
-#include "documents/procedures/KopiranjeStavki.h"
-#include "posting/StrukturaNaloga.h"
-#include "documents/procedures/IspisDokumenta.h"
-#include "documents/procedures/StrukturaKnjiga.h"
+#include "RegistracijaPrograma.h"
 
 #include <QApplication>
 
@@ -27,16 +18,7 @@ int main(int argc, char *argv[])
     Poruke::PostaviZadaniNaslov(QStringLiteral("Orvedal 27"));
     QtPrijevodi::Učitaj();
     KljučeviInstalacije::JaviNedostajuće();
-    RegistrirajStrukturuJezgre();
-    RegistrirajStrukturuDokumenata();
-    RegistrirajStrukturuIndeksaCijena();
-    RegistrirajStrukturuNaloga();
-    RegistrirajStrukturuKnjiga();
-    RegistrirajUređivačePrijema();
-    ProcMal::RegistrirajIspisDokumenata();
-    RegistrirajUređivačePovrataIInventura();
-    RegistrirajKopiranjeStavki();
-    RegistrirajUređivačeNivelacijeIPrimopredaje();
+    RegistrirajSve();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {

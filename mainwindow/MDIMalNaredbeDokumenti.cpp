@@ -5,23 +5,17 @@
 #include "documents/lists/VrsteDokumenata.h"
 #include "KursorCekanja.h"
 
-#include <QHash>
-
 bool OtvoriListuDokumenata(int indeks, QWidget *glavniProzor)
 {
-    // Items of the "Dokumenti" menu by their place in it.
-    static const QHash<int, int> vrste = {
-        {0, TipDokumenta::Prijemnica},  {2, TipDokumenta::Nivelacija},       {3, TipDokumenta::Primopredajnica},
-        {5, TipDokumenta::PovratKupca}, {6, TipDokumenta::PovratDobavljaču}, {8, TipDokumenta::Inventura},
-        {9, TipDokumenta::VišakManjak}, {10, TipDokumenta::Otpis}};
-    if (!vrste.contains(indeks))
+    const VrstaDokumenta *vrsta = VrstaDokumentaZaIzbornik(indeks);
+    if (!vrsta)
         return false;
     clsMal mal;
     {
         KursorČekanja kursor;
         mal.PostaviConString(DefVarijabli::ConString);
         mal.PostaviGodinaKnj(DefVarijabli::GodinaKnj);
-        mal.PostaviTipDokumenta(vrste.value(indeks));
+        mal.PostaviTipDokumenta(vrsta->tip);
     }
     mal.Show(glavniProzor);
     return true;

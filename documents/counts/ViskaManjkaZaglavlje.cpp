@@ -3,28 +3,21 @@
 
 ViškaManjkaZaglavlje::ViškaManjkaZaglavlje() : ZaglavljeTrgovine(VrstaViškaManjka()) {}
 
+const VrstaDokumenta &ViškaManjkaZaglavlje::Filtrirana() const
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(iTipDokumenta);
+    return v && v->tipFiltera == TipDokumenta() ? *v : *VrstaDokumentaZaTip(TipDokumenta());
+}
+
 QString ViškaManjkaZaglavlje::RiječiNaslova() const
 {
-    switch (iTipDokumenta) {
-    case TipDokumenta::Inventura:
-        return QStringLiteral(" inventure");
-    case TipDokumenta::Otpis:
-        return QStringLiteral(" otpisa-kala-rastura-loma");
-    default:
-        return ZaglavljeTrgovine::RiječiNaslova();
-    }
+    const QString riječi = Filtrirana().riječiNaslova;
+    return riječi.isEmpty() ? ZaglavljeTrgovine::RiječiNaslova() : riječi;
 }
 
 int ViškaManjkaZaglavlje::Pomoć() const
 {
-    switch (iTipDokumenta) {
-    case TipDokumenta::Inventura:
-        return 17140;
-    case TipDokumenta::Otpis:
-        return 17160;
-    default:
-        return 17170;
-    }
+    return Filtrirana().pomoćListe;
 }
 
 IshodSpremanja ViškaManjkaZaglavlje::Spremi()

@@ -21,7 +21,9 @@ int PrimopredajnicaZaglavlje::TipDokumenta() const { return TipDokumenta::Primop
 
 QStringList PrimopredajnicaZaglavlje::Naslovi() const
 {
-    const QString vrsta = iTipDokumenta == TipDokumenta::Primopredajnica ? QStringLiteral(" primopredajnice") : QString();
+    // The kind's words only once the list has named it.
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(iTipDokumenta);
+    const QString vrsta = v ? v->riječiNaslova : QString();
     return {QStringLiteral("Upis nove") + vrsta, QStringLiteral("Izmjena") + vrsta, QStringLiteral("Filtriranje") + vrsta,
             QStringLiteral("Brisanje") + vrsta};
 }

@@ -1,6 +1,7 @@
 #include "PorukeDokumenata.h"
 
 #include "StanjeDokumenta.h"
+#include "VrsteDokumenata.h"
 
 #include "Poruke.h"
 #include "RadSaBazom.h"
@@ -13,6 +14,16 @@ void GreškaBrisanja(const Greška &greška)
                         ? StanjeDokumenta::PorukaUVezi()
                         : QString::number(greška.broj) + QStringLiteral(" - ") + greška.tekst,
                     Poruke::Ikona::Informacija);
+}
+
+void NemaUređivača(int tipDokumenta, bool zaStavke)
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(tipDokumenta);
+    const QString vrsta = v ? v->naslovListe : QString::number(tipDokumenta);
+    Poruke::Prikaži((zaStavke ? QStringLiteral("Obrazac stavke za vrstu dokumenta \"%1\" nije dostupan.")
+                              : QStringLiteral("Obrazac za vrstu dokumenta \"%1\" nije dostupan."))
+                        .arg(vrsta),
+                    Poruke::Ikona::Upozorenje);
 }
 
 } // namespace PorukeDokumenata

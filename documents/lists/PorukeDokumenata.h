@@ -10,5 +10,9 @@ namespace PorukeDokumenata {
 // other data refer to, else the error's number, " - " and its text; information icon.
 void GreškaBrisanja(const Greška &greška);
 
+// A kind the editor factory has no editor for: the list (zaStavke false) or the items window
+// says so instead of doing nothing; warning icon.
+void NemaUređivača(int tipDokumenta, bool zaStavke);
+
 } // namespace PorukeDokumenata
 #endif

@@ -1,10 +1,10 @@
 #pragma once
 // The one table of the retail document kinds. Everything that differs between the kinds lives
-// here: tables and their key columns, captions and settings keys, the rights area, help topics,
-// the list and items queries with their columns, the totals, the editors' names, print
-// templates and the booking word. Lists, the items window, numbering, filter, printing, the
+// here: tables and their key columns, captions and settings keys, the main menu's item, the
+// rights area, help topics, the list and items queries with their columns, the totals, print
+// layouts and the booking word. Lists, the items window, numbering, filter, printing, the
 // transfer, the posting and the deletion of a year or a shop read it; no other file switches
-// on the kind.
+// on the kind. Each kind is filled in its own file under vrste/ (one function a kind).
 //
 //   const VrstaDokumenta *v = VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
 //   QString sql = "SELECT MAX(" + v->stupacBroja + ") FROM " + v->tablicaZaglavlja + " WHERE …";
@@ -90,9 +90,13 @@ enum class KnjiženjeVrste {
 
 struct VrstaDokumenta {
     int tip = 0;
-    QString stavkaIzbornika;     // main-menu item ("Prijemnice-kalkulacije")
+    int mjestoUIzborniku = -1;   // the item's place in the main menu's "Dokumenti" (mnuDok(n))
     QString naslovListe;         // list window caption, also its settings key
     QString naslovStavki;        // items window caption, also its settings key
+    // The words that end the header editor's captions when the list names this kind to an
+    // editor that has none of its own for it: the hand-over's, and the stocktake's and the
+    // write-off's in the surplus-shortage dialog that filters them; empty: the editor's own.
+    QString riječiNaslova;
 
     // Tables and columns, spelled as the tables define them.
     QString tablicaZaglavlja;    // "PPRIJEM"
@@ -116,10 +120,7 @@ struct VrstaDokumenta {
     int pomoćListe = 0;          // help topics
     int pomoćStavki = 0;
 
-    // Names of the editors, the print templates and the booking word of the transfer.
-    QString uređivačZaglavlja;   // "frmMalPrijemnicePregled"
-    QString uređivačStavke;      // "frmMalPrijemniceStPregled"
-    QString predložakDokumenta;  // "CRMalPrijemnica"
+    // The book's print template and the booking word of the transfer.
     QString predložakKnjige;     // "CRMalPrijemKnjigaŠiroka"
     QString riječKnjiženja;      // "Prijemnica"
     // The list's print menu: the selected document's item, the noun after "Is&pis knjige " and
@@ -147,11 +148,13 @@ struct VrstaDokumenta {
     QList<ModelRecordseta::Stupac> stupciStavki;
     QList<StupacUkupno> ukupnoStavki;
     QString stavkeIzDrugog;
+    // Receipts: the items window also copies items from a wholesale dispatch note.
+    bool stavkeIzOtpremnice = false;
     // Hand-over, customer and supplier returns: the items window hands the partner (receiving
     // shop, customer, supplier) to the item editor.
     bool partnerZaStavke = false;
 
-    // Printing one document and its transfer into the books (filled by VrsteDokumenataIspis.cpp).
+    // Printing one document and its transfer into the books.
     QString naslovIspisa;                  // head of the viewer's caption ("Ispis prijemnice br. ")
     QList<IzgledIspisa> izgledi;           // receipts: 0 POS, 1 its variant, 2 the full receipt
     QString aliasIspisa;                   // the header's alias in the print statements
@@ -162,8 +165,9 @@ struct VrstaDokumenta {
     QStringList poljaDobavljačaIspisa;     // receipt, return to supplier: the supplier in the book text
     KnjiženjeVrste knjiženje = KnjiženjeVrste::KakoJest;
 
-    // The layout of a print: receipts by number (any other than 0 and 2 is 1), others their one.
-    const IzgledIspisa &Izgled(int izgled) const;
+    // The layout of a print: receipts by number (any other than 0 and 2 is 1), others their one;
+    // nullptr for a kind without layouts.
+    const IzgledIspisa *Izgled(int izgled) const;
 };
 
 // The eight kinds that are listed and edited, in the order of the main menu
@@ -171,6 +175,8 @@ struct VrstaDokumenta {
 const QList<VrstaDokumenta> &VrsteDokumenata();
 // The kind of a code; nullptr for a code that is not one of the eight (15 included).
 const VrstaDokumenta *VrstaDokumentaZaTip(int tip);
+// The kind the main menu's "Dokumenti" item mnuDok(mjesto) opens; nullptr for the other items.
+const VrstaDokumenta *VrstaDokumentaZaIzbornik(int mjesto);
 
 // The dispatch notes of the wholesale side (kind 15), read only: their header table, number
 // and shop columns.

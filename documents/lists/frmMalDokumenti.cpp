@@ -6,6 +6,7 @@
 #include "KljuceviPostavki.h"
 #include "KursorCekanja.h"
 #include "Poruke.h"
+#include "PorukeDokumenata.h"
 #include "PostavkeKorisnika.h"
 #include "rights/PravaDokumenta.h"
 #include "TvornicaUredivaca.h"
@@ -143,9 +144,12 @@ void frmMalDokumenti::PostaviIzvorPodataka()
 
 void frmMalDokumenti::PostaviFilter()
 {
-    // Kinds whose editor is not there yet keep the list's condition.
+    if (!m_vrsta)
+        return;
+    // Without a filter dialog the list says so and keeps its condition.
     std::unique_ptr<PregledZaglavlja> dijalog = TvornicaUređivača::Filter(m_tip);
-    if (!dijalog || !m_vrsta) {
+    if (!dijalog) {
+        PorukeDokumenata::NemaUređivača(m_vrsta->tipFiltera, false);
         OsvjeziZapise();
         return;
     }
@@ -227,9 +231,17 @@ bool frmMalDokumenti::UčitajZapis(qint64 broj, qint64 skladište, bool prazan)
     return true;
 }
 
-void frmMalDokumenti::NoviZapis()
+std::unique_ptr<PregledZaglavlja> frmMalDokumenti::NoviUređivač()
 {
     std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(m_tip);
+    if (!ur)
+        PorukeDokumenata::NemaUređivača(m_tip, false);
+    return ur;
+}
+
+void frmMalDokumenti::NoviZapis()
+{
+    std::unique_ptr<PregledZaglavlja> ur = NoviUređivač();
     if (!ur || !UčitajZapis(0, 0, true))
         return;
     ur->PostaviITipDokumenta(m_tip);
@@ -258,7 +270,7 @@ void frmMalDokumenti::IzmjenaIliBrisanje(int tipRada, const QString &porukaGodin
     const QVariantList ključ = Model()->Ključ(OdabraniRed());
     if (ključ.size() != 3)
         return;
-    std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(m_tip);
+    std::unique_ptr<PregledZaglavlja> ur = NoviUređivač();
     if (!ur)
         return;
     ur->PostaviITipDokumenta(m_tip);

@@ -3,6 +3,7 @@
 // the list was opened for, in the shops the operator holds rights for, with the totals row
 // "UKUPNO" and the filter text. New, change and delete go through the kind's header editor.
 // Opened by clsMal as a sub-window of the main window; several may be open at once.
+#include "PregledZaglavlja.h"
 #include "ProzorDokumenata.h"
 #include "Recordset.h"
 
@@ -88,6 +89,8 @@ private:
     bool UčitajZapis(qint64 broj, qint64 skladište, bool prazan = false);
     // Change and delete share everything but the mode and the year message.
     void IzmjenaIliBrisanje(int tipRada, const QString &porukaGodine);
+    // The kind's header editor from the factory; nullptr after the message when it has none.
+    std::unique_ptr<PregledZaglavlja> NoviUređivač();
 
     int m_tip = 0;
     const VrstaDokumenta *m_vrsta = nullptr;

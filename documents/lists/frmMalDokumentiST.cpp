@@ -5,6 +5,7 @@
 #include "KursorCekanja.h"
 #include "ModalniPrikaz.h"
 #include "Poruke.h"
+#include "PorukeDokumenata.h"
 #include "rights/PravaDokumenta.h"
 #include "StanjeDokumenta.h"
 #include "TvornicaUredivaca.h"
@@ -110,7 +111,7 @@ void frmMalDokumentiST::PostaviIzvorPodataka()
     StrFilter = QStringLiteral("Godina=%1 i Broj=%2 i Broj skl.=%3").arg(DefVarijabli::GodinaKnj).arg(TekBrojDokumenta).arg(BrojSkladišta);
     PostaviStupceUkupno(v.ukupnoStavki);
     mnuPreko1->setText(v.stavkeIzDrugog);
-    const bool otpremnice = m_tip == TipDokumenta::Prijemnica;
+    const bool otpremnice = v.stavkeIzOtpremnice;
     mnuStavkeIz->actions().value(1)->setVisible(otpremnice);
     mnuPreko3->setVisible(otpremnice);
     setWhatsThis(QString::number(v.pomoćStavki));
@@ -213,7 +214,9 @@ bool frmMalDokumentiST::UčitajStavku(qint64 redniBroj)
 std::unique_ptr<PregledStavke> frmMalDokumentiST::NoviUređivač()
 {
     std::unique_ptr<PregledStavke> ur = TvornicaUređivača::Stavka(m_tip);
-    if (ur && m_vrsta->partnerZaStavke)
+    if (!ur)
+        PorukeDokumenata::NemaUređivača(m_tip, true);
+    else if (m_vrsta->partnerZaStavke)
         ur->ŠifraKupca = ŠifraKupca;
     return ur;
 }

@@ -43,6 +43,15 @@ bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32
     return false;
 }
 
+// The layout a print or the transfer reads; the message when the kind has none.
+const IzgledIspisa *IzgledIliPoruka(const VrstaDokumenta &v, int izgled)
+{
+    const IzgledIspisa *i = v.Izgled(izgled);
+    if (!i)
+        OpćaGreška(QStringLiteral("Za dokumente \"%1\" nema izgleda ispisa.").arg(v.naslovListe));
+    return i;
+}
+
 // The fields the transfer reads: the header's mark, date and texts, each item's tariff, rate,
 // quantity and value.
 QStringList PoljaPrijenosa(const VrstaDokumenta &v)
@@ -81,8 +90,9 @@ DokumentZaKnjige ZaKnjige(const VrstaDokumenta &v, Recordset &rs, qint32 broj, q
 ČitanjeRekapitulacije ČitanjeUPrijenosu(const VrstaDokumenta &v, qint32 broj, qint32 skladište, qint16 godina)
 {
     return [&v, broj, skladište, godina](cRadSaBazom &baza) -> std::optional<Rekapitulacija> {
+        const IzgledIspisa *puni = v.Izgled(2);
         Recordset rs;
-        if (!UčitajDokument(v, v.Izgled(2), broj, skladište, godina, rs, PoljaPrijenosa(v), baza, QString()))
+        if (!puni || !UčitajDokument(v, *puni, broj, skladište, godina, rs, PoljaPrijenosa(v), baza, QString()))
             return std::nullopt;
         return RekapitulacijaPoreza(rs, v.poljeVrijednostiRekapitulacije, &baza);
     };
@@ -101,7 +111,10 @@ bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled, qint16
     if (!v)
         return false;
     godina = Godina(godina);
-    const IzgledIspisa &oblik = v->Izgled(izgled);
+    const IzgledIspisa *izgledIspisa = IzgledIliPoruka(*v, izgled);
+    if (!izgledIspisa)
+        return false;
+    const IzgledIspisa &oblik = *izgledIspisa;
     Recordset rs;
     std::optional<Rekapitulacija> rekapitulacija;
     frmIspisCR prozor;
@@ -166,12 +179,15 @@ bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
     if (!v)
         return false;
     godina = Godina(godina);
+    // The full receipt's rows: no supplier's place is needed to book it.
+    const IzgledIspisa *puni = IzgledIliPoruka(*v, 2);
+    if (!puni)
+        return false;
     Recordset rs;
     std::optional<Rekapitulacija> rekapitulacija;
     {
         KursorČekanja kursor;
-        // The full receipt's rows: no supplier's place is needed to book it.
-        if (!UčitajDokument(*v, v->Izgled(2), broj, skladište, godina, rs, PoljaPrijenosa(*v)))
+        if (!UčitajDokument(*v, *puni, broj, skladište, godina, rs, PoljaPrijenosa(*v)))
             return false;
         if (rs.RecordCount() == 0) {
             OpćaGreška(QStringLiteral("Dokument nema stavki za prijenos."));

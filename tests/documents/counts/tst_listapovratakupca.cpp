@@ -4,7 +4,6 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
 #include "documents/counts/PovratKupcaZaglavlje.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/counts/frmMalPovratKupcaPregled.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/clsMal.h"
@@ -79,7 +78,6 @@ private slots:
         Izvrši(conn, QStringLiteral("UPDATE PPOVROBE SET ŠifraKom = 8 WHERE BrojPovrat = 2"));
         Povrat(conn, 12, 3);
         Izvrši(conn, QStringLiteral("UPDATE PPOVROBE SET DatumPovrata = ? WHERE BrojPovrat = 3"), {QDate(2024, 3, 16)});
-        RegistrirajUređivačePovrataIInventura();
         KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Povrat robe od kupca")).Spremi(QStringLiteral("True"));
 
         SkriptiraniDijalozi dijalozi;

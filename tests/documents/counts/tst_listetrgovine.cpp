@@ -2,7 +2,6 @@
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/editors/DijalogStavke.h"
 #include "documents/editors/DijalogZaglavlja.h"
 #include "documents/lists/TvornicaUredivaca.h"
@@ -105,7 +104,6 @@ private slots:
             DodajPravo(conn, DefVarijabli::ImeOperatera.left(10), QStringLiteral("MALOPROBJEKT"), QString::fromLatin1(s));
         Dokument(conn, v, 12, 1);
         Dokument(conn, v, 5, 2);
-        RegistrirajUređivačePovrataIInventura();
 
         // The list asks for its filter as it opens: the defaults taken.
         SkriptiraniDijalozi dijalozi;

@@ -3,7 +3,6 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
 #include "documents/counts/PovratKupcaStavka.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/counts/frmMalPovratKupcaStPregled.h"
 #include "documents/editors/IndeksCijena.h"
 #include "documents/editors/frmMalIzborIndexa.h"
@@ -470,7 +469,6 @@ private slots:
         PripremiPovrate(conn);
         Povrat(conn, 12, 5);
         KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
-        RegistrirajUređivačePovrataIInventura();
         std::unique_ptr<PregledStavke> ur = NovaStavkaVrste(TipDokumenta::PovratKupca, 5, 12);
         QVERIFY(dynamic_cast<frmMalPovratKupcaStPregled *>(ur.get()));
 

@@ -4,7 +4,6 @@
 #include "TestPrograma.h"
 #include "core/sifarnici/frmSifarnik.h"
 #include "documents/counts/PovratKupcaZaglavlje.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/counts/frmMalPovratKupcaPregled.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
@@ -342,7 +341,6 @@ private slots:
         NOVA_BAZA(conn);
         PripremiPovrate(conn);
         Povrat(conn, 12, 4);
-        RegistrirajUređivačePovrataIInventura();
         std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(TipDokumenta::PovratKupca);
         QVERIFY(dynamic_cast<frmMalPovratKupcaPregled *>(ur.get()));
         ur->rsZapisi = NovoZaglavlje();

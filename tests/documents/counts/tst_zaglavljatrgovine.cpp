@@ -2,7 +2,6 @@
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
 #include "documents/counts/DijaloziTrgovine.h"
-#include "documents/counts/UredivaciPovrataIInventura.h"
 #include "documents/lists/FilterDokumenata.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
@@ -185,7 +184,6 @@ private slots:
         QFETCH(int, tip); QFETCH(QString, naslov); QFETCH(int, pomoc);
         NOVA_BAZA(conn);
         PripremiPovrate(conn);
-        RegistrirajUređivačePovrataIInventura();
         std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Filter(tip);
         auto *d = dynamic_cast<frmMalVišakPregled *>(ur.get());
         QVERIFY(d);

@@ -1,9 +1,6 @@
 #pragma once
 // The kinds whose editors the tests of the editor bases run over: every kind of the table of
-// kinds that has its editors registered, on both engines.
-#include "documents/counts/UredivaciPovrataIInventura.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
-#include "documents/incoming/UredivaciPrijema.h"
+// kinds, on both engines.
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
 
@@ -11,14 +8,8 @@
 
 namespace SveVrste {
 
-inline void Registriraj()
-{
-    RegistrirajUređivačePrijema();
-    RegistrirajUređivačeNivelacijeIPrimopredaje();
-    RegistrirajUređivačePovrataIInventura();
-}
-
-// The kinds of the table whose header editor the factory makes (after Registriraj).
+// The kinds of the table whose header editor the factory makes (every kind: the test fixture
+// registers them all).
 inline QList<int> Tipovi()
 {
     QList<int> tipovi;
@@ -31,7 +22,6 @@ inline QList<int> Tipovi()
 // A case's rows: each engine with each kind ("pogon", "tip").
 inline void PogoniIVrste()
 {
-    Registriraj();
     QTest::addColumn<QString>("pogon");
     QTest::addColumn<int>("tip");
     for (const char *pogon : {"sqlite", "postgresql"})

@@ -4,6 +4,8 @@
 #include "TestPrograma.h"
 #include "documents/editors/DijalogStavke.h"
 #include "documents/editors/IndeksCijena.h"
+#include "documents/lists/TvornicaUredivaca.h"
+#include "documents/lists/VrsteDokumenata.h"
 
 #include "KljuceviPostavki.h"
 

@@ -8,6 +8,8 @@
 #include "documents/editors/UredivacZaglavlja.h"
 
 #include "KljuceviPostavki.h"
+#include "documents/lists/TvornicaUredivaca.h"
+#include "documents/lists/VrsteDokumenata.h"
 
 #include <QtTest>
 
@@ -66,7 +68,6 @@ private slots:
     void initTestCase()
     {
         TestPrograma::initTestCase();
-        SveVrste::Registriraj();
     }
     void cleanup()
     {

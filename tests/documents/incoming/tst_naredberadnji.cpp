@@ -6,7 +6,6 @@
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
 #include "documents/editors/IndeksCijena.h"
-#include "documents/incoming/UredivaciPrijema.h"
 #include "documents/incoming/frmMalPrijemniceStPregled.h"
 #include "documents/lists/VrsteDokumenata.h"
 #include "documents/lists/frmMalDokumentiST.h"
@@ -75,7 +74,6 @@ private slots:
             TestBaza::DodajPravo(conn, DefVarijabli::ImeOperatera, VrstaDokumentaZaTip(TipDokumenta::Prijemnica)->programPrava,
                                  QLatin1String(pravo));
         KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("5"));
-        RegistrirajUređivačePrijema();
         QVERIFY(cIndexCijena().AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"),
                                             BazaPrijema::N("1.2")).Uspjeh());
         auto f = ProzorStavki();

@@ -5,7 +5,6 @@
 #include "documents/editors/IndeksCijena.h"
 #include "documents/incoming/NivelacijaStavka.h"
 #include "documents/incoming/NivelacijaZaglavlje.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
 #include "documents/editors/frmMalIzborIndexa.h"
 #include "documents/incoming/frmMalNivelacijePregled.h"
 #include "documents/incoming/frmMalNivelacijeStPregled.h"
@@ -328,7 +327,6 @@ private slots:
         KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
         cIndexCijena indeks;
         QVERIFY(indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"), N("10")).Uspjeh());
-        RegistrirajUređivačeNivelacijeIPrimopredaje();
 
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;

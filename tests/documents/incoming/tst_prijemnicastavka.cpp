@@ -5,7 +5,6 @@
 #include "core/sifarnici/frmSifarnik.h"
 #include "documents/editors/IndeksCijena.h"
 #include "documents/incoming/PrijemnicaStavka.h"
-#include "documents/incoming/UredivaciPrijema.h"
 #include "documents/editors/frmMalIzborIndexa.h"
 #include "documents/incoming/frmMalPrijemnicePregled.h"
 #include "documents/incoming/frmMalPrijemniceStPregled.h"
@@ -78,7 +77,6 @@ bool PripremiDijalog(const QString &conn)
     Zaglavlje(conn, 5, 12);
     KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("5"));
     cIndexCijena indeks;
-    RegistrirajUređivačePrijema();
     return indeks.AžurirajNovi(QStringLiteral("Jabuke zlatne"), QStringLiteral("kg"), QStringLiteral("10"), N("1.2")).Uspjeh();
 }
 

@@ -4,7 +4,6 @@
 #include "TestPrograma.h"
 #include "core/sifarnici/frmSifarnik.h"
 #include "documents/incoming/PrijemnicaZaglavlje.h"
-#include "documents/incoming/UredivaciPrijema.h"
 #include "documents/incoming/frmMalPrijemnicePregled.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
@@ -289,7 +288,6 @@ private slots:
     {
         NOVA_BAZA(conn);
         Pripremi(conn);
-        RegistrirajUređivačePrijema();
         auto rs = Zaglavlja(99999999, 99999999);
         std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(TipDokumenta::Prijemnica);
         QVERIFY(dynamic_cast<frmMalPrijemnicePregled *>(ur.get()));
@@ -373,7 +371,6 @@ private slots:
     {
         NOVA_BAZA(conn);
         Pripremi(conn);
-        RegistrirajUređivačePrijema();
         std::unique_ptr<PregledZaglavlja> ur = TvornicaUređivača::Zaglavlje(TipDokumenta::Prijemnica);
         ur->rsZapisi = Zaglavlja(99999999, 99999999);
         ur->PostaviTipRada(TipRada::Upis);

@@ -5,7 +5,6 @@
 #include "documents/editors/IndeksCijena.h"
 #include "documents/incoming/PrimopredajnicaStavka.h"
 #include "documents/incoming/PrimopredajnicaZaglavlje.h"
-#include "documents/incoming/UredivaciNivelacijeIPrimopredaje.h"
 #include "documents/incoming/frmMalPrimopPregled.h"
 #include "documents/incoming/frmMalPrimopStPregled.h"
 #include "documents/lists/FilterDokumenata.h"
@@ -335,7 +334,6 @@ private slots:
         for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
             DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
         KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
-        RegistrirajUređivačeNivelacijeIPrimopredaje();
 
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;

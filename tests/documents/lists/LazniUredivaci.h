@@ -68,3 +68,16 @@ public:
     LažnaTvornica &operator=(const LažnaTvornica &) = delete;
     ZapisnikUređivača z;
 };
+
+// No editor of any kind for the life of the object, as for a kind nothing registered.
+class BezUređivača {
+public:
+    BezUređivača()
+    {
+        TvornicaUređivača::Zamijeni([](int) -> std::unique_ptr<PregledZaglavlja> { return nullptr; },
+                                    [](int) -> std::unique_ptr<PregledStavke> { return nullptr; });
+    }
+    ~BezUređivača() { TvornicaUređivača::Zamijeni(nullptr, nullptr); }
+    BezUređivača(const BezUređivača &) = delete;
+    BezUređivača &operator=(const BezUređivača &) = delete;
+};

@@ -7,7 +7,6 @@
 #include "VrsteDokumenata.h"
 #include "clsMal.h"
 #include "core/pokretanje/DefVarijabli.h"
-#include "documents/incoming/UredivaciPrijema.h"
 #include "documents/incoming/frmMalPrijemnicePregled.h"
 #include "frmMalDokumenti.h"
 #include "Sat.h"
@@ -105,7 +104,6 @@ private slots:
         Prijemnica(conn, 2024, 14, 5, QDate(2024, 1, 10));
         Prijemnica(conn, 2023, 12, 5, QDate(2024, 1, 10));
         Prijemnica(conn, 2024, 12, 7, QDate(2024, 2, 1));
-        RegistrirajUređivačePrijema();
         KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("True"));
 
         SkriptiraniDijalozi dijalozi;

@@ -167,6 +167,28 @@ private slots:
         f->ZatvoriFormu();
     }
 
+    // A kind the factory has no header editor for: new, change, delete and the filter each say
+    // so, and the list keeps its rows.
+    void bezUredjivaca()
+    {
+        const QString conn = NovaBaza(QStringLiteral("sqlite"));
+        PripremiPrijemnice(conn);
+        DajPrava(conn, {"Pristup", "UpisNovog", "Izmjena", "Brisanje", "Filtriranje"});
+        BezUređivača bez;
+        clsMal mal = Prijemnice(conn);
+        QPointer<frmMalDokumenti> f = mal.Show(nullptr);
+        QVERIFY(f);
+        SkriptiranePoruke poruke;
+        for (int i = 0; i < 4; ++i)
+            poruke.Očekuj(QStringLiteral("Obrazac za vrstu dokumenta \"Prijemnice - kalkulacije\" nije dostupan."));
+        f->OdaberiRed(1);
+        for (int naredba : {frmMalDokumenti::Novi, frmMalDokumenti::Izmjena, frmMalDokumenti::Brisanje, frmMalDokumenti::Filter})
+            QVERIFY(f->Izvrši(naredba));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(f->Model()->rowCount(), 3);
+        f->ZatvoriFormu();
+    }
+
     // New, change and delete through the editor: the calls in their order, the row handed over,
     // the reload with the new row selected; rows of another year give the year messages and no
     // editor; a header with items is not deleted and keeps them.

@@ -382,6 +382,27 @@ private slots:
         QCOMPARE(tvornica.z.stvoreno, 0);
     }
 
+    // A kind the factory has no item editor for: new, change and delete each say so.
+    void bezUredjivaca()
+    {
+        const QString conn = NovaBaza(QStringLiteral("sqlite"));
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
+        Pripremi(conn, v);
+        DodajStavku(conn, v, {{"Naziv", "Čaj"}, {"TBroj", "25"}, {"Količina", 1}, {"StaraCijena", 2}, {"NovaCijena", 3}});
+        BezUređivača bez;
+        auto f = Otvori(TipDokumenta::Nivelacija);
+        QVERIFY(f);
+        SkriptiranePoruke poruke;
+        for (int i = 0; i < 3; ++i)
+            poruke.Očekuj(QStringLiteral("Obrazac stavke za vrstu dokumenta \"Nivelacije\" nije dostupan."));
+        f->OdaberiRed(0);
+        for (int naredba : {frmMalDokumentiST::Novi, frmMalDokumentiST::Izmjena, frmMalDokumentiST::Brisanje})
+            QVERIFY(f->Izvrši(naredba));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(f->Model()->rowCount(), 1);
+    }
+
     // A transferred document: its items can't be added, changed or deleted, and its header keeps
     // the totals it was booked with; a failed write of the totals says so and leaves the header.
     void prebaceniINeuspjeloSpremanje()

@@ -74,7 +74,6 @@ private slots:
     void initTestCase()
     {
         TestPrograma::initTestCase();
-        ProcMal::RegistrirajIspisDokumenata();
     }
     void init()
     {

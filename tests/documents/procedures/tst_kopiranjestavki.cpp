@@ -101,12 +101,6 @@ private slots:
         DefVarijabli::BrojPoduzeća = 1;
         DefVarijabli::GodinaKnj = 2024;
         DefVarijabli::ImeOperatera = Operater;
-        RegistrirajKopiranjeStavki();
-    }
-    void cleanup()
-    {
-        frmMalDokumentiST::PostaviKopiranjeStavki(nullptr);
-        TestPrograma::cleanup();
     }
 
     // Another year's receipt of another shop: every item appended with a new ordinal, the open
