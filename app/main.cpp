@@ -14,6 +14,7 @@
 #include "posting/StrukturaNaloga.h"
 #include "documents/procedures/IspisDokumenta.h"
 #include "documents/procedures/StrukturaKnjiga.h"
+#include "reports/frmPrikazTekstaRTF.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     RegistrirajUređivačePovrataIInventura();
     RegistrirajKopiranjeStavki();
     RegistrirajUređivačeNivelacijeIPrimopredaje();
+    RegistrirajPrikazGreškeSlanja();
 
     // The main window's load is the start-up road; it closes the splash and shows the window.
     MainMal::PostaviUčitavanjeGlavnogProzora([](frmSplashUl *splash) {
