@@ -2,17 +2,15 @@
 #include "MDIMal.h"
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "documents/procedures/BrisanjeDokumenata.h"
 #include "cMalProgPrava.h"
 #include "KursorCekanja.h"
 #include "Poruke.h"
 #include "PravaMaloprodaja.h"
-#include "RadSaBazom.h"
-#include "VrsteDokumenata.h"
 
 #include <QProgressBar>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -21,49 +19,11 @@ namespace {
 const QString NovaLinija = QStringLiteral("\r\n");
 const QString NemaPrava = QStringLiteral("Nemate pravo pristupa !");
 
-struct Naredba {
-    QString sql;
-    QVariantList parametri;
-};
-
-// Items before their header, the kinds in the order of their header tables' names. The shop
-// of a hand-over header is its giving shop; every other row carries its shop in BrojSklad.
-QList<Naredba> NaredbeBrisanja(std::optional<qint32> maloprodaja)
-{
-    QList<const VrstaDokumenta *> vrste;
-    for (const VrstaDokumenta &v : VrsteDokumenata())
-        vrste.append(&v);
-    std::sort(vrste.begin(), vrste.end(),
-              [](const VrstaDokumenta *a, const VrstaDokumenta *b) { return a->tablicaZaglavlja < b->tablicaZaglavlja; });
-    QList<Naredba> naredbe;
-    for (const VrstaDokumenta *v : std::as_const(vrste)) {
-        const QList<QPair<QString, QString>> tablice = {{v->tablicaStavki, QStringLiteral("BrojSklad")},
-                                                        {v->tablicaZaglavlja, v->stupacSkladišta}};
-        for (const auto &[tablica, stupacSkladišta] : tablice) {
-            Naredba n{QStringLiteral("DELETE FROM ") + tablica + QStringLiteral(" WHERE GodinaKnj = ? AND BrojPoduzeca = ?"),
-                      {DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća}};
-            if (maloprodaja) {
-                n.sql += QStringLiteral(" AND ") + stupacSkladišta + QStringLiteral(" = ?");
-                n.parametri.append(*maloprodaja);
-            }
-            naredbe.append(n);
-        }
-    }
-    return naredbe;
-}
-
 // "Ne" is the default: a stray Enter must not delete a year.
 bool Potvrđeno(const QString &pitanje)
 {
     return Poruke::Prikaži(pitanje, Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe, QString(), Poruke::Odgovor::Ne)
            == Poruke::Odgovor::Da;
-}
-
-void PorukaNeuspjeha(long broj, const QString &opis)
-{
-    Poruke::Prikaži(QStringLiteral("Desila se greška: ") + QString::number(broj) + QLatin1Char(' ') + opis + NovaLinija
-                        + QStringLiteral("Brisanje nije uspjelo. Svi podaci su vraćeni na početak!"),
-                    Poruke::Ikona::Informacija);
 }
 
 // The program right of the command, read afresh: the menu may be older than the rights.
@@ -98,35 +58,11 @@ bool MDIMal::IzbrišiDokumente(std::optional<qint32> maloprodaja)
         ~Sakrij() { traka->setVisible(false); }
     } sakrij{m_prBar};
 
-    cRadSaBazom baza; // a connection of the run's own, closed on every way out
-    if (!baza.OtvoriVezu(DefVarijabli::ConString)) {
-        Poruke::Prikaži(QStringLiteral("Nije uspelo otvaranje konekcije sa serverom! Pokušajte kasnije."), Poruke::Ikona::Informacija);
-        return false;
-    }
-    if (!baza.ZapočniTransakciju()) {
-        baza.ZatvoriVezu();
-        Poruke::Prikaži(QStringLiteral("Nije uspelo otvaranje transakcije sa serverom! Pokušajte kasnije."), Poruke::Ikona::Informacija);
-        return false;
-    }
-    bool izvršeno = true;
-    for (const Naredba &n : NaredbeBrisanja(maloprodaja)) {
-        if (!baza.IzvršiSQL(QString(), n.sql, n.parametri)) {
-            izvršeno = false;
-            break;
-        }
-        m_prBar->setValue(m_prBar->value() + 1);
-    }
-    // Success only once the commit went through.
-    if (izvršeno && baza.PotvrdiTransakciju()) {
-        baza.ZatvoriVezu();
-        return true;
-    }
-    const Greška greška = baza.TrenutnaGreška();
-    if (baza.TransakcijaOtvorena())
-        baza.PoništiTransakciju();
-    baza.ZatvoriVezu();
-    PorukaNeuspjeha(greška.broj, greška.tekst);
-    return false;
+    const Greška greška = ProcMal::IzbrišiDokumenteGodine(DefVarijabli::ConString, DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća,
+                                                         maloprodaja, [this] { m_prBar->setValue(m_prBar->value() + 1); });
+    if (greška.Postoji())
+        Poruke::Prikaži(greška.tekst, Poruke::Ikona::Informacija);
+    return greška.Uspjeh();
 }
 
 void MDIMal::BrisanjePodatakaZaGodinu()
@@ -158,7 +94,7 @@ void MDIMal::BrisanjePodatakaZaMaloprodaju()
     if (!broj || *broj < 1)
         return; // empty, cancelled, no number or below 1: nothing to say
     if (*broj > std::numeric_limits<qint32>::max()) {
-        PorukaNeuspjeha(6, QStringLiteral("Overflow"));
+        Poruke::Prikaži(ProcMal::PorukaNeuspjelogBrisanja(6, QStringLiteral("Overflow")), Poruke::Ikona::Informacija);
         return;
     }
     const qint32 maloprodaja = qint32(*broj);

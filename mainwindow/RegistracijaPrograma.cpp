@@ -19,6 +19,7 @@
 #include "documents/procedures/KopiranjeStavki.h"
 #include "documents/procedures/StrukturaKnjiga.h"
 #include "posting/StrukturaNaloga.h"
+#include "reports/frmPrikazTekstaRTF.h"
 
 namespace {
 
@@ -52,4 +53,5 @@ void RegistrirajSve()
 
     ProcMal::RegistrirajIspisDokumenata();
     RegistrirajKopiranjeStavki();
+    RegistrirajPrikazGreškeSlanja();
 }

@@ -1,6 +1,17 @@
 #pragma once
 // The one error type of the program: what a failed call hands back to the window that reports
-// it. The logic fills it and stays silent; the window shows it (Poruke::PrikažiGrešku).
+// it. The rule every layer keeps:
+//  - A building block (the database component, a recordset, a plain function of a subsystem that
+//    reads, writes or computes) shows nothing: it returns Greška (or false and leaves its Greška
+//    for the caller to read) and leaves the words to its caller. The few shared steps whose
+//    message is part of their job (the tax recapitulation, the proposal of a document's number)
+//    say so in their header, and their callers then show nothing more.
+//  - A procedure the user starts (a menu command, a window's button or key) reports a failure
+//    once, through the message service (Poruke::PrikažiGrešku or its own words), and returns an
+//    outcome that says so: false, an empty result, an editor left open. Whoever calls such a
+//    procedure shows nothing more.
+//  - Nothing that failed answers as if it had succeeded: a refused deletion or save returns
+//    false, never "done" or "close".
 #include <QString>
 
 // The kinds the program tells apart; Nema is success. Zakljucano: the data were held by another

@@ -2,7 +2,8 @@
 // The database component: every road to the database. One instance holds at most one
 // connection of its own (OtvoriVezu), on which transactions run; an empty connection string in
 // any call means that held connection. Every call returns true on success; a failed call leaves
-// its number and description as the current error for the caller's message.
+// its number and description as the current error (TrenutnaGreška) for the caller's message. It
+// is a building block (Greska.h): it never shows a message itself.
 #include "Dijalekt.h"
 #include "Greska.h"
 #include "PogonBaze.h"

@@ -1,18 +1,8 @@
 #include "posting/PoreziNaloga.h"
 
+#include "PorezUIznosu.h"
+
 #include <QHash>
-
-namespace {
-const Novac Sto = Novac::IzCijelog(100);
-}
-
-Novac OsnovicaUIznosu(Novac količina, Novac jedCijena, Novac stopa)
-{
-    // A rate of -100 % has no base; such a rate is no tariff. A base out of range stays so.
-    if (Sto + stopa == Novac())
-        return {};
-    return količina.PutaKroz(jedCijena * 100, Sto + stopa).value_or(Novac::Preljev());
-}
 
 QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<StavkaPoreza> &stavke)
 {
@@ -24,8 +14,7 @@ QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<Sta
         const auto [od, doKraja] = poTarifi.equal_range(s.tbroj);
         if (od == doKraja)
             continue;
-        const Novac osnovica = OsnovicaUIznosu(s.količina, s.jedCijena, s.stopaPP);
-        const Novac porez = s.stopaPP.PutaKroz(osnovica, Sto).value_or(Novac::Preljev());
+        const Novac porez = PorezUIznosu::PorezOsnovice(PorezUIznosu::Osnovica(s.količina, s.jedCijena, s.stopaPP), s.stopaPP);
         for (auto it = od; it != doKraja; ++it)
             porezi[*it] += porez;
     }

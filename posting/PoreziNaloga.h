@@ -24,12 +24,9 @@ struct StavkaPoreza {
     Novac stopaPP;
 };
 
-// The tax base in an amount that contains the tax: količina × jedCijena × 100 ÷ (100 + stopa),
-// worked out exactly and rounded once to 4 decimals, half to even.
-Novac OsnovicaUIznosu(Novac količina, Novac jedCijena, Novac stopa);
-
 // The tax each tariff entry's items contain (entry i of the list, 4 decimals): per item the base
-// as above, then the tax stopa × base ÷ 100, rounded to 4 decimals and added. The item's own rate
+// in količina × jedCijena and the tax on it, both exactly in money (PorezUIznosu::Osnovica and
+// PorezOsnovice), added. The item's own rate
 // counts; items whose tariff is not in the list add nothing; no items give all zeros.
 QList<Novac> IzračunajPoreze(const QList<TarifaNaloga> &tarife, const QList<StavkaPoreza> &stavke);
 

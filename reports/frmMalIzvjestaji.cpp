@@ -2,12 +2,11 @@
 
 #include "core/pokretanje/CijeliBrojIzUnosa.h"
 #include "core/pokretanje/DefVarijabli.h"
-#include "core/pokretanje/modGetUserName.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "export/modUExcel.h"
 #include "reports/frmIspisCR.h"
 #include "reports/frmMalIzvjestajiUnosFiltera.h"
-#include "rights/PravaMaloprodaja.h"
+#include "reports/RekapitulacijaZaduzenja.h"
 #include "KljuceviPostavki.h"
 #include "KursorCekanja.h"
 #include "LokalPrograma.h"
@@ -15,7 +14,6 @@
 #include "ModelRecordseta.h"
 #include "Poruke.h"
 #include "PostavkeKorisnika.h"
-#include "RadSaBazom.h"
 #include "Tekst.h"
 
 #include <QAction>
@@ -38,7 +36,6 @@
 namespace {
 
 const QString Naslov = QStringLiteral("Rekapitulacija zaduženja i poreza po tarifama");
-const QString Grupiranje = QStringLiteral("GROUP BY PS.TBroj, PP.Stopa, K.ImeKomit1, P.BrojSklad ");
 
 using Stupac = ModelRecordseta::Stupac;
 using V = ModelRecordseta::Vrsta;
@@ -56,29 +53,13 @@ const QList<Stupac> Stupci{{QStringLiteral("BrojProd"), QStringLiteral("BrojProd
                            {QStringLiteral("PorezPP"), QStringLiteral("PorezPP"), V::Novac, 2},
                            {QStringLiteral("MPVrijednost"), QStringLiteral("MPVrijednost"), V::Novac, 2}};
 
-// The receipts' items per shop and tariff; only items whose header, shop and tariff exist. The
-// percentages divide by 100.0: SQLite keeps whole amounts as integers and would divide them so.
-const QString Izvor = QStringLiteral(
-    "SELECT P.BrojSklad AS BrojProd, K.ImeKomit1 AS Maloprodaja, PS.TBroj, PP.Stopa AS StopaPP, "
-    "SUM(PS.Količina * PS.JedCijena) AS FaktVrijednost, "
-    "SUM(PS.Količina * PS.JedCijena * PS.Rabat / 100.0) AS VrijednostRabata, "
-    "SUM((PS.Količina * PS.JedCijena) * (1 - PS.Rabat / 100.0) * PS.ZavisTroškovi1 / 100.0) AS IznosZT1, "
-    "SUM(((PS.Količina * PS.JedCijena)* (1 - PS.Rabat / 100.0)) * (1 + PS.ZavisTroškovi1 / 100.0) * PS.ZavisTroškovi2/100.0) AS IznosZT2, "
-    "SUM((((PS.Količina * PS.JedCijena) * (1 - PS.Rabat / 100.0))* (1 + PS.ZavisTroškovi1 / 100.0)) * (1 + PS.ZavisTroškovi2 / 100.0) "
-    "* PS.VelMarža / 100.0) AS IznosMarže, "
-    "SUM(((PS.Količina * PS.VeleProdCj)*  PP.Stopa) / (100.0 + PP.Stopa)) AS PorezPP, "
-    "SUM(PS.Količina * PS.VeleProdCj) AS MPVrijednost "
-    "FROM PPRIJEM P INNER JOIN PPRIJEMS PS ON P.BrojPoduzeca = PS.BrojPoduzeca AND P.BrojPrijem = PS.BrojPrijem AND "
-    "P.GodinaKnj = PS.GodinaKnj AND P.BrojSklad = PS.BrojSklad INNER JOIN KOMITENT K ON P.BrojSklad = K.SifKomit "
-    "INNER JOIN POREZI PP ON PS.TBroj = PP.Tbroj ");
-
-// The firm and the operator's shops, which every load keeps.
-QString FirmaIPrava(QVariantList &parametri)
+// The query's three parts as the window keeps them.
+void PostaviUpit(frmMalIzvještaji &f, const RekapitulacijaZaduženja::Upit &upit)
 {
-    parametri << DefVarijabli::BrojPoduzeća << DefVarijabli::KljučOperatera(modGetUserName::PrijavljeniOperater())
-              << PravaMaloprodaja::Područje;
-    return QStringLiteral("PS.BrojPoduzeca = ? AND K.SifKomit IN (SELECT CAST(PRAVO AS INTEGER) FROM PRAVA WHERE "
-                          "lower(OPERATER) = lower(?) AND lower(PROGRAM) = lower(?)) ");
+    f.DefRecSource = upit.izvor;
+    f.DefFilter = upit.filter;
+    f.DefOrder = upit.grupiranje;
+    f.ParametriFiltera = upit.parametri;
 }
 
 } // namespace
@@ -210,10 +191,7 @@ void frmMalIzvještaji::Prikaži(qint32 vrstaPrikaza, QWidget *vlasnik, qint32 t
     m_vlasnik = vlasnik;
     if (tipIzvještaja == 1) {
         setWindowTitle(Naslov);
-        DefRecSource = Izvor;
-        ParametriFiltera.clear();
-        DefFilter = QStringLiteral(" WHERE ") + FirmaIPrava(ParametriFiltera);
-        DefOrder = Grupiranje;
+        PostaviUpit(*this, RekapitulacijaZaduženja::Sastavi());
         setWhatsThis(QStringLiteral("17012"));
     }
     {
@@ -248,32 +226,25 @@ void frmMalIzvještaji::PostaviFilter()
     frmMalIzvještajiUnosFiltera d(this);
     d.Prikaži(1, m_tipIzvještaja);
     if (!d.IzišaoSaPrekidom) {
-        QStringList uvjeti;
-        QVariantList parametri;
+        RekapitulacijaZaduženja::Uvjeti uvjeti;
         StrFilter = QStringLiteral("Proknjiženi, Nisu stornirani");
         if (d.chkPoDatumima->isChecked()) {
-            // Before the day after the range: its last day is in.
-            uvjeti << QStringLiteral("P.DatPrijem >= ? AND P.DatPrijem < ?");
-            parametri << d.dpOdDatuma->date() << d.dpDoDatuma->date().addDays(1);
+            uvjeti.odDatuma = d.dpOdDatuma->date();
+            uvjeti.doDatuma = d.dpDoDatuma->date();
             StrFilter += QStringLiteral(", Datum prijemnice od: ") + LokalPrograma::Datum(d.dpOdDatuma->date()) + QStringLiteral(" do ")
                          + LokalPrograma::Datum(d.dpDoDatuma->date());
         }
         if (!d.txtGodina->text().isEmpty()) {
-            uvjeti << QStringLiteral("P.GodinaKnj = ?");
-            parametri << DefVarijabli::CijeliBrojNaPočetku(d.txtGodina->text());
+            uvjeti.godina = DefVarijabli::CijeliBrojNaPočetku(d.txtGodina->text());
             StrFilter += QStringLiteral(", Godina: ") + d.txtGodina->text() + QLatin1Char(' ');
         }
-        uvjeti << FirmaIPrava(parametri);
-        DefFilter = QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND "));
-        DefOrder = Grupiranje;
         const qint32 skladište = DefVarijabli::CijeliBrojNaPočetku(d.txtSkladište->text());
         if (skladište != 0 && !Tekst::Trim(d.txtSkladište->text()).isEmpty()) {
-            DefOrder += QStringLiteral("HAVING P.BrojSklad = ? ");
-            parametri << skladište;
+            uvjeti.skladište = skladište;
             StrFilter += QStringLiteral(", Maloprodaja:") + Tekst::Trim(d.txtSkladište->text()) + QLatin1Char(' ')
                          + d.cSkladište.Naziv();
         }
-        ParametriFiltera = parametri;
+        PostaviUpit(*this, RekapitulacijaZaduženja::Sastavi(uvjeti));
     }
     OsvjeziZapise();
 }
@@ -285,34 +256,16 @@ void frmMalIzvještaji::OsvjeziZapise()
     BrojZapisa = 0;
     m_ukupno.fill(Novac());
     std::optional<KursorČekanja> kursor(std::in_place);
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset rs;
-    if (!baza.OtvoriRecordset(DefVarijabli::ConString,
-                              DefRecSource + DefFilter + DefOrder + QStringLiteral("ORDER BY P.BrojSklad, PS.TBroj"), rs, -1, 0,
-                              ParametriFiltera)) {
+    if (const Greška g = RekapitulacijaZaduženja::Učitaj({DefRecSource, DefFilter, DefOrder, ParametriFiltera}, rs); g.Postoji()) {
         kursor.reset();
-        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
-                        Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + g.tekst, Poruke::Ikona::Upozorenje,
+                        Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
         PrikažiUkupno();
         return;
     }
     rsZapisi = std::move(rs);
-    // The totals in the same pass as the rows are read.
-    const QStringList polja{QStringLiteral("FaktVrijednost"), QStringLiteral("VrijednostRabata"), QStringLiteral("IznosZT1"),
-                            QStringLiteral("IznosZT2"), QStringLiteral("IznosMarže"), QStringLiteral("PorezPP"),
-                            QStringLiteral("MPVrijednost")};
-    QList<int> i;
-    for (const QString &p : polja)
-        i << rsZapisi.IndeksNužnogPolja(p);
-    for (rsZapisi.MoveFirst(); !rsZapisi.Eof(); rsZapisi.MoveNext()) {
-        const auto n = [&](int k) { return Novac::Iz(rsZapisi.Polje(i[k])); };
-        m_ukupno[0] += n(0) - n(1);
-        m_ukupno[1] += n(2) + n(3);
-        m_ukupno[2] += n(4);
-        m_ukupno[3] += n(5);
-        m_ukupno[4] += n(6);
-    }
-    rsZapisi.MoveFirst();
+    m_ukupno = RekapitulacijaZaduženja::Ukupno(rsZapisi);
     m_model->Napuni(rsZapisi, Stupci);
     if (m_sortStupac >= 0)
         m_model->sort(m_sortStupac, m_sortRedoslijed);

@@ -1,5 +1,6 @@
 #include "reports/frmPrikazTekstaRTF.h"
 #include "export/modJSONUExcel.h"
+#include "export/PrikazGreskeSlanja.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -65,4 +66,11 @@ void frmPrikazTekstaRTF::PostaviTekst(const QString &tekst)
 void frmPrikazTekstaRTF::UExcel()
 {
     modJSONUExcel::JSONUExcel(CijeliTekst());
+}
+
+void RegistrirajPrikazGreškeSlanja()
+{
+    PrikazGreškeSlanja::Postavi([](const QString &naslov, const QString &tekst) {
+        frmPrikazTekstaRTF::Dijeljeni().Prikaži(naslov, tekst, false, QString(), false);
+    });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The result-text viewer with a rich-text box, the case box "Aa" of the search and, on request,
 // the button "U Excel" that turns a JSON text into workbook sheets. The SMTP sending shows its
-// errors here:
-//   frmPrikazTekstaRTF::Dijeljeni().Prikaži("Opis greške", "Greška: " + opis, false, QString(), false);
+// errors here once the program has put it in place:
+//   RegistrirajPrikazGreškeSlanja();   // at start, beside the other registrations
 #include "reports/PrikazTekstaOsnova.h"
 
 class QTextEdit;
@@ -30,3 +30,6 @@ protected:
 private:
     frmPrikazTekstaRTF(QTextEdit *okvir, QWidget *roditelj);
 };
+
+// Makes the shared viewer the window of the SMTP sending's errors ("Opis greške").
+void RegistrirajPrikazGreškeSlanja();

@@ -49,3 +49,14 @@ Greška cIndexCijena::AžurirajNovi(const QString &naziv, const QString &jedMjer
         return baza.TrenutnaGreška();
     return {};
 }
+
+Greška ObrišiIzIndeksaCijena(const QString &naziv)
+{
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    if (!baza.IzvršiSQL(DefVarijabli::ConString,
+                        QStringLiteral("DELETE FROM PINDEXCIJENA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("Naziv"))
+                            + QStringLiteral(" AND BrojPoduzeca = ?"),
+                        {naziv, DefVarijabli::BrojPoduzeća}))
+        return baza.TrenutnaGreška();
+    return {};
+}

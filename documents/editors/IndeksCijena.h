@@ -23,3 +23,7 @@ public:
     // leaves the index as it was.
     Greška AžurirajNovi(const QString &naziv, const QString &jedMjere, const QString &tBroj, Novac cijena);
 };
+
+// Deletes the current firm's entry of this name (without regard to case) from the index; the
+// database's reason when it refuses.
+Greška ObrišiIzIndeksaCijena(const QString &naziv);

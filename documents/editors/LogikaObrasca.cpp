@@ -23,17 +23,19 @@ std::optional<QString> LogikaObrasca::PrvaNeispravna(const QList<Provjera> &prov
     return std::nullopt;
 }
 
-void LogikaObrasca::ObrišiRed(Recordset &rs)
+bool LogikaObrasca::ObrišiRed(Recordset &rs)
 {
-    if (rs.RecordCount() == 0)
-        return;
-    rs.MoveFirst();
-    rs.Delete();
+    if (rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        rs.Delete();
+    }
+    // A refused deletion stays pending, so that a second press tries it again.
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (baza.SpremiRecordset(DefVarijabli::ConString, rs))
-        return;
+    if (!rs.ImaPromjena() || baza.SpremiRecordset(DefVarijabli::ConString, rs))
+        return true;
     if (baza.Vrsta() == VrstaGreške::UVezi)
         Poruke::Prikaži(StanjeDokumenta::PorukaUVezi(), Poruke::Ikona::Upozorenje);
     else
         Poruke::Prikaži(QStringLiteral("Desila se greška !\n") + baza.OpisGreške(), Poruke::Ikona::Upozorenje);
+    return false;
 }

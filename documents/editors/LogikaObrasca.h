@@ -76,9 +76,9 @@ protected:
     // Runs the checks in order: the first that fails shows its message (exclamation icon) and
     // gives its field; nullopt when all pass.
     static std::optional<QString> PrvaNeispravna(const QList<Provjera> &provjere);
-    // Deletes the recordset's row and writes that back; a failure is shown (a row other data
-    // name with the program's message for it).
-    static void ObrišiRed(Recordset &rs);
+    // Deletes the recordset's row and writes that back (again, after a refusal); false after
+    // the failure is shown (a row other data name with the program's message for it).
+    static bool ObrišiRed(Recordset &rs);
 
     virtual QString PrvaAktivacija() = 0;
 

@@ -273,11 +273,11 @@ IshodSpremanja UređivačStavke::Spremi()
     if (m_tipRada == ::TipRada::Brisanje) {
         if (rsTekStavka->RecordCount() > 0) {
             rsTekStavka->MoveFirst();
-            const qint64 redniBroj = rsTekStavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
+            m_obrisaniRedniBroj = rsTekStavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
             rsTekStavka->Delete();
-            Zapiši({redniBroj});
         }
-        return {true, {}};
+        // A refused deletion stays pending and the editor open: a second press tries again.
+        return {!rsTekStavka->ImaPromjena() || Zapiši({m_obrisaniRedniBroj}), {}};
     }
     PrijeSpremanja();
     if (const std::optional<QString> fokus = PrvaNeispravna(Provjere()))

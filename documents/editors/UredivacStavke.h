@@ -124,6 +124,7 @@ protected:
 private:
     // Writes rsTekStavka's pending row through the header's lock; false after the message.
     bool Zapiši(const QList<qint64> &postojeće);
+    qint64 m_obrisaniRedniBroj = 0; // the item a deletion took out of rsTekStavka
     // A posted item or a transferred document: shown, never written.
     bool SamoPrikaz() const { return m_proknjižena || m_dokumentPrebačen; }
     IshodProvjere ProvjeriTarifu();

@@ -275,9 +275,9 @@ IshodSpremanja UređivačZaglavlja::Spremi()
     case ::TipRada::Filtriranje:
         return {true, {}};
     case ::TipRada::Brisanje:
-        // Only the header: a receipt that still has items is refused by the database.
-        ObrišiRed(*rsZapisi);
-        return {true, {}};
+        // Only the header: a receipt that still has items is refused by the database, and the
+        // editor stays open on it after the message.
+        return {ObrišiRed(*rsZapisi), {}};
     default:
         return SpremiZaglavlje();
     }

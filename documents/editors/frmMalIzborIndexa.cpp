@@ -1,4 +1,5 @@
 #include "documents/editors/frmMalIzborIndexa.h"
+#include "documents/editors/IndeksCijena.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 #include "core/pokretanje/PostaviIzgledForme.h"
@@ -115,13 +116,9 @@ void frmMalIzborIndexa::ObrišiOdabrani()
                         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe)
         != Poruke::Odgovor::Da)
         return;
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     // The list stays as it is until the next search.
-    if (!baza.IzvršiSQL(DefVarijabli::ConString,
-                        QStringLiteral("DELETE FROM PINDEXCIJENA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("Naziv"))
-                            + QStringLiteral(" AND BrojPoduzeca = ?"),
-                        {naziv, DefVarijabli::BrojPoduzeća}))
-        Poruke::PrikažiGrešku(QStringLiteral(" u brisanju ") + naziv);
+    if (const Greška g = ObrišiIzIndeksaCijena(naziv); g.Postoji())
+        Poruke::PrikažiGrešku(QStringLiteral(" u brisanju ") + naziv + QStringLiteral("\n") + g.tekst);
 }
 
 void frmMalIzborIndexa::PostaviTekst(const QString &tekst)

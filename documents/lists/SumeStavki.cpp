@@ -1,6 +1,7 @@
 #include "SumeStavki.h"
 
 #include "core/pokretanje/DefVarijabli.h"
+#include "PorezUIznosu.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ Novac NaČetiri(double x)
 void Dodaj(Novac &suma, double član)
 {
     suma = NaČetiri(D(suma) + član);
-}
-
-// The tax contained in a value that includes it.
-double PorezUVrijednosti(double stopa, double vrijednost)
-{
-    return 100.0 + stopa == 0.0 ? 0.0 : stopa * vrijednost / (100.0 + stopa);
 }
 
 } // namespace
@@ -62,27 +57,27 @@ void SumeStavki::Dodaj(ZbrajanjeStavki način, const Recordset &red, const int (
     case ZbrajanjeStavki::Vrijednost: {
         const Novac cijena = Polje(JedCijena);
         SumaIznos += količina * cijena;
-        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(cijena)));
+        SumaPP = PorezUIznosu::DodajPorezStavke(SumaPP, stopa, D(količina) * D(cijena));
         break;
     }
     case ZbrajanjeStavki::Nivelacija: {
         const Novac razlika = Polje(NovaCijena) - Polje(StaraCijena);
         SumaIznos += razlika * količina;
-        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(razlika)));
+        SumaPP = PorezUIznosu::DodajPorezStavke(SumaPP, stopa, D(količina) * D(razlika));
         break;
     }
     case ZbrajanjeStavki::PovratDobavljacu: {
         const Novac cijena = Polje(JedCijena);
         SumaIznos += količina * cijena;
         SumaIznos2 += količina * Polje(Cijena);
-        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(količina) * D(cijena)));
+        SumaPP = PorezUIznosu::DodajPorezStavke(SumaPP, stopa, D(količina) * D(cijena));
         break;
     }
     case ZbrajanjeStavki::VisakManjak: {
         const Novac razlika = Polje(StvarnaKol) - količina;
         const Novac cijena = Polje(JedCijena);
         SumaIznos += razlika * cijena;
-        ::Dodaj(SumaPP, PorezUVrijednosti(stopa, D(razlika) * D(cijena)));
+        SumaPP = PorezUIznosu::DodajPorezStavke(SumaPP, stopa, D(razlika) * D(cijena));
         break;
     }
     case ZbrajanjeStavki::Prijemnica: {
@@ -99,7 +94,7 @@ void SumeStavki::Dodaj(ZbrajanjeStavki način, const Recordset &red, const int (
         ::Dodaj(SumaIznos3, D(količina) * (z2 * ((1.0 + z1 / 100.0) * D(N)) / 100.0));
         SumaIznos4 += količina * Polje(MPC);
         // On receipts the tax is reckoned on the base, not taken out of the retail price.
-        ::Dodaj(SumaPP, stopa * D(B) / 100.0);
+        SumaPP = PorezUIznosu::DodajPorezOsnoviceUDoubleu(SumaPP, stopa, B);
         break;
     }
     }

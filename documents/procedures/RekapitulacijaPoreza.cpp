@@ -1,6 +1,7 @@
 #include "RekapitulacijaPoreza.h"
 
 #include "core/pokretanje/DefVarijabli.h"
+#include "PorezUIznosu.h"
 #include "Poruke.h"
 
 namespace ProcMal {
@@ -8,16 +9,6 @@ namespace ProcMal {
 namespace {
 
 const QString NovaLinija = QStringLiteral("\r\n");
-
-// A value computed in doubles, as money; false outside its range.
-bool UNovac(double d, Novac &n)
-{
-    const std::optional<Novac> v = Novac::IzDoubleNaParni(d);
-    if (!v)
-        return false;
-    n = *v;
-    return true;
-}
 
 } // namespace
 
@@ -54,9 +45,9 @@ std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QStr
         const double stopa = stavke.Polje(iStope).toDouble();
         const double količina = Novac::Iz(stavke.Polje(iKoličine)).UDouble();
         const double vrijednost = Novac::Iz(stavke.Polje(iVrijednosti)).UDouble();
-        Novac osnovica, porez;
-        if (!UNovac(količina * vrijednost / (1.0 + stopa / 100.0), osnovica)
-            || !UNovac(tarifa.IznosPoreza.UDouble() + stopa * osnovica.UDouble() / 100.0, porez)) {
+        const Novac osnovica = PorezUIznosu::OsnovicaRekapitulacije(količina, vrijednost, stopa);
+        const Novac porez = PorezUIznosu::DodajPorezOsnoviceUDoubleu(tarifa.IznosPoreza, stopa, osnovica);
+        if (osnovica.IzvanRaspona() || porez.IzvanRaspona()) {
             Poruke::PrikažiGrešku(QStringLiteral("iznos poreza izlazi iz raspona."), Poruke::Ikona::Upozorenje);
             return std::nullopt;
         }

@@ -5,6 +5,7 @@
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "VrsteDokumenata.h"
+#include "documents/procedures/BrisanjeDokumenata.h"
 
 #include <QProgressBar>
 #include <QtTest>
@@ -164,6 +165,42 @@ private slots:
         mdi.BrisanjePodatakaZaMaloprodaju();
         QCOMPARE(poruke.Preostalo(), 0);
         QVERIFY(poruke.Upiti().isEmpty());
+    }
+
+    // The deletion itself, without the window: one step per statement, all or nothing, and the
+    // message of each failure.
+    void izbrisiDokumenteGodine_data() { TestBaza::DodajPogone(); }
+    void izbrisiDokumenteGodine()
+    {
+        QFETCH(QString, pogon);
+        NOVA_BAZA(conn);
+        DodajDokumente(conn, 1, 2024, 12, 1);
+        DodajDokumente(conn, 1, 2024, 5, 1, 12);
+        DodajDokumente(conn, 1, 2023, 12, 1);
+        const long sve = Redova(conn);
+        const long brojNaredbi = 2 * long(VrsteDokumenata().size());
+
+        TestBaza::Odbijaj(conn, QStringLiteral("DELETE"), QStringLiteral("PPRIJEMS"), QStringLiteral("zaštićene stavke"));
+        long koraka = 0;
+        Greška g = ProcMal::IzbrišiDokumenteGodine(conn, 2024, 1, std::nullopt, [&] { ++koraka; });
+        QVERIFY(g.Postoji());
+        QVERIFY2(g.tekst.startsWith(QStringLiteral("Desila se greška: ")) && g.tekst.contains(QStringLiteral("zaštićene stavke"))
+                     && g.tekst.endsWith(QStringLiteral("\r\n") + Neuspjeh),
+                 qPrintable(g.tekst));
+        QVERIFY(koraka < brojNaredbi);
+        QCOMPARE(Redova(conn), sve);
+
+        koraka = 0;
+        TestBaza::Izvrši(conn, QStringLiteral("DROP TRIGGER odbij_delete_pprijems")
+                                   + (pogon == QLatin1String("sqlite") ? QString() : QStringLiteral(" ON PPRIJEMS")));
+        QVERIFY(ProcMal::IzbrišiDokumenteGodine(conn, 2024, 1, 12, [&] { ++koraka; }).Uspjeh());
+        QCOMPARE(koraka, brojNaredbi);
+        QCOMPARE(Redova(conn, "BrojPoduzeca = 1 AND GodinaKnj = 2024"), 16L);
+        QVERIFY(ProcMal::IzbrišiDokumenteGodine(conn, 2024, 1, std::nullopt).Uspjeh());
+        QCOMPARE(Redova(conn), 16L);
+
+        g = ProcMal::IzbrišiDokumenteGodine(TestBaza::NepostojećaBaza(), 2024, 1, std::nullopt);
+        QCOMPARE(g.tekst, QStringLiteral("Nije uspelo otvaranje konekcije sa serverom! Pokušajte kasnije."));
     }
 };
 

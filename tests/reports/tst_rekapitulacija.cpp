@@ -10,6 +10,7 @@
 #include "reports/frmIspisCR.h"
 #include "reports/frmMalIzvjestaji.h"
 #include "reports/frmMalIzvjestajiUnosFiltera.h"
+#include "reports/RekapitulacijaZaduzenja.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,6 +173,45 @@ private slots:
         QCOMPARE(dijalozi.Preostalo(), 0);
         f->Zatvori();
         QVERIFY(f.isNull() || !f->isVisible());
+    }
+
+    // The query without the window: every year of the operator's shops, then a year, a date
+    // range and one shop; the same figures on both engines, the tax contained in the retail value
+    // to 4 decimals.
+    void upit_data() { DodajPogone(); }
+    void upit()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        const auto redovi = [](const RekapitulacijaZaduženja::Uvjeti &u) {
+            Recordset rs;
+            const Greška g = RekapitulacijaZaduženja::Učitaj(RekapitulacijaZaduženja::Sastavi(u), rs);
+            QStringList r{g.tekst};
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                r << QStringLiteral("%1 %2 %3 %4").arg(rs.Polje(QStringLiteral("BrojProd")).toString(),
+                                                       rs.Polje(QStringLiteral("TBroj")).toString(),
+                                                       Novac::Iz(rs.Polje(QStringLiteral("PorezPP"))).UTekst(4),
+                                                       Novac::Iz(rs.Polje(QStringLiteral("MPVrijednost"))).UTekst(2));
+            QStringList ukupno;
+            for (const Novac &n : RekapitulacijaZaduženja::Ukupno(rs))
+                ukupno << n.UTekst(2);
+            return r << ukupno.join(u' ');
+        };
+        QCOMPARE(redovi({}), (QStringList{"", "12 13 13.0000 113.00", "12 25 12.5000 62.50", "13 25 10.0000 50.00",
+                                          "148.00 0.90 3.78 35.50 225.50"}));
+        QCOMPARE(redovi({.godina = 2024, .skladište = 12}),
+                 (QStringList{"", "12 13 13.0000 113.00", "12 25 10.0000 50.00", "118.00 0.90 3.78 23.00 163.00"}));
+        // Both ends of the range are in.
+        QCOMPARE(redovi({.odDatuma = QDate(2023, 6, 1), .doDatuma = QDate(2024, 1, 15)}),
+                 (QStringList{"", "12 13 13.0000 113.00", "12 25 12.5000 62.50", "128.00 0.90 3.78 25.50 175.50"}));
+        // The operator's shops only; the firm's.
+        DefVarijabli::BrojPoduzeća = 2;
+        QCOMPARE(redovi({}), (QStringList{"", "0.00 0.00 0.00 0.00 0.00"}));
+        // A refusal gives the database's reason and no rows.
+        Izvrši(conn, QStringLiteral("DROP TABLE PPRIJEMS"));
+        const QStringList greška = redovi({});
+        QVERIFY(!greška.first().isEmpty());
+        QCOMPARE(greška.size(), 2);
     }
 
     // A modal window offers no print; an operator without shops gets nothing.

@@ -1,4 +1,6 @@
 #include "TestBaza.h"
+#include "Dijalekt.h"
+#include "ParametriVeze.h"
 #include "PostavkeKorisnika.h"
 #include "RadSaBazom.h"
 #include "SistemskePostavke.h"
@@ -93,6 +95,19 @@ void DodajPravo(const QString &conn, const QString &operater, const QString &pro
 {
     Izvrši(conn, QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
            {operater, program, pravo, dozvoljeno});
+}
+
+void Odbijaj(const QString &conn, const QString &naredba, const QString &tablica, const QString &razlog)
+{
+    const QString ime = QStringLiteral("odbij_") + naredba.toLower() + u'_' + tablica.toLower();
+    if (ParametriVeze::Iz(conn).pogon == Pogon::SQLite) {
+        Izvrši(conn, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, %4); END")
+                         .arg(ime, naredba, tablica, Dijalekt::Literal(razlog)));
+        return;
+    }
+    Izvrši(conn, QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION %2; END $$ LANGUAGE plpgsql")
+                     .arg(ime, Dijalekt::Literal(razlog)));
+    Izvrši(conn, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()").arg(ime, naredba, tablica));
 }
 
 QString PokvariStrukturu(const QString &conn, const QString &kako)

@@ -34,6 +34,10 @@ long Broj(const QString &conn, const QString &sql, const QVariantList &parametri
 void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo,
                 int dozvoljeno = 1);
 
+// Makes the database refuse every `naredba` ("INSERT", "UPDATE" or "DELETE") on the table from
+// now on, with `razlog` as its reason (a trigger on the connection's engine).
+void Odbijaj(const QString &conn, const QString &naredba, const QString &tablica, const QString &razlog);
+
 // Leaves a whole database as the program must refuse it: "novija" (a structure newer than the
 // program) or "nedovrsena" (a creation cut short before its last owner, so without its completion
 // mark). Returns the refusal's text.

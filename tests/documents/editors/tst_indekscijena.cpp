@@ -197,6 +197,39 @@ private slots:
         QCOMPARE(indeks.Naziv, QStringLiteral("O'Brien sir"));
         QCOMPARE(poruke.Preostalo(), 0);
     }
+
+    void brisanjeOdbijeno_data() { DodajPogone(); }
+    // A deletion the database refuses keeps the entry, and the message gives the database's
+    // reason after the entry's name.
+    void brisanjeOdbijeno()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        cIndexCijena indeks;
+        QVERIFY(indeks.AžurirajNovi(QStringLiteral("Kruh"), QStringLiteral("kom"), QStringLiteral("10"), N("1")).Uspjeh());
+        Odbijaj(conn, QStringLiteral("DELETE"), QStringLiteral("PINDEXCIJENA"), QStringLiteral("indeks je zaključan"));
+        const Greška g = ObrišiIzIndeksaCijena(QStringLiteral("KRUH"));
+        QVERIFY(g.Postoji());
+        QVERIFY2(g.tekst.contains(QStringLiteral("indeks je zaključan")), qPrintable(g.tekst));
+
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Želite li obrisati 'Kruh' iz indeksa cijena?"), Poruke::Odgovor::Da);
+        poruke.Odgovori();
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([](QDialog &d) {
+            auto &izbor = dynamic_cast<frmMalIzborIndexa &>(d);
+            izbor.OdaberiRed(0);
+            izbor.ObrišiOdabrani();
+            izbor.Prekini();
+            return 0;
+        });
+        indeks.IzaberiNaziv(QStringLiteral("Kr"));
+        QCOMPARE(poruke.Tekstovi().size(), 2);
+        const QString poruka = poruke.Tekstovi().at(1);
+        QVERIFY2(poruka.startsWith(QStringLiteral("Desila se greška:  u brisanju Kruh\n")), qPrintable(poruka));
+        QVERIFY2(poruka.contains(QStringLiteral("indeks je zaključan")), qPrintable(poruka));
+        QCOMPARE(Indeks(conn), QStringList{QStringLiteral("Kruh|kom|10|1.0000")});
+    }
 };
 
 QTEST_MAIN(TestIndeksCijena)

@@ -197,7 +197,7 @@ private slots:
 
     void neuspjehPisanja_data() { DodajPogone(); }
     // A refused write (here: the receipt is gone) keeps the editor open with what was typed and
-    // the index as it was; the next save writes the item once.
+    // the index as it was; the next save writes the item once. A refused deletion likewise.
     void neuspjehPisanja()
     {
         NOVA_BAZA(conn);
@@ -219,6 +219,22 @@ private slots:
         QVERIFY(s.Spremi().zatvori);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 1L);
         QCOMPARE(Indeks(conn), QStringList{QStringLiteral("Mlijeko|kom|10|12.00")});
+
+        // A deletion refused the same way keeps the editor open and the item; once the receipt
+        // may change again the next press deletes it.
+        const int redniBroj = int(Broj(conn, QStringLiteral("SELECT RedniBroj FROM PPRIJEMS")));
+        S brisanje;
+        Postavi(brisanje, TipRada::Brisanje, redniBroj);
+        brisanje.Aktiviraj();
+        Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET Knjižen = TRUE")); // transferred meanwhile
+        poruke.Očisti();
+        poruke.Odgovori();
+        QVERIFY(!brisanje.Spremi().zatvori);
+        QCOMPARE(poruke.Prikazane().size(), 1);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 1L);
+        Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET Knjižen = FALSE"));
+        QVERIFY(brisanje.Spremi().zatvori);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 0L);
     }
 
     void prvaStavka_data() { DodajPogone(); }

@@ -193,7 +193,7 @@ private slots:
 
     void izmjenaIBrisanje_data() { DodajPogone(); }
     // A change rewrites the header; a transferred one is shown read-only and only opens its
-    // items; a receipt with items can't be deleted, one without can.
+    // items; a receipt with items can't be deleted and its editor stays open, one without can.
     void izmjenaIBrisanje()
     {
         NOVA_BAZA(conn);
@@ -236,14 +236,18 @@ private slots:
         QCOMPARE(brisanje.Aktiviraj(), GumbSpremi);
         SkriptiranePoruke poruke;
         poruke.Očekuj(QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!"));
-        QVERIFY(brisanje.Spremi().zatvori);
+        QVERIFY(!brisanje.Spremi().zatvori);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE BrojPrijem = 12")), 1L);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS")), 1L);
+        // Once its items are gone, the editor still open deletes it at the next press.
+        Izvrši(conn, QStringLiteral("DELETE FROM PPRIJEMS"));
+        QVERIFY(brisanje.Spremi().zatvori);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE BrojPrijem = 12")), 0L);
         P drugo;
         Postavi(drugo, TipRada::Brisanje, Zaglavlja(5, 13));
         drugo.Aktiviraj();
         QVERIFY(drugo.Spremi().zatvori);
-        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM")), 1L);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM")), 0L);
         QCOMPARE(g_otvoreneStavke.size(), 2);
     }
 
