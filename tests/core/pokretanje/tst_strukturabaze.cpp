@@ -4,6 +4,7 @@
 #include "StrukturaBaze.h"
 #include "ProcesDoOznake.h"
 #include "TestBaza.h"
+#include "VezeBaze.h"
 #include "TestPrograma.h"
 
 #include <QCoreApplication>
@@ -297,6 +298,9 @@ private slots:
         QVERIFY(!ishod.Uspjeh());
         QCOMPARE(ishod.tekst, QStringLiteral("Baza podataka \"%1\" već postoji.").arg(ime));
         QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT NazivFirme FROM CONFIG")).toString(), QStringLiteral("Prva"));
+        // The program keeps its idle connections for the next action; none may stay on a
+        // database that is dropped.
+        VezeBaze::ZatvoriNeaktivne(conn);
         TestBaza::Izvrši(TestBaza::PostgresBaza(QStringLiteral("postgres")),
                          QStringLiteral("DROP DATABASE \"%1\"").arg(ime));
     }

@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(brisanje.Naslov(), QStringLiteral("Brisanje povrata od kupca"));
         QCOMPARE(brisanje.Aktiviraj(), GumbSpremi);
         poruke.Očekuj(QStringLiteral("Nije moguće obrisati podatak,jer je u vezi sa drugim podacima!"));
-        QVERIFY(brisanje.Spremi().zatvori);
+        QVERIFY(!brisanje.Spremi().zatvori);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPOVROBE p JOIN PPOVRROBS s ON s.BrojPovrat = p.BrojPovrat "
                                            "AND s.BrojSklad = p.BrojSklad AND s.GodinaKnj = p.GodinaKnj")),
                  1L);
