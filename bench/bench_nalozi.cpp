@@ -57,6 +57,10 @@ void Napuni(QSqlDatabase db)
             q.exec();
         }
     Izvrši(q, QStringLiteral("COMMIT"));
+    // A server's tables carry statistics (its autovacuum keeps them); freshly filled ones have
+    // none yet, and the planner would take thousands of rows for one.
+    if (db.driverName() == QLatin1String("QPSQL"))
+        Izvrši(q, QStringLiteral("ANALYZE"));
 }
 
 void Poništi(QSqlDatabase db)
