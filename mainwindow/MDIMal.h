@@ -123,6 +123,11 @@ private:
     // The deletion run in one transaction (nullopt: every shop); true once committed.
     bool IzbrišiDokumente(std::optional<qint32> maloprodaja);
     void UčitajFirmu();
+    // How the operator is settled on a database just taken into use.
+    enum class PrijavaNaBazu { Obavljena, Uvijek, AkoNijeValjana };
+    // The one road after a database is chosen, at start-up and after a server change: the
+    // operator on it, then its firm data, then the full refresh of caption and menus.
+    void UzmiBazu(PrijavaNaBazu prijava, frmSplashUl *splash = nullptr);
     QAction *DodajStavku(QMenu *izbornik, const QString &ime, const QString &naslov, const QKeySequence &tipka = {});
     QMenu *DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov);
     static bool Dostupna(const QAction *stavka);

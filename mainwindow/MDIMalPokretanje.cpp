@@ -32,13 +32,27 @@ void Napredak(frmSplashUl *splash, const QString &tekst)
     if (splash)
         splash->PostaviTekst(tekst);
 }
+
+// Whether the logged-in operator exists on the current database with the password kept at the
+// login. Without a configured operator key no password was kept: not known, so false.
+bool OperaterValjanNaBazi()
+{
+    cPrijava &prijava = DefVarijabli::oPrijava();
+    const auto ključ = KljučeviKodiranja::KljučOperatera();
+    if (DefVarijabli::ImeOperatera.isEmpty() || !ključ)
+        return false;
+    const QString lozinka = Windows1250::Dekodiraj(DefVarijabli::KodirajXOR(prijava.Lozinka(), *ključ));
+    prijava.ConnString = DefVarijabli::ConString;
+    return prijava.ProvjeriLozinku(DefVarijabli::ImeOperatera, lozinka);
+}
 } // namespace
 
 void MDIMal::Učitaj(frmSplashUl *splash)
 {
     // Each step's failure is reported by the routine it calls; the next step runs regardless.
     Napredak(splash, QStringLiteral("Uspostavljanje veze sa SQL serverom i bazom podataka u toku ..."));
-    if (!DefVarijabli::PrijavaIzKomandneLinije()) {
+    const bool prijavljen = DefVarijabli::PrijavaIzKomandneLinije();
+    if (!prijavljen) {
         for (;;) {
             if (!OpćeProcedure::UspostaviVezuSaServerom()) {
                 Poruke::Prikaži(QStringLiteral("Nije moguće upostaviti vezu sa serverom. Morate upisati ime SQL servera i baze "
@@ -55,16 +69,10 @@ void MDIMal::Učitaj(frmSplashUl *splash)
                 PromjenaServera();
                 continue;
             }
-            QString ime;
-            OpćeProcedure::PrijavaOperatera(ime);
-            if (DefVarijabli::ImeOperatera.isEmpty())
-                KrajPrograma::Završi(QStringLiteral("nema operatera"));
             break;
         }
     }
-    Napredak(splash, QStringLiteral("Čitanje podataka o vlasniku programa ..."));
-    UčitajFirmu();
-    OsvjeziStanje();
+    UzmiBazu(prijavljen ? PrijavaNaBazu::Obavljena : PrijavaNaBazu::Uvijek, splash);
     Napredak(splash, QStringLiteral("Učitavanje slike - pozadine ..."));
     UčitajPozadinu();
     DefVarijabli::GodinaKnj = qint16(Sat::TekućaGodina());
@@ -107,6 +115,21 @@ void MDIMal::UčitajFirmu()
         NaredbaPodaciOFirmi();
 }
 
+void MDIMal::UzmiBazu(PrijavaNaBazu prijava, frmSplashUl *splash)
+{
+    // The operator first: in an empty database the first one is created here, and the refresh
+    // below then shows the rights and firm-data items while nobody holds those rights.
+    if (prijava == PrijavaNaBazu::Uvijek || (prijava == PrijavaNaBazu::AkoNijeValjana && !OperaterValjanNaBazi())) {
+        QString ime;
+        OpćeProcedure::PrijavaOperatera(ime);
+        if (DefVarijabli::ImeOperatera.isEmpty())
+            KrajPrograma::Završi(QStringLiteral("nema operatera"));
+    }
+    Napredak(splash, QStringLiteral("Čitanje podataka o vlasniku programa ..."));
+    UčitajFirmu();
+    OsvjeziStanje();
+}
+
 void MDIMal::PromjenaServera()
 {
     {
@@ -116,17 +139,7 @@ void MDIMal::PromjenaServera()
         ModalniPrikaz::Izvrši(dijalog);
     }
     DefVarijabli::BrojPoduzeća = 1;
-    UčitajFirmu();
-    OsvjeziStanje();
-
-    // The operator must exist in the new database too; the login dialog when not.
-    // Without a configured operator key no password was kept: the login dialog asks again.
-    cPrijava &prijava = DefVarijabli::oPrijava();
-    const auto ključ = KljučeviKodiranja::KljučOperatera();
-    const QString lozinka = ključ ? Windows1250::Dekodiraj(DefVarijabli::KodirajXOR(prijava.Lozinka(), *ključ)) : QString();
-    prijava.ConnString = DefVarijabli::ConString;
-    if (DefVarijabli::ImeOperatera.isEmpty() || !ključ || !prijava.ProvjeriLozinku(DefVarijabli::ImeOperatera, lozinka))
-        NaredbaPrijave();
+    UzmiBazu(PrijavaNaBazu::AkoNijeValjana);
 }
 
 void MDIMal::NaredbaPrijave()

@@ -14,10 +14,17 @@
 #include "TestPrograma.h"
 #include "core/firme/frmPodaciOFirmi.h"
 #include "core/prijava/frmPrijava.h"
+#include "core/prijava/frmPrviOperater.h"
+#include "core/sifarnici/frmSifarnik.h"
+#include "rights/frmDefPravaOpciMal.h"
+#include "rights/frmMalPostavljanjePravaPrograma.h"
 #include "core/veza/frmUnosServeraIBaze.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -229,6 +236,89 @@ private slots:
         QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Prva"));
         QVERIFY(mdi.windowTitle().endsWith(QStringLiteral(" Firma: Prva")));
         QCOMPARE(poruke.Preostalo(), 0);
+    }
+
+    // "Postavi" on a database that doesn't exist yet, from the running program: the database is
+    // created, its first operator entered before its firm data and before any rights are read,
+    // and the menus are those of a first start on it, so the first operator reaches the rights
+    // hub and, once granted, a code list.
+    void novaBazaIzPrograma_data() { TestBaza::DodajPogone(); }
+    void novaBazaIzPrograma()
+    {
+        NOVA_BAZA(conn);
+        QVERIFY(TestBaza::DodajOperatera(conn, QStringLiteral("BLAGAJNA1"), QStringLiteral("tajna")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva' WHERE BROJPODUZECA = 1")));
+        TestBaza::ZadanaLozinkaIz(conn);
+        const auto [server, ime] = TestBaza::ServerIBaza(conn);
+        const QString nova = ime + QStringLiteral("_Nova");
+        DefVarijabli::ConString = conn;
+        DefVarijabli::ImeOperatera = QStringLiteral("BLAGAJNA1");
+
+        MDIMal mdi;
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        // Each dialog, with the number of messages shown before it, is filled in as it comes.
+        QStringList redoslijed;
+        const auto korak = [&](QDialog &d) {
+            redoslijed << QStringLiteral("%1:%2").arg(d.metaObject()->className()).arg(poruke.Prikazane().size());
+            if (auto *veza = dynamic_cast<frmUnosServeraIBaze *>(&d)) {
+                veza->txtImeServera->setText(server);
+                veza->txtBazaPodataka->setText(nova);
+                veza->Potvrdi();
+            } else if (auto *prvi = dynamic_cast<frmPrviOperater *>(&d)) {
+                prvi->txtIme->setText(QStringLiteral("PRVI"));
+                prvi->txtImeIPrezime->setText(QStringLiteral("Ivo Prvić"));
+                prvi->txtLozinka->setText(QStringLiteral("nova"));
+                prvi->txtPonovljenaLozinka->setText(QStringLiteral("nova"));
+                prvi->Potvrdi();
+            } else if (auto *podaci = dynamic_cast<frmPodaciOFirmi *>(&d)) {
+                podaci->txtNazivFirme->setText(QStringLiteral("Nova trgovina"));
+                podaci->Spremi();
+            }
+            return d.result();
+        };
+        for (int i = 0; i < 3; ++i)
+            dijalozi.Dodaj(korak);
+        poruke.Očekuj(QStringLiteral("Baza podataka \"%1\" ne postoji. Želite li je stvoriti?").arg(nova), Poruke::Odgovor::Da);
+        poruke.Unesi(QString());
+        poruke.Očekuj(QStringLiteral("Operater PRVI do sada nema definirano nikakvo pravo. Postavite prava!"));
+        mdi.Stavka(QStringLiteral("mnuUnosSQLservera"))->trigger();
+
+        for (const char *stavka : {"mnuPostPrava", "mnuPodaciOFirmi"}) {
+            QVERIFY2(mdi.Stavka(QString::fromUtf8(stavka))->isVisible(), stavka);
+            QVERIFY2(mdi.Stavka(QString::fromUtf8(stavka))->isEnabled(), stavka);
+        }
+        QCOMPARE(redoslijed, (QStringList{"frmUnosServeraIBaze:0", "frmPrviOperater:1", "frmPodaciOFirmi:1"}));
+        QCOMPARE(poruke.Preostalo(), 0);
+        QCOMPARE(ParametriVeze::Iz(DefVarijabli::ConString).baza, nova);
+        QCOMPARE(DefVarijabli::ImeOperatera, QStringLiteral("PRVI"));
+        QVERIFY(mdi.windowTitle().endsWith(QStringLiteral(" Firma: Nova trgovina")));
+
+        // The first operator grants himself the partners' list, which then opens.
+        QString naslov;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &hub = dynamic_cast<frmMalPostavljanjePravaPrograma &>(d);
+            if (hub.KljučOperatera() == QLatin1String("PRVI"))
+                hub.PravaZaPodručje(3);
+            return int(QDialog::Rejected);
+        });
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &prava = dynamic_cast<frmDefPravaOpćiMal &>(d);
+            prava.chkImaPravoPristupa->setChecked(true);
+            prava.cdmSpremi->click();
+            return prava.result();
+        });
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &lista = dynamic_cast<frmŠifarnik &>(d);
+            naslov = lista.windowTitle();
+            lista.Izlaz();
+            return lista.result();
+        });
+        mdi.Stavka(QStringLiteral("mnuPostPrava"))->trigger();
+        mdi.Stavka(QStringLiteral("mnuKomitenti"))->trigger();
+        QCOMPARE(naslov, QStringLiteral("Komitenti"));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(poruke.Prikazane().size(), 2);
     }
 
     // A server change whose test fails, then closed through the frame: the program keeps the
