@@ -63,8 +63,11 @@ bool ZapišiIOtvori(const std::function<Greška(const QString &datoteka)> &zapi�
     mjesto.setAutoRemove(false);
     if (zapisano)
         zapisano();
-    if (!Pokretač::Otvori(mjesto.fileName()))
-        SpremiBezPrograma(mjesto.fileName());
+    const QString datoteka = mjesto.fileName();
+    // The opener of a busy machine may find no program only after the export has returned:
+    // the user is told then.
+    if (!Pokretač::Otvori(datoteka, [datoteka] { SpremiBezPrograma(datoteka); }))
+        SpremiBezPrograma(datoteka);
     return true;
 }
 

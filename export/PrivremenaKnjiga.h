@@ -11,7 +11,7 @@ namespace PrivremenaKnjiga {
 
 // zapiši writes the workbook into the path it is given; zapisano runs once it is written,
 // before the program is started. Where no program opens it, the user is told and may save it
-// where they choose. False when nothing could be written.
+// where they choose, also when that is known only later. False when nothing could be written.
 bool ZapišiIOtvori(const std::function<Greška(const QString &datoteka)> &zapiši, const std::function<void()> &zapisano = {});
 
 // "Greška: " and the text, as the export reports its failures.

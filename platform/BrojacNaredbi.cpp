@@ -10,6 +10,7 @@ namespace {
 
 std::atomic<qint64> g_naredbi{0};
 std::atomic<qint64> g_veza{0};
+std::atomic<qint64> g_redaka{0};
 
 // What Qt's PostgreSQL driver sends once connected: the date style, the byte array output, a
 // probe of backslash escapes, the client encoding and the server's version.
@@ -39,10 +40,21 @@ qint64 OtvorenihVeza()
     return g_veza.load(std::memory_order_relaxed);
 }
 
+void DodajRetke(qint64 redaka)
+{
+    g_redaka.fetch_add(redaka, std::memory_order_relaxed);
+}
+
+qint64 Redaka()
+{
+    return g_redaka.load(std::memory_order_relaxed);
+}
+
 void Poništi()
 {
     g_naredbi.store(0, std::memory_order_relaxed);
     g_veza.store(0, std::memory_order_relaxed);
+    g_redaka.store(0, std::memory_order_relaxed);
 }
 
 bool Otvori(QSqlDatabase &db)

@@ -1,6 +1,7 @@
 #pragma once
 // How many statements this process has sent to its databases and how many connections it has
-// opened, counted where the database component sends them. On a server each statement is a
+// opened, counted where the database component sends them, and how many rows its readings
+// have brought back. On a server each statement is a
 // round trip: through Qt's PostgreSQL driver a statement with values is prepared (PREPARE), run
 // (EXECUTE) and at last freed (DEALLOCATE). Read and reset by measurements of what an action
 // costs; the counts are process-wide and safe to bump from any thread.
@@ -14,6 +15,7 @@ namespace BrojacNaredbi {
 
 qint64 Naredbi();
 qint64 OtvorenihVeza();
+qint64 Redaka();
 void Poništi();
 
 // The ways a statement reaches the database, each counted as what it sends.
@@ -28,5 +30,7 @@ bool Pripremi(QSqlQuery &q, const QString &sql);
 bool Izvrši(QSqlQuery &q);
 // Statements sent some other way.
 void Dodaj(int naredbi);
+// Rows a reading brought back.
+void DodajRetke(qint64 redaka);
 
 } // namespace BrojacNaredbi

@@ -31,7 +31,8 @@ bool PokreniNaredbu(const QString &naredba)
     return Pokreni(dijelovi.first(), dijelovi.mid(1));
 }
 
-Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, int najduljeMs)
+Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, int najduljeMs,
+                       std::function<void(int kôd)> kasnijiKraj)
 {
     if (g_obrađivač) {
         const bool ok = g_obrađivač(program, argumenti);
@@ -48,7 +49,13 @@ Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, in
         return {};
     }
     if (!proces->waitForFinished(najduljeMs)) {
-        QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+        QObject::connect(proces, &QProcess::finished, proces,
+                         [proces, kasnijiKraj = std::move(kasnijiKraj)](int kôd, QProcess::ExitStatus status) {
+                             proces->deleteLater();
+                             // Killed as the program ends: nobody is left to tell.
+                             if (kasnijiKraj && !QCoreApplication::closingDown())
+                                 kasnijiKraj(status == QProcess::NormalExit ? kôd : -1);
+                         });
         return {true, false, -1};
     }
     const Ishod ishod{true, true, proces->exitStatus() == QProcess::NormalExit ? proces->exitCode() : -1};
@@ -56,7 +63,7 @@ Ishod PokreniIPričekaj(const QString &program, const QStringList &argumenti, in
     return ishod;
 }
 
-bool Otvori(const QString &datotekaIliAdresa)
+bool Otvori(const QString &datotekaIliAdresa, std::function<void()> kasnijiNeuspjeh)
 {
     if (g_obrađivač)
         return g_obrađivač(QString(), {datotekaIliAdresa});
@@ -65,11 +72,19 @@ bool Otvori(const QString &datotekaIliAdresa)
     const QUrl url = QUrl::fromUserInput(datotekaIliAdresa, QDir::currentPath(), QUrl::AssumeLocalFile);
     // QDesktopServices hands the file to xdg-open without waiting, and reports success even where
     // xdg-open finds no program for it ("no method available"): its own exit code tells. It fails
-    // at once; a program it runs in the foreground has taken the file over.
+    // at once on an idle machine; on a busy one it may say so only after the wait, while a
+    // program it runs in the foreground has taken the file over and ends with 0.
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty())
         return QDesktopServices::openUrl(url);
-    const Ishod ishod = PokreniIPričekaj(xdgOpen, {url.isLocalFile() ? url.toLocalFile() : url.toString()}, 3000);
+    std::function<void(int)> kasnijiKraj;
+    if (kasnijiNeuspjeh)
+        kasnijiKraj = [kasnijiNeuspjeh = std::move(kasnijiNeuspjeh)](int kôd) {
+            if (kôd > 0)
+                kasnijiNeuspjeh();
+        };
+    const Ishod ishod = PokreniIPričekaj(xdgOpen, {url.isLocalFile() ? url.toLocalFile() : url.toString()}, 3000,
+                                         std::move(kasnijiKraj));
     return ishod.pokrenut && (!ishod.završio || ishod.kôd == 0);
 }
 

@@ -417,6 +417,7 @@ bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantLi
             red.v.append(q.value(i));
         redovi.push_back(std::move(red));
     }
+    BrojacNaredbi::DodajRetke(qint64(redovi.size()));
     if (q.lastError().isValid()) {
         PostaviGrešku(q.lastError(), sql, db);
         return false;

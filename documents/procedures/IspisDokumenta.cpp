@@ -6,6 +6,7 @@
 #include "documents/lists/frmMalDokumenti.h"
 #include "documents/lists/frmMalDokumentiST.h"
 #include "documents/lists/VrsteDokumenata.h"
+#include "Dijalekt.h"
 #include "KursorCekanja.h"
 #include "PrijenosUKnjige.h"
 #include "Poruke.h"
@@ -21,25 +22,42 @@ void OpćaGreška(const QString &opis)
     Poruke::PrikažiGrešku(QStringLiteral("\n") + opis, Poruke::Ikona::Upozorenje);
 }
 
-// The document's header and items, one row per item in entry order; with polja only those
-// fields, in no order (the transfer's reading, on the transfer's connection: baza with ""). False
-// after the message.
-bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
-                    Recordset &rs, const QStringList &polja = {}, cRadSaBazom &baza = DefVarijabli::oRadSaBazom(),
-                    const QString &connString = DefVarijabli::ConString)
+// The statement of the document's rows: its header and items, one row per item in entry order;
+// with polja only those fields, in no order, and with prviRed only the first row (every row
+// repeats the header). Its values: NaredbaDokumentaVrijednosti.
+QString NaredbaDokumenta(const VrstaDokumenta &v, const IzgledIspisa &izgled, const QStringList &polja = {}, bool prviRed = false)
 {
     const QString a = v.aliasIspisa + u'.';
-    QString sql = izgled.izvor
-                  + QStringLiteral("WHERE (%1BrojPoduzeca=?) AND (%1%2=?) AND (%1GODINAKNJ=?)  AND (%1%3=?) ")
-                        .arg(a, v.stupacBroja, v.stupacSkladišta);
+    const QString sql = izgled.izvor
+                        + QStringLiteral("WHERE (%1BrojPoduzeca=?) AND (%1%2=?) AND (%1GODINAKNJ=?)  AND (%1%3=?) ")
+                              .arg(a, v.stupacBroja, v.stupacSkladišta);
     if (polja.isEmpty())
-        sql += QStringLiteral("ORDER BY RS.REDNIBROJ ");
-    else
-        sql = QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D");
-    if (baza.OtvoriRecordset(connString, sql, rs, -1, 0, {DefVarijabli::BrojPoduzeća, broj, godina, skladište}))
+        return sql + QStringLiteral("ORDER BY RS.REDNIBROJ ");
+    return QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D")
+           + (prviRed ? Dijalekt::Prvih(1) : QString());
+}
+
+QVariantList NaredbaDokumentaVrijednosti(qint32 broj, qint32 skladište, qint16 godina)
+{
+    return {DefVarijabli::BrojPoduzeća, broj, godina, skladište};
+}
+
+Poruke::Poruka GreškaPristupa(const QString &opis)
+{
+    return {QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + opis, Poruke::Ikona::Upozorenje,
+            Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima")};
+}
+
+// The document's rows as NaredbaDokumenta selects them, on the program's connection. False
+// after the message.
+bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
+                    Recordset &rs, const QStringList &polja = {}, bool prviRed = false)
+{
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    if (baza.OtvoriRecordset(DefVarijabli::ConString, NaredbaDokumenta(v, izgled, polja, prviRed), rs, -1, 0,
+                             NaredbaDokumentaVrijednosti(broj, skladište, godina)))
         return true;
-    Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n") + baza.OpisGreške(),
-                    Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, QStringLiteral("Greška u pristupu podacima"));
+    Poruke::Prikaži(GreškaPristupa(baza.OpisGreške()));
     return false;
 }
 
@@ -52,16 +70,21 @@ const IzgledIspisa *IzgledIliPoruka(const VrstaDokumenta &v, int izgled)
     return i;
 }
 
-// The fields the transfer reads: the header's mark, date and texts, each item's tariff, rate,
-// quantity and value.
-QStringList PoljaPrijenosa(const VrstaDokumenta &v)
+// What the transfer takes from the header before its question: the mark, the date and the
+// texts of the books.
+QStringList PoljaZaglavljaPrijenosa(const VrstaDokumenta &v)
 {
-    QStringList p{QStringLiteral("Knjižen"), v.poljeDatumaIspisa, QStringLiteral("Tbroj"), QStringLiteral("STOPAPP"),
-                  QStringLiteral("Količina"), v.poljeVrijednostiRekapitulacije};
+    QStringList p{QStringLiteral("Knjižen"), v.poljeDatumaIspisa};
     for (const QString &polje : QStringList{v.poljePrimaIspisa, v.poljeOtpremniceIspisa} + v.poljaDobavljačaIspisa)
         if (!polje.isEmpty())
             p.append(polje);
     return p;
+}
+
+// What the recapitulation takes from each item.
+QStringList PoljaStavakaPrijenosa(const VrstaDokumenta &v)
+{
+    return {QStringLiteral("Tbroj"), QStringLiteral("STOPAPP"), QStringLiteral("Količina"), v.poljeVrijednostiRekapitulacije};
 }
 
 // What the transfer takes from the first row (every row repeats the header).
@@ -86,15 +109,21 @@ DokumentZaKnjige ZaKnjige(const VrstaDokumenta &v, Recordset &rs, qint32 broj, q
     return d;
 }
 
-// The transfer's reading of the items, on the transfer's own connection inside its transaction.
+// The transfer's one reading of the items, on the transfer's own connection inside its
+// transaction.
 ČitanjeRekapitulacije ČitanjeUPrijenosu(const VrstaDokumenta &v, qint32 broj, qint32 skladište, qint16 godina)
 {
-    return [&v, broj, skladište, godina](cRadSaBazom &baza) -> std::optional<Rekapitulacija> {
+    return [&v, broj, skladište, godina](cRadSaBazom &baza, Poruke::Poruka &neuspjeh) -> std::optional<Rekapitulacija> {
         const IzgledIspisa *puni = v.Izgled(2);
-        Recordset rs;
-        if (!puni || !UčitajDokument(v, *puni, broj, skladište, godina, rs, PoljaPrijenosa(v), baza, QString()))
+        if (!puni)
             return std::nullopt;
-        return RekapitulacijaPoreza(rs, v.poljeVrijednostiRekapitulacije, &baza);
+        Recordset rs;
+        if (!baza.OtvoriRecordset(QString(), NaredbaDokumenta(v, *puni, PoljaStavakaPrijenosa(v)), rs, -1, 0,
+                                  NaredbaDokumentaVrijednosti(broj, skladište, godina))) {
+            neuspjeh = GreškaPristupa(baza.OpisGreške());
+            return std::nullopt;
+        }
+        return RekapitulacijaPoreza(rs, v.poljeVrijednostiRekapitulacije, &baza, &neuspjeh);
     };
 }
 
@@ -183,21 +212,18 @@ bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
     const IzgledIspisa *puni = IzgledIliPoruka(*v, 2);
     if (!puni)
         return false;
-    Recordset rs;
-    std::optional<Rekapitulacija> rekapitulacija;
+    // Before the question only the header: the items are read once, inside the transfer.
+    Recordset zaglavlje;
     {
         KursorČekanja kursor;
-        if (!UčitajDokument(*v, *puni, broj, skladište, godina, rs, PoljaPrijenosa(*v)))
+        if (!UčitajDokument(*v, *puni, broj, skladište, godina, zaglavlje, PoljaZaglavljaPrijenosa(*v), true))
             return false;
-        if (rs.RecordCount() == 0) {
-            OpćaGreška(QStringLiteral("Dokument nema stavki za prijenos."));
-            return false;
-        }
-        rekapitulacija = RekapitulacijaPoreza(rs, v->poljeVrijednostiRekapitulacije);
     }
-    if (!rekapitulacija)
+    if (zaglavlje.RecordCount() == 0) {
+        OpćaGreška(QStringLiteral("Dokument nema stavki za prijenos."));
         return false;
-    const DokumentZaKnjige d = ZaKnjige(*v, rs, broj, skladište, godina);
+    }
+    const DokumentZaKnjige d = ZaKnjige(*v, zaglavlje, broj, skladište, godina);
     if (d.knjižen) {
         Poruke::Prikaži(QStringLiteral("Dokument: ") + OznakaDokumenta(d)
                         + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo."));

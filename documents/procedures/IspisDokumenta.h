@@ -14,8 +14,8 @@ namespace ProcMal {
 bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled = 0, qint16 godina = 0);
 
 // The transfer of that document into the books without printing it. True when it was booked now.
-// Both book the items as the transfer reads them again once it holds the header, not as read
-// for the print or the question.
+// Both book the items as the transfer reads them once it holds the header, not as read for the
+// print; before its question the transfer alone reads only the header.
 bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina = 0);
 
 // Wires the prints of the document list (frmMalDokumenti::IspišiOdabrani) and of the items

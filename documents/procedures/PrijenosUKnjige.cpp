@@ -48,9 +48,12 @@ public:
         }
 
         // The header is marked and locked: no item of it changes until the end.
-        const std::optional<Rekapitulacija> pročitana = pročitaj(m_baza);
+        Poruke::Poruka neuspjeh;
+        const std::optional<Rekapitulacija> pročitana = pročitaj(m_baza, neuspjeh);
         if (!pročitana) {
             Zatvori();
+            if (!neuspjeh.tekst.isEmpty())
+                Poruke::Prikaži(neuspjeh);
             return IshodPrijenosa::Neuspio;
         }
         const Rekapitulacija &r = *pročitana;
@@ -177,7 +180,7 @@ IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Či
 
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija)
 {
-    return PrebaciUEvidPorezaITrgKnjigu(d, [&](cRadSaBazom &) { return std::optional(rekapitulacija); });
+    return PrebaciUEvidPorezaITrgKnjigu(d, [&](cRadSaBazom &, Poruke::Poruka &) { return std::optional(rekapitulacija); });
 }
 
 } // namespace ProcMal

@@ -51,8 +51,9 @@ IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rek
 // The same with the recapitulation read inside the transaction, once the header is marked (and
 // so locked against every write of its items): what is booked is what the items are at that
 // moment, whatever was written after the caller read them. The reader reads on the transfer's
-// connection it is given and shows its own failure (nullopt: nothing booked).
-using ČitanjeRekapitulacije = std::function<std::optional<Rekapitulacija>(cRadSaBazom &)>;
+// connection it is given; on a failure (nullopt) it fills the message, which is shown once the
+// transaction is rolled back, so that no open message holds the books locked.
+using ČitanjeRekapitulacije = std::function<std::optional<Rekapitulacija>(cRadSaBazom &, Poruke::Poruka &neuspjeh)>;
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const ČitanjeRekapitulacije &pročitaj);
 
 } // namespace ProcMal

@@ -12,16 +12,26 @@ const QString NovaLinija = QStringLiteral("\r\n");
 
 } // namespace
 
-std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, cRadSaBazom *naVezi)
+std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti, cRadSaBazom *naVezi,
+                                                   Poruke::Poruka *neuspjeh)
 {
+    const auto greška = [neuspjeh](const QString &tekst) -> std::optional<Rekapitulacija> {
+        Poruke::Poruka p;
+        p.tekst = QStringLiteral("Desila se greška: ") + tekst;
+        p.ikona = Poruke::Ikona::Upozorenje;
+        if (neuspjeh)
+            *neuspjeh = p;
+        else
+            Poruke::Prikaži(p);
+        return std::nullopt;
+    };
     cRadSaBazom &baza = naVezi ? *naVezi : DefVarijabli::oRadSaBazom();
     Recordset porezi;
     // By code: the same order on every engine and every reading.
     if (!baza.OtvoriRecordset(naVezi ? QString() : DefVarijabli::ConString,
                               QStringLiteral("Select tbroj,stopa from Porezi ORDER BY tbroj"),
                               porezi, -1, 0)) {
-        Poruke::PrikažiGrešku(baza.OpisGreške(), Poruke::Ikona::Upozorenje);
-        return std::nullopt;
+        return greška(baza.OpisGreške());
     }
     Rekapitulacija r;
     QHash<QString, qsizetype> poŠifri;
@@ -48,14 +58,12 @@ std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QStr
         const Novac osnovica = PorezUIznosu::OsnovicaRekapitulacije(količina, vrijednost, stopa);
         const Novac porez = PorezUIznosu::DodajPorezOsnoviceUDoubleu(tarifa.IznosPoreza, stopa, osnovica);
         if (osnovica.IzvanRaspona() || porez.IzvanRaspona()) {
-            Poruke::PrikažiGrešku(QStringLiteral("iznos poreza izlazi iz raspona."), Poruke::Ikona::Upozorenje);
-            return std::nullopt;
+            return greška(QStringLiteral("iznos poreza izlazi iz raspona."));
         }
         tarifa.IznosPoreza = porez;
         tarifa.Osnovica += osnovica;
         if (tarifa.Osnovica.IzvanRaspona()) {
-            Poruke::PrikažiGrešku(QStringLiteral("osnovica poreza izlazi iz raspona."), Poruke::Ikona::Upozorenje);
-            return std::nullopt;
+            return greška(QStringLiteral("osnovica poreza izlazi iz raspona."));
         }
     }
 

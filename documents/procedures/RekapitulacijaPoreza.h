@@ -6,6 +6,7 @@
 //   std::optional<ProcMal::Rekapitulacija> r = ProcMal::RekapitulacijaPoreza(stavke, "VeleProdCj");
 //   if (r) izvještaj.SetText("TbrojPP", r->TBroj);
 #include "Novac.h"
+#include "Poruke.h"
 #include "Recordset.h"
 
 #include <QList>
@@ -40,8 +41,10 @@ struct Rekapitulacija {
 // the range of money, the failure is shown ("Desila se greška: " and why) and there is no
 // recapitulation: nothing of another document's may be booked in its place. naVezi: the
 // tariffs are read on that component's held connection (inside the transfer's transaction).
+// neuspjeh: the failure's message is put there, not shown (the transfer shows it once its
+// transaction is over).
 std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QString &poljeVrijednosti,
-                                                   cRadSaBazom *naVezi = nullptr);
+                                                   cRadSaBazom *naVezi = nullptr, Poruke::Poruka *neuspjeh = nullptr);
 
 } // namespace ProcMal
 #endif

@@ -118,6 +118,38 @@ private slots:
         QCOMPARE(NačinDatoteke(cilj), 0600); // the firm's data, as every export
     }
 
+    // On a busy machine the desktop's opener says that no program opens workbooks only after
+    // the launcher's wait: the user is still told, once it has, and may save the workbook.
+    void bezProgramaKasniOdgovor()
+    {
+        const QString conn = TestBaza::NovaBaza(QStringLiteral("sqlite"));
+        NapraviIzvoz(conn);
+        const Recordset rs = OtvoriRecordset(conn, QStringLiteral("SELECT Naziv, Iznos FROM IZVOZ ORDER BY RedniBroj"));
+        QTemporaryDir mapa;
+        QFile xdgOpen(mapa.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(xdgOpen.open(QIODevice::WriteOnly));
+        xdgOpen.write("#!/bin/sh\nsleep 4\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        xdgOpen.close();
+        xdgOpen.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray staraStaza = qgetenv("PATH");
+        qputenv("PATH", mapa.path().toUtf8() + ':' + staraStaza);
+        const auto vratiStazu = qScopeGuard([&] { qputenv("PATH", staraStaza); });
+
+        const QString cilj = mapa.filePath(QStringLiteral("Izvoz.xlsx"));
+        SkriptiranePoruke poruke;
+        SkriptiraniDijalozi dijalozi;
+        poruke.Očekuj(QStringLiteral("Na ovom računalu nema programa koji otvara radne knjige (.xlsx), pa se podaci ne "
+                                     "mogu prikazati.\nŽelite li radnu knjigu spremiti u datoteku?"),
+                      Poruke::Odgovor::Da);
+        dijalozi.DodajDatoteku(cilj);
+        poruke.Očekuj(QStringLiteral("Podaci su eksportirani u datoteku: ") + cilj);
+        modUExcel::PrebaciUExcel(rs, false, false, false, QString(), QString());
+        QVERIFY(poruke.Prikazane().isEmpty()); // the opener is still at work
+        QTRY_COMPARE_WITH_TIMEOUT(poruke.Preostalo(), 0, 15000);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(CitanjeXlsx::Pročitaj(cilj)["rows"].toArray().size(), 3);
+    }
+
     void praznoINaziviListova_data() { TestBaza::DodajPogone(); }
     void praznoINaziviListova()
     {

@@ -25,9 +25,9 @@ namespace {
 constexpr qint64 Najviše = 15;
 
 struct Trošak {
-    qint64 naredbi = 0, veza = 0;
-    static Trošak Sada() { return {BrojacNaredbi::Naredbi(), BrojacNaredbi::OtvorenihVeza()}; }
-    Trošak Od(const Trošak &prije) const { return {naredbi - prije.naredbi, veza - prije.veza}; }
+    qint64 naredbi = 0, veza = 0, redaka = 0;
+    static Trošak Sada() { return {BrojacNaredbi::Naredbi(), BrojacNaredbi::OtvorenihVeza(), BrojacNaredbi::Redaka()}; }
+    Trošak Od(const Trošak &prije) const { return {naredbi - prije.naredbi, veza - prije.veza, redaka - prije.redaka}; }
 };
 
 void Provjeri(const char *radnja, const Trošak &t)
@@ -112,7 +112,8 @@ private slots:
         Provjeri("save an item", spremanje);
     }
 
-    // A receipt transferred into the books, and printed.
+    // A receipt transferred into the books, and printed. The transfer reads the document's
+    // items once, inside its transaction: before its question only the header's row.
     void prijenosIIspis_data() { TestBaza::DodajPogone(); }
     void prijenosIIspis()
     {
@@ -122,17 +123,28 @@ private slots:
         DefVarijabli::GodinaKnj = 2024;
         BazaKnjiga::Pripremi(conn);
         ProcMal::RegistrirajIspisDokumenata();
+        const qint64 stavki = 30, tarifa = 3;
         Trošak prijenos, ispis;
         for (int broj : {7, 8}) {
             BazaKnjiga::Zaglavlje(conn, TipDokumenta::Prijemnica, 3, broj);
-            BazaKnjiga::Stavka(conn, TipDokumenta::Prijemnica, 3, broj, QStringLiteral("Kava"), 2, 125);
-            BazaKnjiga::Stavka(conn, TipDokumenta::Prijemnica, 3, broj, QStringLiteral("Čaj"), 1, 11.3, QStringLiteral("2"));
+            for (int i = 0; i < stavki; ++i)
+                BazaKnjiga::Stavka(conn, TipDokumenta::Prijemnica, 3, broj, QStringLiteral("Kava %1").arg(i), 2, 125,
+                                   QString::number(i % tarifa + 1));
             SkriptiranePoruke poruke;
+            Trošak prije = Trošak::Sada();
+            poruke.Odgovori(Poruke::Odgovor::Ne);
+            QVERIFY(!ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, broj, 3));
+            const Trošak pitanje = Trošak::Sada().Od(prije);
+            QVERIFY2(pitanje.redaka <= 1, qPrintable(QStringLiteral("%1 rows before the question").arg(pitanje.redaka)));
+
             poruke.Odgovori(Poruke::Odgovor::Da);
-            const Trošak prije = Trošak::Sada();
+            prije = Trošak::Sada();
             QVERIFY2(ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, broj, 3), qPrintable(poruke.Tekstovi().join(u'/')));
             prijenos = Trošak::Sada().Od(prije);
             QVERIFY(BazaKnjiga::Knjižen(conn, TipDokumenta::Prijemnica, 3, broj));
+            // The header, the items and the tariffs once, the trade book's last number.
+            QVERIFY2(prijenos.redaka <= 1 + stavki + tarifa + 1,
+                     qPrintable(QStringLiteral("%1 rows for %2 items").arg(prijenos.redaka).arg(stavki)));
 
             SkriptiraniDijalozi dijalozi;
             int prikazano = 0;

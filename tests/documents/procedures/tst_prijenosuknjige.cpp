@@ -328,6 +328,35 @@ private slots:
                  QStringLiteral("Desila se greška: iznos za knjiženje je izvan dopuštenog raspona. Ništa nije knjiženo."));
         QVERIFY(!Knjižen(conn, TipDokumenta::Prijemnica, 3, 7));
         QCOMPARE(Redova(conn, QStringLiteral("EVIDPOREZA")) + Redova(conn, QStringLiteral("TRGKNJIGANAMALO")), 0L);
+
+        // Such items found by the transfer's own reading: its message comes once the books are
+        // free again, so another workplace may book meanwhile.
+        Zaglavlje(conn, TipDokumenta::Otpis, 3, 8);
+        for (const char *naziv : {"Prvi", "Drugi"})
+            Stavka(conn, TipDokumenta::Otpis, 3, 8, QLatin1String(naziv), 1, 600000000000000.0, QStringLiteral("3"));
+        QStringList prikazane;
+        bool slobodne = false;
+        Poruke::PostaviObrađivač([&](const Poruke::Poruka &p) {
+            prikazane.append(p.tekst);
+            if (p.gumbi == Poruke::Gumbi::DaNe)
+                return Poruke::Odgovor::Da;
+            cRadSaBazom drugo;
+            drugo.PostaviVrijemeČekanjaVeze(1);
+            slobodne = drugo.OtvoriVezu(conn) && drugo.ZapočniTransakciju()
+                       && drugo.IzvršiSQL(QString(), QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, "
+                                                                    "RedniBroj, DatumKnjiž, OpisKnjiženja) VALUES (1, 3, 1, ?, 'Drugo')"),
+                                          {Datum});
+            drugo.PoništiTransakciju();
+            drugo.ZatvoriVezu();
+            return Poruke::Odgovor::URedu;
+        });
+        const bool prebačen = ProcMal::PrebaciDokument(TipDokumenta::Otpis, 8, 3, 2024);
+        Poruke::PostaviObrađivač(nullptr);
+        QVERIFY(!prebačen);
+        QCOMPARE(prikazane.value(1), QStringLiteral("Desila se greška: osnovica poreza izlazi iz raspona."));
+        QVERIFY(slobodne);
+        QVERIFY(!Knjižen(conn, TipDokumenta::Otpis, 3, 8));
+        QCOMPARE(Redova(conn, QStringLiteral("EVIDPOREZA")) + Redova(conn, QStringLiteral("TRGKNJIGANAMALO")), 0L);
     }
 
     // Nothing is booked: after No; when a step fails (the transaction rolls back, the mark
