@@ -178,8 +178,15 @@ QVariant Novac::UVarijantu() const
     return QVariant(UDouble());
 }
 
+QString Novac::TekstIzvanRaspona()
+{
+    return QStringLiteral("izvan dopuštenog raspona");
+}
+
 QString Novac::UTekst(int decimala) const
 {
+    if (IzvanRaspona())
+        return TekstIzvanRaspona();
     decimala = std::max(decimala, 0);
     const int zadržano = std::min(decimala, 4);
     const int64_t v = Zaokruži(zadržano).m_v;

@@ -49,10 +49,12 @@ public:
     // For binding into SQL.
     QVariant UVarijantu() const;
     // Fixed text with "." and the given decimals (rounded half to even), e.g. "1234.50".
+    // The value out of range is never shown as a number: both texts are TekstIzvanRaspona().
     QString UTekst(int decimala = 4) const;
     // Text for the user in the locale with the given decimals, rounded half to even; the whole
     // part grouped unless the locale's number options omit it ("1.234,50" in Croatian).
     QString ULokalniTekst(int decimala = 2, const QLocale &lokal = QLocale()) const;
+    static QString TekstIzvanRaspona();
 
     // Rounded to the given decimals (0..4), half to even.
     Novac Zaokruži(int decimala = 2) const;

@@ -91,6 +91,8 @@ std::optional<Novac> Novac::IzLokalnogTeksta(const QString &tekst, int decimala,
 
 QString Novac::ULokalniTekst(int decimala, const QLocale &lokal) const
 {
+    if (IzvanRaspona())
+        return TekstIzvanRaspona();
     const QString t = UTekst(decimala); // "-1234.50"
     const bool negativan = t.startsWith(u'-');
     const QStringView bezZnaka = QStringView(t).mid(negativan ? 1 : 0);

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -43,9 +42,10 @@ qreal ŠirinaTeksta(const SlovaFonta &slova, QStringView tekst)
     return š >= 0 ? š : slova.Metrika().horizontalAdvance(tekst.toString());
 }
 
-// The text in lines no wider than širina: broken between words where it can be, inside a word
-// that is wider than a line by itself. Blanks are kept as they stand within a line.
-QStringList Prelomljeno(const QString &tekst, qreal širina, const SlovaFonta &slova)
+// The text in lines no wider than širina, broken between words. A word wider than a line stays
+// whole on a line of its own (drawn narrowed to it), unless uRiječi lets it be broken as well:
+// a free text across the page has no column to widen. Blanks are kept as they stand within a line.
+QStringList Prelomljeno(const QString &tekst, qreal širina, const SlovaFonta &slova, bool uRiječi = false)
 {
     if (ŠirinaTeksta(slova, tekst) <= širina)
         return {tekst};
@@ -62,8 +62,8 @@ QStringList Prelomljeno(const QString &tekst, qreal širina, const SlovaFonta &s
     };
     for (const QString &riječ : tekst.split(u' ')) {
         dodajRiječ(riječ);
-        // A word wider than the line: its letters fill the line, the rest goes on.
-        while (ŠirinaTeksta(slova, linija) > širina && linija.size() > 1) {
+        // A word wider than the page: its letters fill the line, the rest goes on.
+        while (uRiječi && ŠirinaTeksta(slova, linija) > širina && linija.size() > 1) {
             qsizetype n = linija.size() - 1;
             while (n > 1 && ŠirinaTeksta(slova, QStringView(linija).left(n)) > širina)
                 --n;
@@ -73,6 +73,17 @@ QStringList Prelomljeno(const QString &tekst, qreal širina, const SlovaFonta &s
     }
     linije << linija;
     return linije;
+}
+
+// The width of the text's widest word: what its column needs so that no word breaks.
+qreal ŠirinaRiječi(const SlovaFonta &slova, const QString &tekst)
+{
+    if (!tekst.contains(u' '))
+        return ŠirinaTeksta(slova, tekst);
+    qreal š = 0;
+    for (const QStringView riječ : QStringView(tekst).split(u' '))
+        š = std::max(š, ŠirinaTeksta(slova, riječ));
+    return š;
 }
 
 QString ObliciDatum(const QVariant &v, const QLocale &lokal)
@@ -98,60 +109,24 @@ struct Linija {
 
 struct Stupac {
     const StupacIspisa *opis;
-    int polje;
-    int drugo;
+    size_t tekstovi; // its texts in m_tekstovi
     qreal x, širina;
     Qt::Alignment poravnanje;
-    bool prelama; // a text: wraps onto further lines instead of being cut
 };
 
-// What a column needs: nužno, its header and its widest value whole (a number is never broken);
-// željeno, room for a text field's whole length in average letters, beyond which it wraps.
+// A shown column's texts as printed: one per row, and the total of a summed column.
+struct TekstoviStupca {
+    std::vector<QString> ćelije;
+    QString zbroj;
+};
+
+// What a column needs: nužno, its header and the widest word of its values whole (a number is
+// one word, so it is never broken); željeno, each of its values on one line.
 struct MjeraStupca {
     qreal nužno = 0, željeno = 0;
 };
 
 bool JeTekst(O oblik) { return oblik == O::Tekst || oblik == O::TekstDesno; }
-
-// Whole digits the report's money columns are laid out for (amounts, quantities, prices below a
-// thousand million); a larger value is still printed whole, narrowed to its column.
-constexpr int ZnamenakaNovca = 9;
-
-// A text column is never narrower than this many average letters, so that a long text wraps
-// into few lines; a field no longer than that gets room for all its letters.
-constexpr int NajmanjeSlovaTeksta = 10;
-
-// A negative number with that many nines before and after the decimal point, as the locale
-// writes it.
-QString NajvećiBroj(int cijelih, int decimala, const QLocale &lokal)
-{
-    QString t = lokal.negativeSign() + lokal.toString(qlonglong(std::pow(10.0, cijelih) - 1));
-    if (decimala > 0)
-        t += lokal.decimalPoint() + QString(decimala, u'9');
-    return t;
-}
-
-// The widest value a column of that form can show: whole numbers at the far end of their field's
-// type, money with its decimals (see above), rates up to three whole digits, the date, the flag;
-// "" for a text.
-QString NajširaVrijednost(O oblik, Recordset::VrstaPolja vrsta, int decKoličina, int decCijena, const QLocale &lokal)
-{
-    switch (oblik) {
-    case O::Tekst:
-    case O::TekstDesno: return {};
-    case O::Cijeli:
-        return QString::number(vrsta == Recordset::VrstaPolja::Cijeli16 ? std::numeric_limits<qint16>::min()
-                               : vrsta == Recordset::VrstaPolja::Cijeli64 ? std::numeric_limits<qint64>::min()
-                                                                          : std::numeric_limits<qint32>::min());
-    case O::Kolicina: return NajvećiBroj(ZnamenakaNovca, decKoličina, lokal);
-    case O::Cijena: return NajvećiBroj(ZnamenakaNovca, decCijena, lokal);
-    case O::Iznos: return NajvećiBroj(ZnamenakaNovca, 2, lokal);
-    case O::Stopa: return NajvećiBroj(3, 2, lokal);
-    case O::Datum: return lokal.toString(QDate(2000, 12, 28), QStringLiteral("dd.MM.yyyy"));
-    case O::DaNe: return QStringLiteral("Ne");
-    }
-    return {};
-}
 
 class Slagač {
 public:
@@ -161,7 +136,9 @@ public:
 
 private:
     QString Vrijednost(const QVariant &v, O oblik) const;
-    QString Ćelija(int red, const Stupac &s) const;
+    std::vector<const QVariantList *> Redovi() const;
+    std::vector<TekstoviStupca> TekstoviStupaca() const;
+    std::vector<std::pair<QString, QString>> IznosiZaglavlja() const;
     std::vector<MjeraStupca> Mjere(const SlovaFonta &obična, const SlovaFonta &podebljana) const;
     qreal VeličinaSlova(QPaintDevice &uređaj) const;
     void PostaviStupce();
@@ -176,12 +153,15 @@ private:
     QLocale m_lokal;
     int m_decKoličina = 2, m_decCijena = 2;
     std::vector<const StupacIspisa *> m_vidljivi; // the columns no object hides
+    std::vector<const QVariantList *> m_redovi; // the report's rows, read in place
+    std::vector<TekstoviStupca> m_tekstovi;     // by shown column
+    // A document's header amounts printed once at the end, label and value, in the last column.
+    std::vector<std::pair<QString, QString>> m_iznosi;
     qreal m_razmak = 0; // between neighbouring columns, at the body's size
     qreal m_širina;
     SlovaFonta m_obična, m_podebljana, m_naslovna;
     const QFontMetricsF &m_fm; // of the plain font
     qreal m_visina, m_linija;
-    std::vector<const QVariantList *> m_redovi; // the report's rows, read in place
     std::vector<Stupac> m_stupci;
     std::vector<Linija> m_linije;
     QString m_naslov;
@@ -219,6 +199,9 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
     , m_decKoličina(Decimale(izvještaj, "BrojDecKoličina"))
     , m_decCijena(Decimale(izvještaj, "BrojDecCijena"))
     , m_vidljivi(VidljiviStupci(izvještaj))
+    , m_redovi(Redovi())
+    , m_tekstovi(TekstoviStupaca())
+    , m_iznosi(IznosiZaglavlja())
     , m_širina(uređaj.width())
     , m_obična(Font(VeličinaSlova(uređaj), QFont::Normal), uređaj)
     , m_podebljana(Font(m_obična.Font().pointSizeF(), QFont::Bold), uređaj)
@@ -237,11 +220,6 @@ Slagač::Slagač(Izvještaj &izvještaj, QPaintDevice &uređaj)
         m_podNaslovom << izvještaj.Tekst(QStringLiteral("Filter"));
 
     const Recordset &rs = izvještaj.Podaci();
-    m_redovi.reserve(size_t(std::max(0, rs.RecordCount())));
-    for (qsizetype r = 0; r < rs.BrojDržanihRedova(); ++r)
-        if (const QVariantList *red = rs.VrijednostiReda(r))
-            m_redovi.push_back(red);
-
     m_naslov = m_def.vrsta == VrstaPredloska::Tekst ? izvještaj.Tekst(QStringLiteral("Naslov")) : m_def.naslov;
     if (m_def.vrsta == VrstaPredloska::Dokument && !m_redovi.empty()) {
         const QVariantList &prvi = *m_redovi.front();
@@ -293,23 +271,23 @@ std::vector<MjeraStupca> Slagač::Mjere(const SlovaFonta &obična, const SlovaFo
 {
     const qreal razmak = obična.Metrika().averageCharWidth() * 1.5;
     std::vector<MjeraStupca> mjere;
-    for (const StupacIspisa *s : m_vidljivi) {
-        const PoljePredloška *polje = nullptr;
-        for (const PoljePredloška &p : m_def.polja)
-            if (p.ime == s->polje)
-                polje = &p;
-        const auto vrsta = polje ? polje->vrsta : Recordset::VrstaPolja::Tekst;
-        // A line value (quantity times price) is an amount whatever its first field is.
-        const QString najšira = NajširaVrijednost(s->oblik, vrsta, m_decKoličina, m_decCijena, m_lokal);
-        const qreal slovo = obična.Metrika().averageCharWidth();
-        const int duljina = JeTekst(s->oblik) && polje ? polje->širina : 0;
-        // A short text (a unit, a tariff, a code) is never wrapped: room for its length in the
-        // widest letter.
-        const qreal najmanjeTeksta = duljina <= NajmanjeSlovaTeksta ? duljina * ŠirinaTeksta(obična, u"W")
-                                                                    : NajmanjeSlovaTeksta * slovo;
+    for (size_t i = 0; i < m_vidljivi.size(); ++i) {
         MjeraStupca m;
-        m.nužno = std::max({ŠirinaTeksta(podebljana, s->naslov), ŠirinaTeksta(obična, najšira), najmanjeTeksta}) + razmak;
-        m.željeno = std::max(m.nužno, duljina * slovo + razmak);
+        m.nužno = ŠirinaTeksta(podebljana, m_vidljivi[i]->naslov);
+        const auto izmjeri = [&m](const SlovaFonta &slova, const QString &t) {
+            if (t.isEmpty())
+                return;
+            m.nužno = std::max(m.nužno, ŠirinaRiječi(slova, t));
+            m.željeno = std::max(m.željeno, ŠirinaTeksta(slova, t));
+        };
+        for (const QString &t : m_tekstovi[i].ćelije)
+            izmjeri(obična, t);
+        izmjeri(podebljana, m_tekstovi[i].zbroj);
+        if (i + 1 == m_vidljivi.size())
+            for (const auto &[oznaka, iznos] : m_iznosi)
+                izmjeri(podebljana, iznos);
+        m.nužno += razmak;
+        m.željeno = std::max(m.nužno, m.željeno + razmak);
         mjere.push_back(m);
     }
     return mjere;
@@ -329,11 +307,11 @@ qreal Slagač::VeličinaSlova(QPaintDevice &uređaj) const
     return std::max(NajmanjeTočaka, std::floor(TočkeTijela * m_širina / nužno / 1.02 * 10) / 10);
 }
 
-// Widths from the template: every column gets what it needs, texts what their length wants as far
-// as the page allows; the rest of the page goes to the columns by their shares.
+// Widths from the values present: every column gets what its header and its widest word need,
+// and texts what their values want on one line as far as the page allows; the rest of the page
+// goes to the columns by their shares.
 void Slagač::PostaviStupce()
 {
-    const Recordset &rs = m_izv.Podaci();
     const std::vector<MjeraStupca> mjere = Mjere(m_obična, m_podebljana);
     qreal nužno = 0, željeno = 0, udjeli = 0;
     for (size_t i = 0; i < mjere.size(); ++i) {
@@ -341,8 +319,8 @@ void Slagač::PostaviStupce()
         željeno += mjere[i].željeno;
         udjeli += m_vidljivi[i]->širina;
     }
-    // Where not every text gets its length, the room is shared evenly: a short field (a unit, a
-    // tariff) gets all it wants, the long ones share the rest and wrap.
+    // Where not every text fits its line, the room is shared evenly: a short text (a unit, a
+    // tariff) gets all it wants, the long ones share the rest and wrap between words.
     qreal razina = 0;
     if (željeno > m_širina && nužno < m_širina) {
         std::vector<qreal> želje;
@@ -369,8 +347,7 @@ void Slagač::PostaviStupce()
         const bool broj = !JeTekst(s.oblik) && s.oblik != O::Datum && s.oblik != O::DaNe;
         const Qt::Alignment p = broj || s.oblik == O::TekstDesno ? Qt::AlignRight
                                 : (s.oblik == O::DaNe ? Qt::AlignHCenter : Qt::AlignLeft);
-        m_stupci.push_back({&s, rs.IndeksNužnogPolja(s.polje), s.drugoPolje.isEmpty() ? -1 : rs.IndeksNužnogPolja(s.drugoPolje), x, š, p,
-                            JeTekst(s.oblik)});
+        m_stupci.push_back({&s, i, x, š, p});
         x += š;
     }
 }
@@ -397,25 +374,31 @@ void Slagač::SložiTijelo()
     }
     if (!m_stupci.empty())
         m_linije.push_back({V::Stupci});
+    // A line as high as the most lines a text of it wraps into.
+    const auto visina = [this](const SlovaFonta &slova, const Stupac &s, const QString &t) {
+        return int(Prelomljeno(t, s.širina - m_razmak, slova).size());
+    };
     for (int i = 0; i < int(m_redovi.size()); ++i) {
         Linija l{V::Red, i};
         for (const Stupac &s : m_stupci)
-            if (s.prelama)
-                l.visina = std::max(l.visina, int(Prelomljeno(Ćelija(i, s), s.širina - m_razmak, m_obična).size()));
+            l.visina = std::max(l.visina, visina(m_obična, s, m_tekstovi[s.tekstovi].ćelije[size_t(i)]));
         m_linije.push_back(l);
     }
     if (m_def.vrsta != VrstaPredloska::Dokument) {
-        if (std::any_of(m_def.stupci.begin(), m_def.stupci.end(), [](const StupacIspisa &s) { return s.zbroj; }))
-            m_linije.push_back({V::Zbroj});
+        if (std::any_of(m_def.stupci.begin(), m_def.stupci.end(), [](const StupacIspisa &s) { return s.zbroj; })) {
+            Linija l{V::Zbroj};
+            for (const Stupac &s : m_stupci)
+                l.visina = std::max(l.visina, visina(m_podebljana, s, m_tekstovi[s.tekstovi].zbroj));
+            m_linije.push_back(l);
+        }
         return;
     }
     m_linije.push_back({V::Razmak});
-    // The header's amounts, once, from the first row: every row repeats them.
-    for (const OznakaPolja &o : m_def.iznosi) {
-        if (prvi.isEmpty() || !vidljiv(o.objekt))
-            continue;
-        const QString oznaka = !o.objekt.isEmpty() && m_izv.ImaTekst(o.objekt) ? m_izv.Tekst(o.objekt) : o.oznaka;
-        m_linije.push_back({V::Iznos, -1, oznaka, Vrijednost(prvi.value(rs.IndeksNužnogPolja(o.polje)), o.oblik)});
+    for (const auto &[oznaka, iznos] : m_iznosi) {
+        Linija l{V::Iznos, -1, oznaka, iznos};
+        if (!m_stupci.empty())
+            l.visina = visina(m_podebljana, m_stupci.back(), iznos);
+        m_linije.push_back(l);
     }
     if (!m_def.rekapitulacija)
         return;
@@ -448,7 +431,7 @@ void Slagač::PrelomiTekst(const QString &tekst)
     QString t = tekst;
     t.remove(u'\r');
     for (const QString &odlomak : t.split(u'\n'))
-        for (const QString &linija : Prelomljeno(odlomak, m_širina, m_obična))
+        for (const QString &linija : Prelomljeno(odlomak, m_širina, m_obična, true))
             m_linije.push_back({Linija::Vrsta::Tekst, -1, linija});
 }
 
@@ -470,12 +453,56 @@ QString Slagač::Vrijednost(const QVariant &v, O oblik) const
     return {};
 }
 
-QString Slagač::Ćelija(int red, const Stupac &s) const
+std::vector<const QVariantList *> Slagač::Redovi() const
 {
-    const QVariantList &r = *m_redovi[size_t(red)];
-    if (s.drugo >= 0) // a line value: quantity times price, in whole cents
-        return (Novac::Iz(r.value(s.polje)) * Novac::Iz(r.value(s.drugo))).Zaokruži(2).ULokalniTekst(2, m_lokal);
-    return Vrijednost(r.value(s.polje), s.opis->oblik);
+    const Recordset &rs = m_izv.Podaci();
+    std::vector<const QVariantList *> redovi;
+    redovi.reserve(size_t(std::max(0, rs.RecordCount())));
+    for (qsizetype r = 0; r < rs.BrojDržanihRedova(); ++r)
+        if (const QVariantList *red = rs.VrijednostiReda(r))
+            redovi.push_back(red);
+    return redovi;
+}
+
+std::vector<TekstoviStupca> Slagač::TekstoviStupaca() const
+{
+    const Recordset &rs = m_izv.Podaci();
+    std::vector<TekstoviStupca> tekstovi;
+    for (const StupacIspisa *s : m_vidljivi) {
+        const int polje = rs.IndeksNužnogPolja(s->polje);
+        const int drugo = s->drugoPolje.isEmpty() ? -1 : rs.IndeksNužnogPolja(s->drugoPolje);
+        TekstoviStupca t;
+        t.ćelije.reserve(m_redovi.size());
+        Novac zbroj;
+        for (const QVariantList *r : m_redovi) {
+            if (drugo >= 0) // a line value: quantity times price, in whole cents
+                t.ćelije.push_back((Novac::Iz(r->value(polje)) * Novac::Iz(r->value(drugo))).Zaokruži(2).ULokalniTekst(2, m_lokal));
+            else
+                t.ćelije.push_back(Vrijednost(r->value(polje), s->oblik));
+            if (s->zbroj)
+                zbroj += Novac::Iz(r->value(polje));
+        }
+        if (s->zbroj)
+            t.zbroj = zbroj.ULokalniTekst(2, m_lokal);
+        tekstovi.push_back(std::move(t));
+    }
+    return tekstovi;
+}
+
+// The header's amounts, once, from the first row: every row repeats them.
+std::vector<std::pair<QString, QString>> Slagač::IznosiZaglavlja() const
+{
+    std::vector<std::pair<QString, QString>> iznosi;
+    if (m_def.vrsta != VrstaPredloska::Dokument || m_redovi.empty())
+        return iznosi;
+    const Recordset &rs = m_izv.Podaci();
+    for (const OznakaPolja &o : m_def.iznosi) {
+        if (!o.objekt.isEmpty() && m_izv.Skriven(o.objekt))
+            continue;
+        const QString oznaka = !o.objekt.isEmpty() && m_izv.ImaTekst(o.objekt) ? m_izv.Tekst(o.objekt) : o.oznaka;
+        iznosi.emplace_back(oznaka, Vrijednost(m_redovi.front()->value(rs.IndeksNužnogPolja(o.polje)), o.oblik));
+    }
+    return iznosi;
 }
 
 void Slagač::Crtaj(QPainter &p, int stranica) const
@@ -484,6 +511,12 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
     const qreal razmak = m_razmak;
     const Stranica &str = m_stranice[size_t(stranica)];
     TekstStranice tekst(p); // drawn when the page is done
+    // A text in its box, wrapped between words onto the lines below.
+    const auto NapišiPrelomljeno = [&](const SlovaFonta &slova, const QRectF &okvir, Qt::Alignment poravnanje, const QString &t) {
+        int k = 0;
+        for (const QString &dio : Prelomljeno(t, okvir.width(), slova))
+            tekst.Napiši(slova, okvir.translated(0, m_linija * k++), poravnanje, dio);
+    };
     qreal y = 0;
     tekst.Napiši(m_podebljana, QRectF(0, y, m_širina * 0.75, m_linija), Qt::AlignLeft, m_izv.Tekst(QStringLiteral("NazivFirme")));
     tekst.Napiši(m_obična, QRectF(m_širina * 0.75, y, m_širina * 0.25, m_linija), Qt::AlignRight,
@@ -524,35 +557,21 @@ void Slagač::Crtaj(QPainter &p, int stranica) const
             break;
         }
         case V::Red:
-            for (const Stupac &s : m_stupci) {
-                const QRectF okvir(s.x + razmak / 2, y, s.širina - razmak, m_linija);
-                if (!s.prelama) {
-                    tekst.Napiši(m_obična, okvir, s.poravnanje, Ćelija(l.red, s));
-                    continue;
-                }
-                int k = 0;
-                for (const QString &dio : Prelomljeno(Ćelija(l.red, s), okvir.width(), m_obična))
-                    tekst.Napiši(m_obična, okvir.translated(0, m_linija * k++), s.poravnanje, dio);
-            }
+            for (const Stupac &s : m_stupci)
+                NapišiPrelomljeno(m_obična, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje,
+                                  m_tekstovi[s.tekstovi].ćelije[size_t(l.red)]);
             break;
         case V::Zbroj: {
             p.drawLine(QPointF(0, y), QPointF(m_širina, y));
             tekst.Napiši(m_podebljana, QRectF(0, y, m_širina * 0.2, m_linija), Qt::AlignLeft, QStringLiteral("Ukupno:"));
-            for (const Stupac &s : m_stupci) {
-                if (!s.opis->zbroj)
-                    continue;
-                Novac zbroj;
-                for (const QVariantList *r : m_redovi)
-                    zbroj += Novac::Iz(r->value(s.polje));
-                // A total out of range prints no wrapped figure.
-                tekst.Napiši(m_podebljana, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje,
-                             zbroj.IzvanRaspona() ? QString() : zbroj.ULokalniTekst(2, m_lokal));
-            }
+            for (const Stupac &s : m_stupci)
+                NapišiPrelomljeno(m_podebljana, QRectF(s.x + razmak / 2, y, s.širina - razmak, m_linija), s.poravnanje,
+                                  m_tekstovi[s.tekstovi].zbroj);
             break;
         }
         case V::Iznos:
             tekst.Napiši(m_podebljana, QRectF(0, y, xIznosa - razmak, m_linija), Qt::AlignRight, l.a);
-            tekst.Napiši(m_podebljana, QRectF(xIznosa + razmak / 2, y, širinaIznosa - razmak, m_linija), Qt::AlignRight, l.b);
+            NapišiPrelomljeno(m_podebljana, QRectF(xIznosa + razmak / 2, y, širinaIznosa - razmak, m_linija), Qt::AlignRight, l.b);
             break;
         case V::NaslovBloka:
             tekst.Napiši(m_podebljana, QRectF(0, y, m_širina, m_linija), Qt::AlignLeft, l.a);

@@ -3,6 +3,8 @@
 // preview and printer, a PDF file). Every page repeats the firm's name, the title and the page
 // number, and the column headers while rows go on; one line per row, header amounts once at the
 // end, the tax recapitulation from its eight text objects, the books' sums of money columns.
+// Columns are as wide as their headers and the values present need; texts get the room left
+// and wrap between words only.
 #include "Greska.h"
 
 #include <QString>

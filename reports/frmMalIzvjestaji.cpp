@@ -293,8 +293,7 @@ void frmMalIzvještaji::PrikažiUkupno()
     };
     ćelija(0, QStringLiteral("UKUPNO"));
     for (int k = 0; k < 5; ++k)
-        // A total out of range shows no wrapped figure.
-        ćelija(k + 1, m_ukupno[size_t(k)].IzvanRaspona() ? QString() : m_ukupno[size_t(k)].ULokalniTekst(2));
+        ćelija(k + 1, m_ukupno[size_t(k)].ULokalniTekst(2));
     ćelija(6, QLocale().toString(BrojZapisa));
     lvSuma->resizeColumnsToContents();
 }

@@ -337,8 +337,7 @@ void ProzorDokumenata::PrikažiUkupno(const QString &oznaka, const std::function
                 iznos -= suma(polje.mid(1));
             else
                 iznos += suma(polje);
-        // A sum out of range shows no wrapped figure.
-        ćelija(stupac++, iznos.IzvanRaspona() ? QString() : iznos.ULokalniTekst(2), true);
+        ćelija(stupac++, iznos.ULokalniTekst(2), true);
     }
     ćelija(stupac, QLocale().toString(brojZapisa), true);
     lvSuma->resizeColumnsToContents();

@@ -121,7 +121,7 @@ bool SumeStavki::IzvanRaspona() const
 
 QString SumeStavki::PorukaIzvanRaspona()
 {
-    return QStringLiteral("Zbroj iznosa stavki je izvan dopuštenog raspona.");
+    return QStringLiteral("Zbroj iznosa stavki je %1.").arg(Novac::TekstIzvanRaspona());
 }
 
 Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)

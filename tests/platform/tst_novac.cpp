@@ -259,8 +259,15 @@ void TestNovac::raspon()
     QFETCH(Novac, rezultat);
     QFETCH(QString, očekivano);
     QCOMPARE(rezultat.IzvanRaspona(), očekivano.isEmpty());
-    if (!očekivano.isEmpty())
+    if (!očekivano.isEmpty()) {
         QCOMPARE(rezultat.UTekst(4), očekivano);
+        return;
+    }
+    // Out of range is never shown as a number.
+    const QString izvan = QStringLiteral("izvan dopuštenog raspona");
+    QCOMPARE(rezultat.UTekst(2), izvan);
+    QCOMPARE(rezultat.ULokalniTekst(2, QLocale(QLocale::Croatian, QLocale::Croatia)), izvan);
+    QCOMPARE(rezultat.ULokalniTekst(0, QLocale::c()), izvan);
 }
 
 // A value out of range stays so through every further step, in doubles too; division and the

@@ -49,6 +49,34 @@ class TestPredlosci : public TestPrograma {
         return BezRazmaka(QString::fromUtf8(p.readAllStandardOutput()));
     }
 
+    // Each word of the PDF with the right edge of its box, in points.
+    static QList<std::pair<QString, qreal>> DesniRubovi(const QString &putanja)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), putanja, QStringLiteral("-")});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return {};
+        QList<std::pair<QString, qreal>> riječi;
+        static const QRegularExpression riječ(QStringLiteral("<word [^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        for (auto m = riječ.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+            const auto r = m.next();
+            riječi.append({r.captured(2), r.captured(1).toDouble()});
+        }
+        return riječi;
+    }
+
+    // Every word of the text stands whole among the page's words, as often as the text has it.
+    static bool SveRiječi(const QString &tekst, const QString &stranica)
+    {
+        QHash<QString, int> riječi;
+        for (const QString &r : stranica.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            ++riječi[r];
+        for (const QString &r : tekst.split(u' ', Qt::SkipEmptyParts))
+            if (--riječi[r] < 0)
+                return false;
+        return true;
+    }
+
     static void PostaviFirmu(const QString &adresa2)
     {
         Recordset f;
@@ -193,7 +221,8 @@ private slots:
     // and the amounts of a column end at one edge.
     void cellsKeepTheirBoxes()
     {
-        const QString dugi = QStringLiteral("Čokolada s lješnjacima i bademima, pakiranje od dvadeset komada, poklon-kutija");
+        const QString dugi = QStringLiteral("Čokolada s lješnjacima i bademima, pakiranje od dvadeset komada, poklon-kutija s "
+                                            "mašnom, ručno zapakirana u trgovini za blagdane i rođendane, uz posvetu kupca");
         const QStringList nazivi{QStringLiteral("Sok"), dugi, QStringLiteral("Ωmega čaj"), QStringLiteral("ka\u00ADva")};
         QList<QVariantMap> redovi;
         for (int i = 0; i < nazivi.size(); ++i)
@@ -202,22 +231,30 @@ private slots:
         QVERIFY(izv->SetDataSource(ZapisiPredloška(QStringLiteral("CRPOSPrijemnica"), redovi)).Uspjeh());
         const QString put = PDF(*izv);
         const QStringList linije = TekstPDF(put).split(u'\n');
-        QList<qsizetype> krajevi;
         for (const QString &očekivano : {QStringLiteral("Sok "), dugi.left(9), QStringLiteral("Ωmega čaj "), QStringLiteral("kava ")}) {
             const auto l = std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(očekivano); });
             QVERIFY2(l != linije.end(), qPrintable(očekivano));
             QVERIFY2(l->contains(QStringLiteral(" kom ")), qPrintable(*l));
             const QString t = Tekst::RTrim(*l);
             QVERIFY2(t.endsWith(QStringLiteral(",50")), qPrintable(t));
-            krajevi.append(t.size());
         }
         // The too long name goes on in its column's next lines, whole.
         const auto duga = std::find_if(linije.begin(), linije.end(), [&](const QString &t) { return t.contains(dugi.left(9)); });
         QVERIFY2(!duga->contains(dugi) && !duga->contains(u'…'), qPrintable(*duga));
         QVERIFY2((duga + 1)->trimmed().size() > 0 && !(duga + 1)->contains(QStringLiteral(",50")), qPrintable(*(duga + 1)));
         QVERIFY(NizPDF(put).contains(BezRazmaka(dugi)));
-        for (qsizetype k : krajevi) // one character's play for the reader's rounding
-            QVERIFY2(std::abs(k - krajevi.first()) <= 1, qPrintable(QString::number(k - krajevi.first())));
+        // The line values (the last column) end at one edge on the page.
+        QList<qreal> krajevi;
+        for (const char *iznos : {"1,50", "10,50", "100,50", "1.000,50"}) {
+            qreal kraj = -1;
+            for (const auto &[riječ, desno] : DesniRubovi(put))
+                if (riječ == QLatin1String(iznos))
+                    kraj = std::max(kraj, desno);
+            QVERIFY2(kraj > 0, iznos);
+            krajevi.append(kraj);
+        }
+        for (qreal k : krajevi)
+            QVERIFY2(std::abs(k - krajevi.first()) < 0.5, qPrintable(QString::number(k - krajevi.first())));
     }
 
     void headerAmountsOnceAndFormulaDecimals()
@@ -300,9 +337,8 @@ private slots:
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("\\bDa\\s+Ne\\b"))));
     }
 
-    // Each layout at the widest values it is laid out for: whole numbers at the far end of their
-    // type, money negative with nine whole digits and four decimals of quantity and price, texts
-    // at their field's full length. Every column header and every value is printed whole, and
+    // Each layout at wide values: whole numbers at the far end of their type, money negative with
+    // nine whole digits and four decimals of quantity and price, texts at their field's full length. Every column header and every value is printed whole, and
     // nothing is cut anywhere. With ORVEDAL_TEST_PDF_MAPA set the PDFs are also kept there.
     void everyLayoutPrintsItsLargestValuesWhole_data()
     {
@@ -414,7 +450,7 @@ private slots:
             QVERIFY2(niz.contains(BezRazmaka(o.oznaka)), qPrintable(o.oznaka));
         if (!d.iznosi.isEmpty())
             QVERIFY(razmješteno.contains(iznos));
-        // Texts wrap inside their column, and read back whole.
+        // Texts wrap between words inside their column: every word reads back whole.
         const QStringList prikazani = [&] {
             QStringList l;
             for (const StupacIspisa &s : d.stupci)
@@ -425,15 +461,143 @@ private slots:
         }();
         for (const PoljePredloška &p : d.polja)
             if (p.vrsta == Recordset::VrstaPolja::Tekst && prikazani.contains(p.ime))
-                QVERIFY2(niz.contains(BezRazmaka(prvi.value(p.ime).toString())), qPrintable(p.ime + QStringLiteral(": ") + prvi.value(p.ime).toString()));
+                QVERIFY2(SveRiječi(prvi.value(p.ime).toString(), razmješteno), qPrintable(p.ime + QStringLiteral(": ") + prvi.value(p.ime).toString()));
         for (const QString &t : d.tekstovi)
             if (t != QStringLiteral("AdresaFirme") && !t.startsWith(QStringLiteral("Text")))
                 QVERIFY2(niz.contains(BezRazmaka(izv->Tekst(t).section(u'\r', 0, 0))), qPrintable(t));
     }
 
-    // An amount past what the columns are laid out for, up to the largest the program holds,
-    // is narrowed to its column and still printed whole.
-    void largerAmountsAreNarrowedNotCut()
+    // Ordinary documents: the numbers take the room their own values need and the texts the
+    // rest, so a name up to its field's length reads on one line, and the largest values (a row's
+    // and the total) print whole.
+    void textsGetTheRoomNumbersLeave_data()
+    {
+        QTest::addColumn<QString>("predložak");
+        QTest::addColumn<QList<QVariantMap>>("redovi");
+        QTest::addColumn<QStringList>("cijeli");
+        QTest::newRow("nivelacija")
+            << QStringLiteral("CRMalNivelacija")
+            << QList<QVariantMap>{{{"Naziv", "Čokolada mliječna 100g"}, {"JedMjere", "kom"}, {"Tbroj", "1"}, {"Količina", 24},
+                                   {"StaraCijena", 12.5}, {"NovaCijena", 13.9}, {"Razlika", 1.4}, {"IznosNivel", 185185083.6}},
+                                  {{"Naziv", "Kava mljevena 250g"}, {"JedMjere", "kom"}, {"Tbroj", "1"}, {"Količina", 15000},
+                                   {"StaraCijena", 87654.32}, {"NovaCijena", 99999.99}, {"Razlika", 12345.67}, {"IznosNivel", 185185083.6}}}
+            << QStringList{"Čokolada mliječna 100g", "Kava mljevena 250g", "15.000,00", "99.999,99", "185.185.050,00", "185.185.083,60"};
+        QTest::newRow("višak-manjak")
+            << QStringLiteral("CRMalVišak")
+            << QList<QVariantMap>{{{"Naziv", "Keksi s lješnjakom i čokoladom 300g"}, {"JedMjere", "kom"}, {"Tbroj", "1"},
+                                   {"SklKoličina", 120}, {"StvarnaKol", 118}, {"Količina", -2}, {"JedCijena", 15.99}, {"Iznos", -24031.78}},
+                                  {{"Naziv", "Deterdžent za rublje Color 3 l XXL"}, {"JedMjere", "kom"}, {"Tbroj", "1"},
+                                   {"SklKoličina", 2500}, {"StvarnaKol", 2480}, {"Količina", -20}, {"JedCijena", 1199.99}, {"Iznos", -24031.78}}}
+            << QStringList{"Keksi s lješnjakom i čokoladom 300g", "Deterdžent za rublje Color 3 l XXL", "2.500,00", "-23.999,80", "-24.031,78"};
+        QTest::newRow("knjiga povrata kupca")
+            << QStringLiteral("CRMalPovratKupcaKnjigaŠiroka")
+            << QList<QVariantMap>{{{"Broj", 118}, {"Prod", 3}, {"God", 2024}, {"Kupac", 1021}, {"Malopr", "Dućan Centar"},
+                                   {"Naziv kupca", "Ivana Horvat"}, {"IznosPovrata", 1234.56}, {"IznosPP", 308.64},
+                                   {"Opis", "Reklamacija"}, {"Otpremnica", "OTP-118"}, {"Knjižen", true}},
+                                  {{"Broj", 119}, {"Prod", 3}, {"God", 2024}, {"Kupac", 1022}, {"Malopr", "Dućan Centar"},
+                                   {"Naziv kupca", "Trgovina Mali d.o.o."}, {"IznosPovrata", 98765432.1}, {"IznosPP", 24691358.03},
+                                   {"Opis", "Povrat robe"}, {"Otpremnica", "OTP-119"}}}
+            << QStringList{"Reklamacija", "Trgovina Mali d.o.o.", "Dućan Centar", "98.765.432,10", "98.766.666,66", "24.691.666,67"};
+    }
+    void textsGetTheRoomNumbersLeave()
+    {
+        QFETCH(QString, predložak);
+        QFETCH(QList<QVariantMap>, redovi);
+        QFETCH(QStringList, cijeli);
+        auto izv = Izvještaj::Novi(predložak);
+        QVERIFY(izv->SetDataSource(ZapisiPredloška(predložak, redovi)).Uspjeh());
+        const QString t = TekstPDF(PDF(*izv));
+        const QStringList linije = t.split(u'\n');
+        for (QString &c : cijeli)
+            if (c.startsWith(u'-'))
+                c.replace(0, 1, QLocale().negativeSign());
+        for (const QString &c : cijeli)
+            QVERIFY2(std::any_of(linije.begin(), linije.end(), [&](const QString &l) { return l.contains(c); }), qPrintable(c + u'\n' + t));
+    }
+
+    // Every layout with an ordinary document: two rows of everyday names, quantities and prices.
+    // Each text shown reads whole on one line of the page. With ORVEDAL_TEST_PDF_MAPA set the
+    // PDFs are also kept there.
+    void everyLayoutWithOrdinaryValues_data()
+    {
+        QTest::addColumn<QString>("predložak");
+        for (const QString &ime : ImenaPredložaka())
+            QTest::newRow(qPrintable(ime)) << ime;
+    }
+    void everyLayoutWithOrdinaryValues()
+    {
+        QFETCH(QString, predložak);
+        const DefinicijaPredloška &d = *Predložak(predložak);
+        const QStringList riječi = QStringLiteral("Čokolada mliječna s lješnjacima 100 g u poklon kutiji od kartona").split(u' ');
+        // An everyday text no longer than the field: whole words of the sentence, from the k-th on.
+        const auto tekst = [&](int duljina, int k) {
+            QString t;
+            for (int i = k % 4; i < riječi.size(); ++i) {
+                const QString dalje = t.isEmpty() ? riječi[i] : t + u' ' + riječi[i];
+                if (dalje.size() > std::min(duljina, 30))
+                    break;
+                t = dalje;
+            }
+            return t.isEmpty() ? QStringLiteral("kom").left(duljina) : t;
+        };
+        QList<QVariantMap> redovi;
+        QStringList prikazano;
+        for (int r = 0; r < 2; ++r) {
+            QVariantMap red;
+            int k = r;
+            for (const PoljePredloška &p : d.polja) {
+                using V = Recordset::VrstaPolja;
+                switch (p.vrsta) {
+                case V::Cijeli32: red.insert(p.ime, 1021 + r); break;
+                case V::Cijeli16: red.insert(p.ime, 2024); break;
+                case V::Novac: red.insert(p.ime, p.ime == QStringLiteral("Količina") ? QVariant(12 + r) : QVariant(1234.56 * (r + 1))); break;
+                case V::Realni: red.insert(p.ime, 25); break;
+                case V::Bool: red.insert(p.ime, r == 0); break;
+                case V::DatumVrijeme: red.insert(p.ime, QDateTime(QDate(2024, 3, 15), QTime(0, 0))); break;
+                default: red.insert(p.ime, tekst(p.širina, k++)); break;
+                }
+            }
+            redovi << red;
+        }
+        auto izv = Izvještaj::Novi(predložak);
+        if (d.vrsta != VrstaPredloska::Tekst)
+            QVERIFY(izv->SetDataSource(ZapisiPredloška(predložak, redovi)).Uspjeh());
+        for (const QString &f : d.formule)
+            QVERIFY(izv->PostaviFormulu(f, QStringLiteral("2")));
+        izv->SetText(QStringLiteral("NazivFirme"), QStringLiteral("Trgovina Orvedal d.o.o."));
+        izv->SetText(QStringLiteral("Filter"), QStringLiteral("Filter : Sve"));
+        izv->SetText(QStringLiteral("Naslov"), QStringLiteral("Rezultat provjere"));
+        izv->SetText(QStringLiteral("Poruka"), QStringLiteral("Provjera je završena bez grešaka."));
+        for (const char *t : {"TbrojPP", "TBrojPU"})
+            izv->SetText(QString::fromUtf8(t), QStringLiteral("1\r\n2"));
+        for (const char *t : {"StopaPP", "StopaPU"})
+            izv->SetText(QString::fromUtf8(t), QStringLiteral("25,00\r\n13,00"));
+        for (const char *t : {"OsnovicaPP", "IznosPP", "OsnovicaPU", "IznosPU"})
+            izv->SetText(QString::fromUtf8(t), QStringLiteral("1.234,56\r\n987,65"));
+
+        const QString put = PDF(*izv, predložak + QStringLiteral(".pdf"));
+        QVERIFY(!put.isEmpty());
+        if (const QString mapa = qEnvironmentVariable("ORVEDAL_TEST_PDF_MAPA"); !mapa.isEmpty()) {
+            QFile::remove(mapa + u'/' + predložak + QStringLiteral(".pdf"));
+            QFile::copy(put, mapa + u'/' + predložak + QStringLiteral(".pdf"));
+        }
+        const QString t = TekstPDF(put);
+        const QStringList linije = t.split(u'\n');
+        // The receipts' book: the headers of its seventeen columns alone fill the page, so its
+        // texts wrap, between words.
+        const bool naJednojLiniji = predložak != QStringLiteral("CRMalPrijemKnjigaŠiroka");
+        for (const StupacIspisa &s : d.stupci)
+            if (d.polja.at(d.ImenaPolja().indexOf(s.polje)).vrsta == Recordset::VrstaPolja::Tekst)
+                for (const QVariantMap &red : redovi) {
+                    const QString v = red.value(s.polje).toString();
+                    QVERIFY2(SveRiječi(v, t), qPrintable(s.naslov + QStringLiteral(": ") + v + u'\n' + t));
+                    QVERIFY2(!naJednojLiniji || std::any_of(linije.begin(), linije.end(), [&](const QString &l) { return l.contains(v); }),
+                             qPrintable(s.naslov + QStringLiteral(": ") + v + u'\n' + t));
+                }
+    }
+
+    // The largest amount the program holds prints whole, in its row and in the sums.
+    void largestAmountsPrintWhole()
     {
         const QString najveći = QStringLiteral("-922337203685477.5807");
         auto izv = Izvještaj::Novi(QStringLiteral("CRMalPrijemKnjigaŠiroka"));

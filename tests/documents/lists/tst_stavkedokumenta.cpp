@@ -438,7 +438,8 @@ private slots:
     }
 
     // Two items of 1 × 600 000 000 000 000 (each within range) sum past the range of money:
-    // the window says so, shows no wrapped total and leaves the header's totals as they were.
+    // the window says so, shows the total as out of range, not as a number, and leaves the
+    // header's totals as they were.
     void zbrojIzvanRaspona_data() { DodajPogone(); }
     void zbrojIzvanRaspona()
     {
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(f->Model()->rowCount(), 2);
         QCOMPARE(Zaglavlje(conn, v, {"Iznos", "IznosPP"}), (QStringList{"Iznos=7.00", "IznosPP=0.00"}));
-        QCOMPARE(f->lvSuma->item(0, 1)->text(), QString());
+        QCOMPARE(f->lvSuma->item(0, 1)->text(), QStringLiteral("izvan dopuštenog raspona"));
     }
 
     // clsMalSt opens the window modally and returns once it has closed.

@@ -7,11 +7,14 @@
 #include "TestPrograma.h"
 #include "ZapisnikPokretanja.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "reports/IscrtavanjeIzvjestaja.h"
 #include "reports/frmIspisCR.h"
+#include "tests/reports/PomocIzvjestaja.h"
 #include "tests/export/CitanjeXlsx.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TestBaza;
@@ -123,6 +126,51 @@ private slots:
         EvidencijaPoreza evidencija;
         evidencija.Prikaži(conn, 1, 2024);
         QCOMPARE(dijalozi.Preostalo(), 0);
+    }
+
+    // Two rows of 900 000 000 000 000 (each within range) sum past the range of money: the
+    // window's totals and the print's totals row say so in words, never as a number.
+    void zbrojeviIzvanRaspona_data() { DodajPogone(); }
+    void zbrojeviIzvanRaspona()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        for (int rb : {1, 2})
+            Izvrši(conn, QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž, OpisKnjiženja, "
+                                        "NabVrijBezPP, PorezNaPromet, PorezNaUsl, ProdVrijSaPor) "
+                                        "VALUES (1, 3, ?, ?, 'Prijemnica', 900000000000000, 1, 0, 900000000000000)"),
+                   {rb, Datum});
+        const QString izvan = QStringLiteral("izvan dopuštenog raspona");
+        const QString porez = Novac::IzCijelog(2).ULokalniTekst(2);
+        QTemporaryDir mapa;
+        const QString pdf = mapa.filePath(QStringLiteral("knjiga.pdf"));
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &k = dynamic_cast<ProzorKnjigeMaloprodaje &>(d);
+            [&] {
+                const QString ukupno = k.lblUkupno->text();
+                QVERIFY2(ukupno.contains(QStringLiteral("Vrijednost bez PP: ") + izvan), qPrintable(ukupno));
+                QVERIFY2(ukupno.contains(QStringLiteral("Prodajna vrijednost: ") + izvan), qPrintable(ukupno));
+                QVERIFY2(ukupno.contains(QStringLiteral("Porez na promet: ") + porez), qPrintable(ukupno));
+            }();
+            k.cmdIspis->click();
+            return 0;
+        });
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &v = dynamic_cast<frmIspisCR &>(d);
+            const Greška g = IzvještajUPDF(*v.Report, pdf, QString());
+            [&] { QVERIFY2(g.Uspjeh(), qPrintable(g.tekst)); }();
+            return 0;
+        });
+        TrgovačkaKnjigaNaMalo knjiga;
+        knjiga.Prikaži(conn, 1, 2024);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        const QString t = TekstPDF(pdf);
+        const QString ukupno = t.mid(t.indexOf(QStringLiteral("Ukupno:")));
+        QVERIFY2(!ukupno.isEmpty(), qPrintable(t));
+        QCOMPARE(ukupno.count(izvan), 2);
+        QVERIFY2(ukupno.contains(porez), qPrintable(ukupno));
     }
 };
 
