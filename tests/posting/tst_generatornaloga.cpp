@@ -465,24 +465,6 @@ void DodajNivelacije(const QString &conn, int n, bool drugaStavka)
     }
 }
 
-// One order's lines of one document, as BazaNaloga::Retci gives them.
-QStringList RetciNaloga(const QString &conn, int nalog, const QString &brojDokum)
-{
-    Recordset rs;
-    DefVarijabli::oRadSaBazom().OtvoriRecordset(
-        conn,
-        QStringLiteral("SELECT SintKonto, BrojDokum, OpisDokum, ProtuSint, Duguje, Potrazuje, AnalKonto, ProtuAnal FROM NALOZIST "
-                       "WHERE BrojNaloga = ? AND BrojDokum = ? ORDER BY RedniBroj"),
-        rs, -1, 0, {nalog, brojDokum});
-    QStringList r;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        r << QStringList{rs.Polje(0).toString(), rs.Polje(1).toString(), rs.Polje(2).toString(), rs.Polje(3).toString(),
-                         Novac::Iz(rs.Polje(4)).UTekst(2), Novac::Iz(rs.Polje(5)).UTekst(2), rs.Polje(6).toString(),
-                         rs.Polje(7).toString()}
-                 .join(QLatin1Char('|'));
-    return r;
-}
-
 } // namespace
 
 void TestGeneratorNaloga::stavkeUzKnjizenje()
@@ -504,7 +486,7 @@ void TestGeneratorNaloga::stavkeUzKnjizenje()
         poruke.Očekuj(Uspjeh);
         QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
         for (int broj = 1; broj <= nivelacija; ++broj)
-            sami[stanje].append(RetciNaloga(posebno, 7, OznakaDokumenta(12, broj, 2024)));
+            sami[stanje].append(BazaNaloga::Retci(posebno, OznakaDokumenta(12, broj, 2024), 7));
     }
     QVERIFY(sami[0].first() != sami[1].first());
 
@@ -531,7 +513,7 @@ void TestGeneratorNaloga::stavkeUzKnjizenje()
 
     const auto provjeri = [&](int nalog) {
         for (int broj = 1; broj <= nivelacija; ++broj) {
-            const QStringList retci = RetciNaloga(conn, nalog, OznakaDokumenta(12, broj, 2024));
+            const QStringList retci = BazaNaloga::Retci(conn, OznakaDokumenta(12, broj, 2024), nalog);
             QVERIFY2(retci == sami[0][broj - 1] || retci == sami[1][broj - 1],
                      qPrintable(QStringLiteral("nalog %1, nivelacija %2:\n%3").arg(nalog).arg(broj).arg(retci.join('\n'))));
         }
