@@ -188,7 +188,8 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
     parametri << m_z.od << m_z.doDatuma;
 
     // The selected documents stay locked until the run ends: a run started alongside waits, then
-    // no longer finds them unposted.
+    // no longer finds them unposted. An item write takes its header's lock before it changes the
+    // items and the totals together, so the items read below are those of the totals read here.
     Recordset dokumenti;
     if (!m_baza.OtvoriRecordset(QString(),
                                 QStringLiteral("SELECT * FROM ") + v.tablicaZaglavlja + QStringLiteral(" WHERE ") + uvjet(QString())

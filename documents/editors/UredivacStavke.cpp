@@ -247,7 +247,8 @@ QString UređivačStavke::Izbor(const QString &ime)
 bool UređivačStavke::Zapiši(const QList<qint64> &postojeće)
 {
     const StanjeDokumenta::PisanjeStavki p =
-        StanjeDokumenta::SpremiStavke(*VrstaDokumentaZaTip(TipDokumenta()), TekBrojDokumenta, BrojSkladišta, *rsTekStavka, postojeće);
+        StanjeDokumenta::SpremiStavke(*VrstaDokumentaZaTip(TipDokumenta()), TekBrojDokumenta, BrojSkladišta, *rsTekStavka, postojeće,
+                                      ZbrojeviZaglavlja);
     if (p.Uspjeh())
         return true;
     const Greška &g = p.greška;

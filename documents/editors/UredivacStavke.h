@@ -10,6 +10,7 @@
 // transferred into the trade book are only shown, as posted items are.
 #include "documents/editors/IndeksCijena.h"
 #include "documents/editors/LogikaObrasca.h"
+#include "documents/lists/StanjeDokumenta.h"
 #include "documents/procedures/TrazenjeArtikala.h"
 #include "core/sifarnici/Komitenti.h"
 #include "core/sifarnici/TarifePoreza.h"
@@ -38,6 +39,8 @@ public:
     int BrojSkladišta = 0;
     int ŠifraKupca = 0;
     std::shared_ptr<Recordset> rsTekStavka;
+    // The header's totals the items window writes with the item (see PregledStavke).
+    StanjeDokumenta::ZbrojeviZaglavlja ZbrojeviZaglavlja;
 
     void PostaviTipRada(int tipRada) override;
     void SetEdit(bool edit) override;

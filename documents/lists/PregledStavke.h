@@ -4,6 +4,7 @@
 // item row, shows it modally and reloads unless it was left with its cancel button or Esc. The
 // order in which the members are set does not matter: an editor does its set-up when shown.
 #include "Recordset.h"
+#include "StanjeDokumenta.h"
 
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     // The item row: empty for a new item (the editor adds it), else the one item. The editor
     // saves or deletes through it.
     std::shared_ptr<Recordset> rsTekStavka;
+    // What the items window writes into the header with the item, in the item's own write.
+    StanjeDokumenta::ZbrojeviZaglavlja ZbrojeviZaglavlja;
     // True when the editor was left with its cancel button or Esc.
     bool IzišaoSaPrekidom = false;
 

@@ -40,7 +40,7 @@ bool ImaStavki(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište)
 }
 
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
-                           const QList<qint64> &postojeće)
+                           const QList<qint64> &postojeće, const ZbrojeviZaglavlja &zbrojevi)
 {
     cRadSaBazom baza; // the write's own connection
     ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
@@ -77,8 +77,19 @@ PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skla
         if (stavka.RecordCount() > 0 && stavka.Polje(0).toBool())
             ishod.odbijeno = PorukaProknjižene();
     }
-    if (!ishod.odbijeno.isEmpty() || !baza.SpremiRecordset(QString(), stavke) || !transakcija.Potvrdi())
+    if (!ishod.odbijeno.isEmpty())
         return kraj(false);
+    // Inside the transaction the rows count as written once sent; a rollback gives them back pending.
+    const Recordset prije = stavke;
+    Greška greškaZbrojeva;
+    if (!baza.SpremiRecordset(QString(), stavke) || (zbrojevi && (greškaZbrojeva = zbrojevi(baza)).Postoji())
+        || !transakcija.Potvrdi()) {
+        stavke = prije;
+        kraj(false);
+        if (greškaZbrojeva.Postoji())
+            ishod.greška = greškaZbrojeva;
+        return ishod;
+    }
     return kraj(true);
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class cRadSaBazom;
 class Recordset;
 struct VrstaDokumenta;
 
@@ -27,13 +30,19 @@ struct PisanjeStavki {
     bool Uspjeh() const { return odbijeno.isEmpty() && greška.Uspjeh(); }
 };
 
+// What a write of items changes in the header with them (its totals): run on the write's
+// connection after the rows are written and before the commit; an error takes the write back.
+using ZbrojeviZaglavlja = std::function<Greška(cRadSaBazom &baza)>;
+
 // Writes the pending rows of the document's items in one transaction on the component's own
-// connection, after locking the header's row (the lock the transfer takes before it reads the
-// items it books) and reading its mark again: a header transferred or deleted since the caller
-// looked, or one of the existing items given (RedniBroj) posted since, refuses the write and
-// nothing is written. A refused or failed write leaves the rows pending.
+// connection, after locking the header's row (the lock the transfer and the posting run take
+// before they read the items they book) and reading its mark again: a header transferred or
+// deleted since the caller looked, or one of the existing items given (RedniBroj) posted since,
+// refuses the write and nothing is written. The header's totals (zbrojevi) go into the same
+// transaction, so nobody reads the items of one state with the totals of another. A refused or
+// failed write leaves the rows pending.
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
-                           const QList<qint64> &postojeće = {});
+                           const QList<qint64> &postojeće = {}, const ZbrojeviZaglavlja &zbrojevi = {});
 
 // Refusing a change of a transferred document's items.
 QString PorukaPrebačenog();

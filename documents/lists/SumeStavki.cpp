@@ -124,7 +124,10 @@ QString SumeStavki::PorukaIzvanRaspona()
     return QStringLiteral("Zbroj iznosa stavki je %1.").arg(Novac::TekstIzvanRaspona());
 }
 
-Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
+namespace {
+
+Greška SpremiIznose(cRadSaBazom &baza, const QString &conn, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište,
+                    const SumeStavki &sume)
 {
     // Sums that left the range are no totals: the header keeps what it had.
     if (sume.IzvanRaspona())
@@ -139,13 +142,44 @@ Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 s
     stupci.append(QStringLiteral("IznosPP = ?"));
     vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
     vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     // A header another workplace transferred meanwhile keeps the totals it was booked with.
-    if (!baza.IzvršiSQL(DefVarijabli::ConString,
+    if (!baza.IzvršiSQL(conn,
                         QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
                                        "AND (Knjižen IS NULL OR Knjižen = FALSE)")
                             .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
                         vrijednosti))
         return baza.TrenutnaGreška();
     return {};
+}
+
+} // namespace
+
+UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište)
+{
+    const QString a = vrsta.aliasStavki + QLatin1Char('.');
+    return {vrsta.izvorStavki,
+            QStringLiteral(" WHERE %1GodinaKnj = ? AND %1%2 = ? AND %1BrojPoduzeca = ? AND %1BrojSklad = ?").arg(a, vrsta.stupacBroja),
+            QStringLiteral(" ORDER BY %1RedniBroj").arg(a),
+            {DefVarijabli::GodinaKnj, broj, DefVarijabli::BrojPoduzeća, skladište}};
+}
+
+Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
+{
+    return SpremiIznose(DefVarijabli::oRadSaBazom(), DefVarijabli::ConString, vrsta, broj, skladište, sume);
+}
+
+Greška SpremiIznoseDokumenta(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište,
+                             const SumeStavki &sume)
+{
+    return SpremiIznose(baza, QString(), vrsta, broj, skladište, sume);
+}
+
+Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
+{
+    const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
+    if (!baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
+        return baza.TrenutnaGreška();
+    SumeStavki sume;
+    sume.DodajSve(vrsta.zbrajanje, stavke);
+    return sume.IzvanRaspona() ? Greška{} : SpremiIznoseDokumenta(baza, vrsta, broj, skladište, sume);
 }

@@ -7,6 +7,8 @@
 #include "Recordset.h"
 #include "VrsteDokumenata.h"
 
+class cRadSaBazom;
+
 struct SumeStavki {
     Novac SumaIznos, SumaIznos2, SumaIznos3, SumaIznos4, SumaPP;
     int BrojStavki = 0;
@@ -29,7 +31,22 @@ private:
     static void Indeksi(const Recordset &rs, int (&indeksi)[BrojPolja]);
 };
 
+// The items of a document as the items window reads them (current firm and book year): the
+// kind's item source, the document's key, entry order, and the key's values.
+struct UpitStavki {
+    QString izvor, uvjet, redoslijed;
+    QVariantList vrijednosti;
+};
+UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište);
+
 // Writes the sums into the header of the document (current firm and book year, the number and
 // shop given) unless it is transferred. Nothing else of the header changes; a failure (sums
 // out of range among them) leaves it as it was.
 Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume);
+// The same inside a write of items, on the component's open connection (its transaction).
+Greška SpremiIznoseDokumenta(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište,
+                             const SumeStavki &sume);
+// Inside a write of items: reads every item of the document there (into stavke), sums them and
+// writes the header's totals. Sums out of range leave the header as it was and are no failure
+// here: the items window says so when it shows them.
+Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke);

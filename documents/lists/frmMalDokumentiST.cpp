@@ -103,11 +103,11 @@ bool frmMalDokumentiST::Prikaži(int vrstaPrikaza)
 void frmMalDokumentiST::PostaviIzvorPodataka()
 {
     const VrstaDokumenta &v = *m_vrsta;
-    const QString a = v.aliasStavki + QLatin1Char('.');
-    DefRecSource = v.izvorStavki;
-    DefFilter = QStringLiteral(" WHERE %1GodinaKnj = ? AND %1%2 = ? AND %1BrojPoduzeca = ? AND %1BrojSklad = ?").arg(a, v.stupacBroja);
-    ParametriFiltera = {DefVarijabli::GodinaKnj, TekBrojDokumenta, DefVarijabli::BrojPoduzeća, BrojSkladišta};
-    DefOrder = QStringLiteral(" ORDER BY %1RedniBroj").arg(a);
+    const UpitStavki upit = UpitStavkiDokumenta(v, TekBrojDokumenta, BrojSkladišta);
+    DefRecSource = upit.izvor;
+    DefFilter = upit.uvjet;
+    ParametriFiltera = upit.vrijednosti;
+    DefOrder = upit.redoslijed;
     StrFilter = QStringLiteral("Godina=%1 i Broj=%2 i Broj skl.=%3").arg(DefVarijabli::GodinaKnj).arg(TekBrojDokumenta).arg(BrojSkladišta);
     PostaviStupceUkupno(v.ukupnoStavki);
     mnuPreko1->setText(v.stavkeIzDrugog);
@@ -124,6 +124,7 @@ void frmMalDokumentiST::OsvjeziZapise()
     KursorČekanja kursor(this);
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
     Recordset rs;
+    m_nakonUpisa.reset();
     if (!OtvoriZapise(rs)) {
         Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n%1 %2").arg(baza.BrojGreške()).arg(baza.OpisGreške()),
                         Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, NaslovGreške);
@@ -139,6 +140,12 @@ void frmMalDokumentiST::OsvjeziStavku(qint64 redniBroj)
     if (!m_vrsta)
         return;
     KursorČekanja kursor(this);
+    if (m_nakonUpisa) {
+        m_zapisi = std::move(*m_nakonUpisa);
+        m_nakonUpisa.reset();
+        PrikažiZapiseIZbrojeve(false);
+        return;
+    }
     const QString ključ = QStringLiteral(" AND %1.RedniBroj = ?").arg(m_vrsta->aliasStavki);
     Recordset rs;
     if (redniBroj == 0 || !m_zapisi.Otvoren()
@@ -151,7 +158,51 @@ void frmMalDokumentiST::OsvjeziStavku(qint64 redniBroj)
     PrikažiZapiseIZbrojeve();
 }
 
-void frmMalDokumentiST::PrikažiZapiseIZbrojeve()
+Greška frmMalDokumentiST::ZbrojiUZaglavlje(cRadSaBazom &baza, qint64 redniBroj)
+{
+    m_nakonUpisa.reset();
+    Recordset redovi;
+    const QString ključ = QStringLiteral(" AND %1.RedniBroj = ?").arg(m_vrsta->aliasStavki);
+    Recordset stavka;
+    if (redniBroj != 0 && m_zapisi.Otvoren()) {
+        if (!baza.OtvoriRecordset(QString(), DefRecSource + DefFilter + ključ, stavka, -1, 0, ParametriFiltera + QVariantList{redniBroj}))
+            return baza.TrenutnaGreška();
+        redovi = m_zapisi;
+        if (!redovi.PreuzmiRed(QStringLiteral("RedniBroj"), redniBroj, stavka))
+            redovi = {};
+    }
+    // An item the list can't take: the whole document, as a load reads it.
+    if (!redovi.Otvoren()) {
+        if (const Greška g = ZbrojiStavkeUZaglavlje(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, redovi); g.Postoji())
+            return g;
+        m_nakonUpisa = std::move(redovi);
+        return {};
+    }
+    SumeStavki sume;
+    sume.DodajSve(m_vrsta->zbrajanje, redovi);
+    if (!sume.IzvanRaspona())
+        if (const Greška g = SpremiIznoseDokumenta(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, sume); g.Postoji())
+            return g;
+    m_nakonUpisa = std::move(redovi);
+    return {};
+}
+
+StanjeDokumenta::ZbrojeviZaglavlja frmMalDokumentiST::ZbrojeviZa(qint64 redniBroj)
+{
+    m_nakonUpisa.reset();
+    return [this, redniBroj, stavka = rsTekStavka](cRadSaBazom &baza) {
+        qint64 rb = redniBroj;
+        // A new item has its RedniBroj once written.
+        if (rb == 0 && stavka && stavka->RecordCount() == 1) {
+            stavka->MoveFirst();
+            if (stavka->StanjeReda() == Recordset::Stanje::Nepromijenjen)
+                rb = stavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
+        }
+        return ZbrojiUZaglavlje(baza, rb);
+    };
+}
+
+void frmMalDokumentiST::PrikažiZapiseIZbrojeve(bool zapišiZaglavlje)
 {
     // Summed over every row held, in the list's order, as a load does: the totals don't
     // depend on how the rows came.
@@ -163,13 +214,13 @@ void frmMalDokumentiST::PrikažiZapiseIZbrojeve()
     ListView->setColumnHidden(Model()->StupacPolja(QStringLiteral("RedniBroj")), true);
     PrikažiUkupno(QStringLiteral("Novi+Proknjiženo"), [this](const QString &ime) { return m_sume.Po(ime); }, m_sume.BrojStavki);
     // A transferred document keeps the totals it was booked with.
-    if (Prebačen())
+    if (zapišiZaglavlje && Prebačen())
         return;
     if (m_sume.IzvanRaspona())
         Poruke::Prikaži(QStringLiteral("Desila se greška: ") + SumeStavki::PorukaIzvanRaspona()
                             + QStringLiteral(" Iznosi u dokumentu nisu promijenjeni."),
                         Poruke::Ikona::Upozorenje);
-    else if (SpremiIznoseDokumenta(*m_vrsta, TekBrojDokumenta, BrojSkladišta, m_sume).Postoji())
+    else if (zapišiZaglavlje && SpremiIznoseDokumenta(*m_vrsta, TekBrojDokumenta, BrojSkladišta, m_sume).Postoji())
         Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se ažurirali "
                                        "iznosi u knjizi dokumenta!"),
                         Poruke::Ikona::Informacija);
@@ -232,8 +283,11 @@ void frmMalDokumentiST::NoviZapis()
     ur->TekBrojDokumenta = TekBrojDokumenta;
     ur->BrojSkladišta = BrojSkladišta;
     ur->rsTekStavka = rsTekStavka;
+    ur->ZbrojeviZaglavlja = ZbrojeviZa(0);
     ur->Prikaži(1);
-    if (!ur->IzišaoSaPrekidom) {
+    if (ur->IzišaoSaPrekidom)
+        m_nakonUpisa.reset();
+    else {
         m_idiNaKraj = true;
         // The one row written comes back with its RedniBroj; anything else is reloaded whole.
         qint64 redniBroj = 0;
@@ -286,8 +340,11 @@ void frmMalDokumentiST::PrikažiUređivač(PregledStavke &ur, qint64 redniBroj)
     }
     rsTekStavka->MoveFirst();
     ur.rsTekStavka = rsTekStavka;
+    ur.ZbrojeviZaglavlja = ZbrojeviZa(redniBroj);
     ur.Prikaži(1);
-    if (!ur.IzišaoSaPrekidom)
+    if (ur.IzišaoSaPrekidom)
+        m_nakonUpisa.reset();
+    else
         OsvjeziStavku(redniBroj);
 }
 

@@ -9,6 +9,7 @@
 #include "SumeStavki.h"
 
 #include <memory>
+#include <optional>
 
 class frmMalDokumentiST : public ProzorDokumenata {
     Q_OBJECT
@@ -41,6 +42,11 @@ public:
     // leaves the list), the sums are made over the rows held and the totals row and the
     // header's totals follow as after a load. An item the list can't take means a load.
     void OsvjeziStavku(qint64 redniBroj);
+    // Inside the write of an item (its component holds the transaction and the header's lock):
+    // reads that item again there (0: every item of the document), sums the rows as the list
+    // will hold them and writes the header's totals. Once the write has gone through,
+    // OsvjeziStavku shows those rows and sums without writing the header again.
+    Greška ZbrojiUZaglavlje(cRadSaBazom &baza, qint64 redniBroj);
     // Copies items in (another document; a dispatch note for receipts) and reloads.
     void StavkeIzDrugogDokumenta();
     void StavkeIzOtpremnice();
@@ -68,8 +74,11 @@ protected:
 
 private:
     void PostaviIzvorPodataka();
-    // The held rows into the list, their sums into the totals row and the header.
-    void PrikažiZapiseIZbrojeve();
+    // The held rows into the list, their sums into the totals row and (unless the item's write
+    // did already) the header.
+    void PrikažiZapiseIZbrojeve(bool zapišiZaglavlje = true);
+    // The header's totals for the editor of one item (0: a new one, known once written).
+    StanjeDokumenta::ZbrojeviZaglavlja ZbrojeviZa(qint64 redniBroj);
     // Reads one item by RedniBroj (0: an empty recordset of the item table).
     bool UčitajStavku(qint64 redniBroj);
     // False, after its message, while the document is transferred (its items stay as booked).
@@ -84,5 +93,7 @@ private:
     const VrstaDokumenta *m_vrsta = nullptr;
     Recordset m_zapisi;
     SumeStavki m_sume;
+    // The rows an item's write summed into the header, until the list takes them.
+    std::optional<Recordset> m_nakonUpisa;
     bool m_idiNaKraj = false;
 };

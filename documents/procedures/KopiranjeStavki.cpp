@@ -119,7 +119,12 @@ bool NijePopunjeno(const Greška &g)
 // or deleted meanwhile).
 void Spremi(Recordset &cilj, const VrstaDokumenta &v, const frmMalDokumentiST &st)
 {
-    const StanjeDokumenta::PisanjeStavki p = StanjeDokumenta::SpremiStavke(v, st.TekBrojDokumenta, st.BrojSkladišta, cilj);
+    // The header's totals over every item, the copied ones with them, in the same transaction.
+    const auto zbrojevi = [&](cRadSaBazom &baza) {
+        Recordset stavke;
+        return ZbrojiStavkeUZaglavlje(baza, v, st.TekBrojDokumenta, st.BrojSkladišta, stavke);
+    };
+    const StanjeDokumenta::PisanjeStavki p = StanjeDokumenta::SpremiStavke(v, st.TekBrojDokumenta, st.BrojSkladišta, cilj, {}, zbrojevi);
     if (!p.odbijeno.isEmpty())
         Upozori(p.odbijeno);
     else if (p.greška.Postoji())

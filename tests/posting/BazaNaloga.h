@@ -179,15 +179,26 @@ inline ZahtjevNaloga Zahtjev(qint32 brojNaloga = 7)
 
 // The order's lines in the order written, each as "SintKonto|BrojDokum|OpisDokum|ProtuSint|
 // Duguje|Potrazuje|AnalKonto|ProtuAnal" with the amounts to 2 decimals; only one document
-// reference's lines when one is given.
-inline QStringList Retci(const QString &conn, const QString &brojDokum = {})
+// reference's lines when one is given, only one order's when its number is.
+inline QStringList Retci(const QString &conn, const QString &brojDokum = {}, int brojNaloga = 0)
 {
+    QStringList uvjeti;
+    QVariantList vrijednosti;
+    if (!brojDokum.isNull()) {
+        uvjeti << QStringLiteral("BrojDokum = ?");
+        vrijednosti << brojDokum;
+    }
+    if (brojNaloga != 0) {
+        uvjeti << QStringLiteral("BrojNaloga = ?");
+        vrijednosti << brojNaloga;
+    }
     Recordset rs;
     DefVarijabli::oRadSaBazom().OtvoriRecordset(
         conn,
         QStringLiteral("SELECT SintKonto, BrojDokum, OpisDokum, ProtuSint, Duguje, Potrazuje, AnalKonto, ProtuAnal FROM NALOZIST")
-            + (brojDokum.isNull() ? QString() : QStringLiteral(" WHERE BrojDokum = ?")) + QStringLiteral(" ORDER BY RedniBroj"),
-        rs, -1, 0, brojDokum.isNull() ? QVariantList{} : QVariantList{brojDokum});
+            + (uvjeti.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND ")))
+            + QStringLiteral(" ORDER BY RedniBroj"),
+        rs, -1, 0, vrijednosti);
     QStringList r;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         r << QStringList{rs.Polje(0).toString(), rs.Polje(1).toString(), rs.Polje(2).toString(), rs.Polje(3).toString(),

@@ -5,7 +5,9 @@
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
 
+#include "documents/lists/VrsteDokumenata.h"
 #include "posting/GeneratorNaloga.h"
+#include "posting/OdjeljciNaloga.h"
 #include "posting/PoreziNaloga.h"
 #include "posting/RadNaloga.h"
 
@@ -54,6 +56,8 @@ private slots:
     void prekinutiRad_data() { TestBaza::DodajPogone(); }
     void prekinutiRad();
     void dvaIstodobnaRada();
+    void stavkeUzKnjizenje_data() { TestBaza::DodajPogone(); }
+    void stavkeUzKnjizenje();
 
 private:
     static void DodajPogoneSOpcijom()
@@ -441,6 +445,109 @@ void TestGeneratorNaloga::dvaIstodobnaRada()
     QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM (SELECT BrojDokum FROM NALOZIST WHERE BrojDokum <> '1-0457' "
                                        "GROUP BY BrojDokum HAVING COUNT(*) <> 6) x")),
              0L);
+}
+
+namespace {
+
+// Price changes 1 … n of shop 12 with one item each: 1 × 10,00 → 30,00 at tariff A, and with
+// drugaStavka also the item the second workplace adds: 1 × 5,00 → 15,00 at tariff B; their
+// totals as the items window writes them.
+void DodajNivelacije(const QString &conn, int n, bool drugaStavka)
+{
+    for (int broj = 1; broj <= n; ++broj) {
+        BazaNaloga::Nivelacija niv;
+        niv.broj = broj;
+        niv.iznos = drugaStavka ? 30 : 20;
+        QList<std::tuple<double, double, double, QString>> stavke{{1, 10, 30, QStringLiteral("A")}};
+        if (drugaStavka)
+            stavke.append({1, 5, 15, QStringLiteral("B")});
+        BazaNaloga::DodajNivelaciju(conn, niv, stavke);
+    }
+}
+
+} // namespace
+
+void TestGeneratorNaloga::stavkeUzKnjizenje()
+{
+    // A second workplace keeps adding and deleting an item of each price change through the
+    // items window while posting runs go over the same documents: every document of every order
+    // is posted once, with the lines it has when posted alone in one of the states its items had.
+    QFETCH(QString, pogon);
+    constexpr int nivelacija = 30;
+    // At least this many runs, and as many items written while they go.
+    constexpr int radova = 30;
+    QList<QStringList> sami[2];
+    for (int stanje = 0; stanje < 2; ++stanje) {
+        const QString posebno = TestBaza::NovaBaza(pogon);
+        QVERIFY2(!posebno.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
+        BazaNaloga::Pripremi(posebno);
+        DodajNivelacije(posebno, nivelacija, stanje == 1);
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Uspjeh);
+        QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+        for (int broj = 1; broj <= nivelacija; ++broj)
+            sami[stanje].append(BazaNaloga::Retci(posebno, OznakaDokumenta(12, broj, 2024), 7));
+    }
+    QVERIFY(sami[0].first() != sami[1].first());
+
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    DodajNivelacije(conn, nivelacija, false);
+    for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+        TestBaza::DodajPravo(conn, QStringLiteral("Ana"), VrstaDokumentaZaTip(TipDokumenta::Nivelacija)->programPrava,
+                             QString::fromLatin1(pravo));
+    QStringList argumenti{QStringLiteral("12")};
+    for (int broj = 1; broj <= nivelacija; ++broj)
+        argumenti << QString::number(broj);
+    QProcess drugo;
+    QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
+    okolina.insert(QStringLiteral("ORVEDAL_TEST_NALOG_CONN"), conn);
+    drugo.setProcessEnvironment(okolina);
+    drugo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    drugo.start(QStringLiteral(PROGRAM_RADNOG_MJESTA), argumenti);
+    QVERIFY(drugo.waitForStarted());
+    QByteArray izlaz;
+    while (!izlaz.contains("upisano") && drugo.waitForReadyRead(30000))
+        izlaz += drugo.readAllStandardOutput();
+    QVERIFY2(izlaz.startsWith("spreman\nupisano"), izlaz.constData());
+
+    const auto provjeri = [&](int nalog) {
+        for (int broj = 1; broj <= nivelacija; ++broj) {
+            const QStringList retci = BazaNaloga::Retci(conn, OznakaDokumenta(12, broj, 2024), nalog);
+            QVERIFY2(retci == sami[0][broj - 1] || retci == sami[1][broj - 1],
+                     qPrintable(QStringLiteral("nalog %1, nivelacija %2:\n%3").arg(nalog).arg(broj).arg(retci.join('\n'))));
+        }
+    };
+    const auto upisano = [&] {
+        drugo.waitForReadyRead(0);
+        izlaz += drugo.readAllStandardOutput();
+        return int(izlaz.count("upisano"));
+    };
+    const int prije = upisano();
+    int nalog = 0;
+    while (++nalog <= 10 * radova && (nalog <= radova || upisano() - prije < radova)) {
+        {
+            SkriptiranePoruke poruke;
+            poruke.Očekuj(Uspjeh);
+            QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev(nalog)), IshodNaloga::Prebačeno);
+        }
+        provjeri(nalog);
+        // All back to not posted, for the next run to go over them again.
+        ZahtjevNaloga natrag = BazaNaloga::Zahtjev(nalog);
+        natrag.knjiženje = false;
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao neprebačeni u "
+                                     "financijsko knjigovodstvo!"));
+        QCOMPARE(GenerirajNalog(natrag), IshodNaloga::Prebačeno);
+        if (QTest::currentTestFailed())
+            break;
+    }
+    const int tijekom = upisano() - prije;
+    drugo.closeWriteChannel();
+    QVERIFY(drugo.waitForFinished(30000));
+    QCOMPARE(drugo.exitCode(), 0);
+    qInfo("%s: %d items written during %d runs", qPrintable(pogon), tijekom, nalog - 1);
+    QVERIFY(tijekom >= radova);
 }
 
 QTEST_MAIN(TestGeneratorNaloga)

@@ -311,6 +311,61 @@ private slots:
         QCOMPARE(Razlika(izmjena), QStringLiteral("0.85|2.12"));
     }
 
+    void zbrojeviUIstomUpisu_data() { DodajPogone(); }
+    // The header's totals go into the item's own write: a header that refuses them takes the
+    // item back too, the editor says why and stays open with the item pending, and the same
+    // save, once the header takes them, writes the item and its totals together.
+    void zbrojeviUIstomUpisu()
+    {
+        NOVA_BAZA(conn);
+        QFETCH(QString, pogon);
+        Pripremi(conn);
+        Nivelacija(conn, 5, 3);
+        DefVarijabli::ImeOperatera = QStringLiteral("Ana");
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
+        for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+            DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+        auto stavke = std::make_unique<frmMalDokumentiST>();
+        stavke->PostaviTipSifarnika(TipDokumenta::Nivelacija);
+        stavke->TekBrojDokumenta = 3;
+        stavke->BrojSkladišta = 5;
+        QVERIFY(stavke->Prikaži(0));
+        Odbijaj(conn, QStringLiteral("UPDATE"), QStringLiteral("PNIVELAC"), QStringLiteral("zaglavlje zaključano"));
+
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        poruke.Odgovori();
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<DijalogUredivaca &>(d);
+            [&] {
+                Upiši(f, S::Naziv, QStringLiteral("Čaj"));
+                Upiši(f, S::Količina, QStringLiteral("2"));
+                Upiši(f, S::StaraCijena, QStringLiteral("10"));
+                Upiši(f, S::NovaCijena, QStringLiteral("12,5"));
+                f.Spremi();
+                QVERIFY(f.isVisible());
+                QCOMPARE(poruke.Prikazane().size(), 1);
+                QVERIFY2(poruke.Prikazane().first().tekst.contains(QStringLiteral("zaglavlje zaključano")),
+                         qPrintable(poruke.Prikazane().first().tekst));
+                QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVESTA")), 0L);
+                Izvrši(conn, QStringLiteral("DROP TRIGGER odbij_update_pnivelac")
+                                 + (pogon == QLatin1String("postgresql") ? QStringLiteral(" ON PNIVELAC") : QString()));
+                f.Spremi();
+                QVERIFY(!f.isVisible());
+            }();
+            if (f.isVisible())
+                f.Prekini();
+            return 0;
+        });
+        QVERIFY(stavke->Izvrši(frmMalDokumentiST::Novi));
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(poruke.Prikazane().size(), 1);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVESTA")), 1L);
+        QCOMPARE(stavke->Model()->rowCount(), 1);
+        QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosNivel FROM PNIVELAC"))), N("5"));
+    }
+
     void dijalozi_data() { DodajPogone(); }
     // The real editors from the factory: the header proposes the number as the shop box is
     // left; in the items window of the saved document a new item is picked from the price
