@@ -2,6 +2,7 @@
 #include "LokalPrograma.h"
 #include "Poruke.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -158,6 +159,10 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
                 return;
             }
             break;
+        case Qt::Key_Escape:
+            m_upis.clear();
+            PreuzmiUpis();
+            break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             // Left to the focus change, which takes the date or keeps the box for its check.
@@ -184,11 +189,12 @@ void UnosDatuma::focusOutEvent(QFocusEvent *e)
 {
     if (m_upisTraje && !PreuzmiUpis()) {
         // The text stays for the window's check of the field left; a window without one
-        // gets the box's own once the focus has moved.
+        // gets the box's own once the focus has moved. A click under way (a button that
+        // saves, with its own check, or cancels) is left to finish.
         const Qt::FocusReason razlog = e->reason();
         if (razlog != Qt::ActiveWindowFocusReason && razlog != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
-                if (m_upisTraje && !hasFocus() && isVisible())
+                if (m_upisTraje && !hasFocus() && isVisible() && QApplication::mouseButtons() == Qt::NoButton)
                     Provjeri();
             });
         QWidget::focusOutEvent(e);
