@@ -11,10 +11,11 @@ QLocale Izaberi(const QLocale &sustavni)
 
 void Postavi() { QLocale::setDefault(Izaberi(QLocale::system())); }
 
-QString Datum(const QDate &datum)
+QString Datum(const QDate &datum, const QLocale &sustavni)
 {
-    // Digits only, so the form does not depend on the locale's date conventions.
-    return datum.isValid() ? datum.toString(FormatDatuma) : QString();
+    if (!datum.isValid())
+        return {};
+    return sustavni.language() == QLocale::C ? datum.toString(FormatDatuma) : sustavni.toString(datum, QLocale::ShortFormat);
 }
 
 } // namespace LokalPrograma

@@ -14,8 +14,12 @@ QLocale Izaberi(const QLocale &sustavni);
 // Makes Izaberi(system) the default locale of every QLocale() and every widget; once, at start-up.
 void Postavi();
 
-// Dates are shown in one form everywhere (lists, filter texts, exports, date boxes): "17.12.2026".
+// The form of the date boxes, and of dates in lists and texts where the system names no
+// regional settings: "17.12.2026".
 inline const QString FormatDatuma = QStringLiteral("dd.MM.yyyy");
-QString Datum(const QDate &datum);
+// A date in lists, filter texts, exports and messages: the short date form of the system's
+// regional settings, FormatDatuma where it names none (Qt's C locale would give an English
+// form); "" for no date.
+QString Datum(const QDate &datum, const QLocale &sustavni = QLocale::system());
 
 } // namespace LokalPrograma

@@ -16,9 +16,9 @@
 #include "Poruke.h"
 #include "Sat.h"
 #include "Tekst.h"
+#include "UnosDatuma.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,12 +89,8 @@ frmMalGenNalogUFin::frmMalGenNalogUFin(QWidget *roditelj) : QDialog(roditelj)
     QFont podebljano = lblSkladište->font();
     podebljano.setBold(true);
     lblSkladište->setFont(podebljano);
-    dpDatum = new QDateEdit;
-    dpDatum1 = new QDateEdit;
-    for (QDateEdit *d : {dpDatum, dpDatum1}) {
-        d->setDisplayFormat(LokalPrograma::FormatDatuma);
-        d->setCalendarPopup(true);
-    }
+    dpDatum = new UnosDatuma;
+    dpDatum1 = new UnosDatuma;
     static const std::array<const char *, 5> vrste{"Prijemnice-kalkulacije", "Nivelacije",
                                                    "Primopredajnice (prijenos iz maloprodaje u drugu maloprodaju)",
                                                    "Povrat robe od kupca", "Povrat robe dobavljaču"};
@@ -222,6 +218,8 @@ void frmMalGenNalogUFin::KonfiguracijaKonta()
 
 bool frmMalGenNalogUFin::ProvjeriRazdoblje()
 {
+    if (!dpDatum->Provjeri() || !dpDatum1->Provjeri())
+        return false;
     if (dpDatum->date().year() != DefVarijabli::GodinaKnj) {
         Poruke::Prikaži(QStringLiteral("Godina datuma dokumenta ne odgovara tekućoj radnoj godini :") + QString::number(DefVarijabli::GodinaKnj),
                         Poruke::Ikona::Upozorenje);
@@ -322,7 +320,7 @@ void frmMalGenNalogUFin::GenerirajNalog(bool knjiženje)
 void frmMalGenNalogUFin::OmogućiKontrole(bool omogući)
 {
     for (QWidget *w : findChildren<QWidget *>())
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QDateEdit *>(w)
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<UnosDatuma *>(w)
             || qobject_cast<QPushButton *>(w))
             w->setEnabled(omogući);
     for (QPushButton *g : {cmdSpremi, cmdPrekid, cmdObriši, cmdSamoObilježi})

@@ -19,7 +19,7 @@
 #include <functional>
 
 class QCheckBox;
-class QDateEdit;
+class UnosDatuma;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -61,8 +61,8 @@ public:
     QLineEdit *txtSkladište = nullptr;
     QPushButton *cmdPrSkladište = nullptr;
     QLabel *lblSkladište = nullptr;
-    QDateEdit *dpDatum = nullptr;
-    QDateEdit *dpDatum1 = nullptr;
+    UnosDatuma *dpDatum = nullptr;
+    UnosDatuma *dpDatum1 = nullptr;
     std::array<QCheckBox *, 5> chkPrebaci{};
     QCheckBox *chkZaKomUlPorSkl = nullptr;
     QPushButton *Command1 = nullptr;

@@ -15,10 +15,10 @@
 #include "Poruke.h"
 #include "PostavkeKorisnika.h"
 #include "Tekst.h"
+#include "UnosDatuma.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>

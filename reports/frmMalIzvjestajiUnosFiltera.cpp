@@ -4,12 +4,11 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/DefVarijabliTekst.h"
 #include "core/pokretanje/OkvirDijaloga.h"
-#include "LokalPrograma.h"
 #include "ModalniPrikaz.h"
 #include "Sat.h"
+#include "UnosDatuma.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,12 +41,8 @@ frmMalIzvještajiUnosFiltera::frmMalIzvještajiUnosFiltera(QWidget *roditelj) : 
     godina->addWidget(UpDownGore);
     godina->addWidget(UpDownDolje);
     godina->addStretch();
-    dpOdDatuma = new QDateEdit(this);
-    dpDoDatuma = new QDateEdit(this);
-    for (QDateEdit *d : {dpOdDatuma, dpDoDatuma}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(LokalPrograma::FormatDatuma);
-    }
+    dpOdDatuma = new UnosDatuma(this);
+    dpDoDatuma = new UnosDatuma(this);
     chkPoDatumima = new QCheckBox(QStringLiteral("Po datumima"), this);
     mreža->addWidget(new QLabel(QStringLiteral("Maloprodaja:"), this), 0, 0, Qt::AlignRight);
     mreža->addWidget(txtSkladište, 0, 1);
@@ -72,7 +67,7 @@ frmMalIzvještajiUnosFiltera::frmMalIzvještajiUnosFiltera(QWidget *roditelj) : 
     dpOdDatuma->setDate(QDate(godinaKnj, 1, 1));
     const QDate krajGodine(godinaKnj, 12, 31);
     dpDoDatuma->setDate(Sat::Danas() > krajGodine ? krajGodine : Sat::Danas());
-    for (QDateEdit *d : {dpOdDatuma, dpDoDatuma})
+    for (UnosDatuma *d : {dpOdDatuma, dpDoDatuma})
         connect(d, &QDateEdit::dateChanged, this, [this] { chkPoDatumima->setChecked(true); });
     for (QLineEdit *okvir : {txtSkladište, txtGodina})
         okvir->installEventFilter(this);
@@ -149,6 +144,8 @@ void frmMalIzvještajiUnosFiltera::Spremi()
 {
     // A year that is no number would filter by whatever digits it starts with.
     if (!DefVarijabli::ProvjeriCijeliBroj(txtGodina))
+        return;
+    if (!dpOdDatuma->Provjeri() || !dpDoDatuma->Provjeri())
         return;
     IzišaoSaPrekidom = false;
     hide();

@@ -12,7 +12,7 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
+class UnosDatuma;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,8 +32,8 @@ public:
     QLineEdit *txtGodina = nullptr;
     QToolButton *UpDownGore = nullptr;
     QToolButton *UpDownDolje = nullptr;
-    QDateEdit *dpOdDatuma = nullptr;
-    QDateEdit *dpDoDatuma = nullptr;
+    UnosDatuma *dpOdDatuma = nullptr;
+    UnosDatuma *dpDoDatuma = nullptr;
     QCheckBox *chkPoDatumima = nullptr;
     QPushButton *cmdSpremi = nullptr;
     QPushButton *cmdPrekid = nullptr;

@@ -1,13 +1,12 @@
 #include "documents/editors/DijalogUredivaca.h"
 #include "core/pokretanje/OkvirDijaloga.h"
 
-#include "LokalPrograma.h"
 #include "ModalniPrikaz.h"
 #include "UnosBroja.h"
+#include "UnosDatuma.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,10 +66,7 @@ void DijalogUredivaca::Izgradi(QLayout *ispod)
             break;
         }
         case VrstaPolja::Datum: {
-            auto *d = new QDateEdit(this);
-            d->setDisplayFormat(LokalPrograma::FormatDatuma);
-            d->setCalendarPopup(true);
-            kontrola = d;
+            kontrola = new UnosDatuma(this);
             break;
         }
         case VrstaPolja::Broj:
@@ -151,7 +147,7 @@ void DijalogUredivaca::PrikažiPolja()
         } else if (auto *t = qobject_cast<QLineEdit *>(k)) {
             if (t->text() != p.tekst)
                 t->setText(p.tekst);
-        } else if (auto *d = qobject_cast<QDateEdit *>(k)) {
+        } else if (auto *d = qobject_cast<UnosDatuma *>(k)) {
             if (p.datum.isValid())
                 d->setDate(p.datum);
         } else if (auto *c = qobject_cast<QCheckBox *>(k)) {
@@ -182,7 +178,7 @@ void DijalogUredivaca::PročitajULogiku()
                 m_logika.polja.PostaviIznos(it.key(), *v);
         } else if (auto *t = qobject_cast<QLineEdit *>(it.value()))
             p.tekst = t->text();
-        else if (auto *d = qobject_cast<QDateEdit *>(it.value()))
+        else if (auto *d = qobject_cast<UnosDatuma *>(it.value()))
             p.datum = d->date();
         else if (auto *c = qobject_cast<QCheckBox *>(it.value()))
             p.oznaka = c->isChecked();
@@ -249,8 +245,8 @@ void DijalogUredivaca::Fokusiraj(const QString &ime)
 
 PraćenjePolja::Ishod DijalogUredivaca::ProvjeriIzlaz(const QString &ime)
 {
-    // A number box whose text is no number has said so and kept the focus.
-    if (!BrojJeIspravan(ime))
+    // A number or date box whose text reads as none has said so and kept the focus.
+    if (!UnosJeIspravan(ime))
         return {false, nullptr, true};
     const IshodProvjere ishod = Korak([&] { return m_logika.ProvjeriPolje(ime); });
     if (ishod.prolazi)
@@ -260,18 +256,21 @@ PraćenjePolja::Ishod DijalogUredivaca::ProvjeriIzlaz(const QString &ime)
     return {false, KontrolaZaFokus(ishod.fokus.isEmpty() ? ime : ishod.fokus)};
 }
 
-bool DijalogUredivaca::BrojJeIspravan(const QString &ime)
+bool DijalogUredivaca::UnosJeIspravan(const QString &ime)
 {
-    auto *broj = qobject_cast<UnosBroja *>(m_kontrole.value(ime));
-    return !broj || broj->Provjeri();
+    if (auto *broj = qobject_cast<UnosBroja *>(m_kontrole.value(ime)))
+        return broj->Provjeri();
+    if (auto *datum = qobject_cast<UnosDatuma *>(m_kontrole.value(ime)))
+        return datum->Provjeri();
+    return true;
 }
 
-bool DijalogUredivaca::BrojeviSuIspravni(const QString &prvo)
+bool DijalogUredivaca::UnosiSuIspravni(const QString &prvo)
 {
-    if (!BrojJeIspravan(prvo))
+    if (!UnosJeIspravan(prvo))
         return false;
     for (const Polje &p : m_logika.polja.Sva())
-        if (!BrojJeIspravan(p.ime))
+        if (!UnosJeIspravan(p.ime))
             return false;
     return true;
 }
@@ -281,9 +280,9 @@ void DijalogUredivaca::Spremi()
     if (m_praćenje.UProvjeri())
         return;
     // The field that has the focus is checked first, so what is saved is what the boxes show;
-    // no number box may hold a text that is no number.
+    // no number or date box may hold a text that reads as none.
     const QString fokus = FokusiranoPolje();
-    if (!m_praćenje.BezProvjere([&] { return BrojeviSuIspravni(fokus); }))
+    if (!m_praćenje.BezProvjere([&] { return UnosiSuIspravni(fokus); }))
         return;
     if (!fokus.isEmpty() && fokus != GumbSpremi) {
         const IshodProvjere ishod

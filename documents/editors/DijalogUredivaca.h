@@ -69,11 +69,11 @@ protected:
 private:
     QString ImeKontrole(const QWidget *w) const;
     void PrikažiPolja();
-    // A number box's text reads as a number (true for other fields); otherwise the box says so
-    // and keeps the focus.
-    bool BrojJeIspravan(const QString &ime);
-    // The same for every number box, the one named first.
-    bool BrojeviSuIspravni(const QString &prvo);
+    // A number box's text reads as a number and a date box's as a date (true for other fields);
+    // otherwise the box says so and keeps the focus.
+    bool UnosJeIspravan(const QString &ime);
+    // The same for every number and date box, the one named first.
+    bool UnosiSuIspravni(const QString &prvo);
     // The check of a control the focus leaves.
     PraćenjePolja::Ishod ProvjeriIzlaz(const QString &ime);
     // The control a step of the logic names: the save button, a field, else the first open field.

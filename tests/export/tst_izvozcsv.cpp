@@ -1,4 +1,5 @@
 #include "KljuceviPostavki.h"
+#include "LokalPrograma.h"
 #include "MaskaPrava.h"
 #include "Novac.h"
 #include "IzvozTest.h"
@@ -25,6 +26,9 @@
 Q_DECLARE_METATYPE(ZapisCSV::Postavke)
 
 namespace {
+
+// 1 March 2024 as dates go into the file: in the system's short date form.
+QString PrviOžujka() { return LokalPrograma::Datum(QDate(2024, 3, 1)); }
 
 
 // n records of one whole-number field, on the embedded engine.
@@ -133,9 +137,10 @@ private slots:
         znamenka.separator = QStringLiteral("1");
         ZapisCSV::Postavke slovoE;
         slovoE.separator = QStringLiteral("e");
-        ZapisCSV::Postavke točkaIzmeđu;
-        točkaIzmeđu.separator = QStringLiteral(".");
-        for (ZapisCSV::Postavke *p : {&navodnici, &bez, &točka, &znamenka, &slovoE, &točkaIzmeđu})
+        ZapisCSV::Postavke kaoUDatumu; // the separator is the one inside the date's text
+        const QString datum = PrviOžujka();
+        kaoUDatumu.separator = *std::find_if(datum.cbegin(), datum.cend(), [](QChar c) { return !c.isDigit(); });
+        for (ZapisCSV::Postavke *p : {&navodnici, &bez, &točka, &znamenka, &slovoE, &kaoUDatumu})
             p->lokal = QLocale(QLocale::Croatian, QLocale::Croatia);
         QTest::newRow("quote doubled") << QVariant(QStringLiteral("a\"b")) << navodnici << QStringLiteral("\"a\"\"b\"");
         QTest::newRow("quoted text not trimmed") << QVariant(QStringLiteral(" x ")) << navodnici << QStringLiteral("\" x \"");
@@ -163,15 +168,14 @@ private slots:
         QTest::newRow("separator in a money amount") << QVariant::fromValue(Novac::IzJedinica(123450)) << znamenka
                                                      << QStringLiteral("\"12,345\"");
         QTest::newRow("separator in an exponent") << QVariant(1.5e20) << slovoE << QStringLiteral("\"1,5e+20\"");
-        QTest::newRow("separator in a date") << QVariant(QDate(2024, 3, 1)) << točkaIzmeđu << QStringLiteral("\"01.03.2024\"");
+        QTest::newRow("separator in a date") << QVariant(QDate(2024, 3, 1)) << kaoUDatumu << u'"' + datum + u'"';
         QTest::newRow("separator in a truth") << QVariant(true) << slovoE << QStringLiteral("\"True\"");
-        QTest::newRow("number without the separator") << QVariant(-3.5) << točkaIzmeđu << QStringLiteral("-3,5");
+        QTest::newRow("number without the separator") << QVariant(-3.5) << kaoUDatumu << QStringLiteral("-3,5");
         QTest::newRow("true") << QVariant(true) << navodnici << QStringLiteral("True");
-        QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << navodnici << QStringLiteral("01.03.2024");
+        QTest::newRow("date") << QVariant(QDate(2024, 3, 1)) << navodnici << datum;
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7))) << navodnici
-                                       << QStringLiteral("01.03.2024 09:05:07");
-        QTest::newRow("midnight shows no time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(0, 0))) << navodnici
-                                                << QStringLiteral("01.03.2024");
+                                       << datum + QStringLiteral(" 09:05:07");
+        QTest::newRow("midnight shows no time") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(0, 0))) << navodnici << datum;
     }
     void vrijednosti()
     {
@@ -185,10 +189,11 @@ private slots:
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("ocekivano");
-        QTest::newRow("date") << QStringLiteral("2024-03-01") << QStringLiteral("01.03.2024");
-        QTest::newRow("with time") << QStringLiteral("2024-03-01 09:05:07") << QStringLiteral("01.03.2024 09:05:07");
-        QTest::newRow("with milliseconds") << QStringLiteral("2024-03-01 09:05:07.250") << QStringLiteral("01.03.2024 09:05:07");
-        QTest::newRow("midnight") << QStringLiteral("2024-03-01 00:00:00") << QStringLiteral("01.03.2024");
+        const QString datum = PrviOžujka();
+        QTest::newRow("date") << QStringLiteral("2024-03-01") << datum;
+        QTest::newRow("with time") << QStringLiteral("2024-03-01 09:05:07") << datum + QStringLiteral(" 09:05:07");
+        QTest::newRow("with milliseconds") << QStringLiteral("2024-03-01 09:05:07.250") << datum + QStringLiteral(" 09:05:07");
+        QTest::newRow("midnight") << QStringLiteral("2024-03-01 00:00:00") << datum;
         QTest::newRow("no such day") << QStringLiteral("2024-02-30") << QStringLiteral("\"2024-02-30\"");
         QTest::newRow("no such hour") << QStringLiteral("2024-03-01 24:00:00") << QStringLiteral("\"2024-03-01 24:00:00\"");
         QTest::newRow("other separator") << QStringLiteral("2024/03/01") << QStringLiteral("\"2024/03/01\"");
@@ -227,7 +232,7 @@ private slots:
         ZapisCSV::Ishod ishod;
         QVERIFY(ZapisCSV::Zapiši(rs, mapa.filePath("d.csv"), p, 2000, {}, ishod).Uspjeh());
         const QStringList redovi = Tekst(Bajtovi(mapa.filePath("d.csv"))).split(QStringLiteral("\r\n"));
-        QCOMPARE(redovi.mid(1), (QStringList{"01.03.2024;\"2024-03-01\"", ";\"x\"", ""}));
+        QCOMPARE(redovi.mid(1), (QStringList{PrviOžujka() + QStringLiteral(";\"2024-03-01\""), ";\"x\"", ""}));
     }
 
     // A new file holds the firm's data: readable by its user alone.

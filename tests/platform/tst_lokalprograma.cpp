@@ -38,15 +38,30 @@ private slots:
         QCOMPARE(l.standaloneMonthName(12), QStringLiteral("prosinac"));
     }
 
+    // Dates in lists and texts: the system's short date form where it names regional settings,
+    // dd.MM.yyyy where it names none (not the C locale's "17 Dec 2026"); the program's default
+    // locale plays no part.
+    void datum_data()
+    {
+        QTest::addColumn<QLocale>("sustavni");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("C") << QLocale::c() << QStringLiteral("17.12.2026");
+        QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX")) << QStringLiteral("17.12.2026");
+        QTest::newRow("hrvatski") << QLocale(QStringLiteral("hr_HR")) << QStringLiteral("17. 12. 2026.");
+        QTest::newRow("engleski") << QLocale(QStringLiteral("en_US")) << QStringLiteral("12/17/26");
+        QTest::newRow("njemački") << QLocale(QStringLiteral("de_DE")) << QStringLiteral("17.12.26");
+    }
     void datum()
     {
+        QFETCH(QLocale, sustavni);
+        QFETCH(QString, tekst);
         const QDate d(2026, 12, 17);
-        for (const QLocale &l : {QLocale::c(), QLocale(QLocale::Croatian, QLocale::Croatia), QLocale(QStringLiteral("en_US"))}) {
-            QLocale::setDefault(l);
-            QCOMPARE(LokalPrograma::Datum(d), QStringLiteral("17.12.2026"));
+        for (const QLocale &zadani : {QLocale::c(), QLocale(QLocale::Croatian, QLocale::Croatia), QLocale(QStringLiteral("en_US"))}) {
+            QLocale::setDefault(zadani);
+            QCOMPARE(LokalPrograma::Datum(d, sustavni), tekst);
         }
-        QLocale::setDefault(QLocale::c());
-        QCOMPARE(LokalPrograma::Datum(QDate()), QString());
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(LokalPrograma::Datum(QDate(), sustavni), QString());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "LokalPrograma.h"
 #include "ModelRecordseta.h"
 #include "Novac.h"
 #include "RadSaBazom.h"
@@ -89,10 +90,10 @@ private slots:
         QCOMPARE(tekst(1, 1), QStringLiteral("10"));
         QCOMPARE(tekst(1, 2), QStringLiteral("1.234,50"));
         QCOMPARE(tekst(2, 2), Hrvatski.negativeSign() + QStringLiteral("3,00"));
-        // Dates in the program's one form, as the editors show them, whatever the locale.
-        QCOMPARE(tekst(1, 3), QStringLiteral("31.12.2025"));
+        // Dates in the system's short date form, whatever the list's own locale.
+        QCOMPARE(tekst(1, 3), LokalPrograma::Datum(QDate(2025, 12, 31)));
         m.PostaviLokal(QLocale::c());
-        QCOMPARE(tekst(1, 3), QStringLiteral("31.12.2025"));
+        QCOMPARE(tekst(1, 3), LokalPrograma::Datum(QDate(2025, 12, 31)));
         m.PostaviLokal(Hrvatski);
         // NULLs show nothing, not a zero.
         QCOMPARE(tekst(3, 1), QString());

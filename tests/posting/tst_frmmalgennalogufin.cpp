@@ -2,9 +2,11 @@
 // boxes, a run started from it (with a look at the window during the run), the unmarking
 // question, a firm without posting accounts, and the menu's two commands.
 #include "BazaNaloga.h"
+#include "LokalPrograma.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
+#include "UnosDatuma.h"
 
 #include "mainwindow/MDIMalNaredbeNalozi.h"
 #include "posting/frmMalGenNalogUFin.h"
@@ -249,10 +251,11 @@ void TestGeneratorNalogaProzor::samoObiljezavanje()
     frmMalGenNalogUFin p;
     Otvori(p);
     p.dpDatum->setDate(QDate(2024, 3, 1));
-    // The date boxes show the dates as the lists and editors do.
+    // The date boxes show the dates as the editors do; the question in the system's short form.
     QCOMPARE(p.dpDatum->text(), QStringLiteral("01.03.2024"));
-    const QString pitanje = QStringLiteral("Želite li samo obilježiti selektirane dokumente u perodu od 01.03.2024 do 31.12.2024 "
-                                           "da nisu prebacivani ? Pažljivo!!!");
+    const QString pitanje = QStringLiteral("Želite li samo obilježiti selektirane dokumente u perodu od ") + LokalPrograma::Datum(QDate(2024, 3, 1))
+                            + QStringLiteral(" do ") + LokalPrograma::Datum(QDate(2024, 12, 31))
+                            + QStringLiteral(" da nisu prebacivani ? Pažljivo!!!");
     {
         SkriptiranePoruke poruke;
         poruke.Očekuj(pitanje, Poruke::Odgovor::Ne);

@@ -15,6 +15,7 @@
 #include "KljuceviPostavki.h"
 #include "UnosBroja.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QTableWidget>
 #include <QtTest>
@@ -364,6 +365,51 @@ private slots:
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVESTA")), 1L);
         QCOMPARE(stavke->Model()->rowCount(), 1);
         QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosNivel FROM PNIVELAC"))), N("5"));
+    }
+
+    void datumTipkama_data() { DodajPogone(); }
+    // The date of a new price change typed as people type it: a date that reads as none keeps
+    // the focus with its message; typed over, 10.11.2024 and Enter go on to the description
+    // and the saved header holds exactly that date.
+    void datumTipkama()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
+        zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
+        zaglavlje->PostaviTipRada(TipRada::Upis);
+        dijalozi.Dodaj([&](QDialog &d) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+                for (int i = 0; i < 2; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), Z::Datum);
+                auto *datum = qobject_cast<QDateEdit *>(dynamic_cast<DijalogUredivaca &>(d).Kontrola(Z::Datum));
+                const QDate prije = datum->date();
+                poruke.Očekuj(QStringLiteral("Nije valjan datum dokumenta :31.11.2024"));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.11.2024"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(poruke.Preostalo(), 0);
+                QCOMPARE(Fokusirano(), Z::Datum);
+                QCOMPARE(datum->date(), prije);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.11.2024"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), Z::Opis);
+                QCOMPARE(datum->date(), QDate(2024, 11, 10));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(!d.isVisible());
+            }();
+            return 0;
+        });
+        zaglavlje->Prikaži(1);
+        QVERIFY(!zaglavlje->IzišaoSaPrekidom);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate(),
+                 QDate(2024, 11, 10));
     }
 
     void dijalozi_data() { DodajPogone(); }

@@ -1,5 +1,6 @@
 #include "KljuceviPostavki.h"
 #include "LazniUredivaci.h"
+#include "LokalPrograma.h"
 #include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
@@ -81,7 +82,7 @@ private slots:
         DefVarijabli::GodinaKnj = 2024;
         DefVarijabli::ImeOperatera = Operater;
         Sat::Postavi(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        // A locale whose short date (d.M.yyyy) is not the program's form.
+        // A default locale other than the system's: dates in texts follow the system's.
         QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     }
     void cleanup()
@@ -124,8 +125,9 @@ private slots:
         });
         QPointer<frmMalDokumenti> f = Lista(conn, TipDokumenta::Prijemnica);
         QVERIFY(f);
-        QCOMPARE(f->StrFilter, QStringLiteral("Broj prijemnice=5 , Maloprodaja: 12 Centar, Godina: 2024 , Datum prijemnice od  "
-                                              "01.01.2024  do 31.01.2024 "));
+        QCOMPARE(f->StrFilter, QStringLiteral("Broj prijemnice=5 , Maloprodaja: 12 Centar, Godina: 2024 , Datum prijemnice od  ")
+                                   + LokalPrograma::Datum(QDate(2024, 1, 1)) + QStringLiteral("  do ")
+                                   + LokalPrograma::Datum(QDate(2024, 1, 31)) + u' ');
         QCOMPARE(f->txtFilter->toPlainText(), QStringLiteral("Filter : ") + f->StrFilter);
         QCOMPARE(Redovi(*f), QStringList{QStringLiteral("5/12/2024")});
         QCOMPARE(f->strfilterSQL, f->DefFilter);

@@ -1,5 +1,6 @@
 #include "KljuceviPostavki.h"
 #include "LazniUredivaci.h"
+#include "LokalPrograma.h"
 #include "Novac.h"
 #include "PorukeDokumenata.h"
 #include "SkriptiranePoruke.h"
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(Ćelija(*f, 2, 0), QStringLiteral("23456789"));
         QCOMPARE(f->Model()->Ključ(2), (QVariantList{123456789, 3, 2024}));
         QCOMPARE(Ćelija(*f, 1, 4), QStringLiteral("Dućan Centar"));
-        QCOMPARE(Ćelija(*f, 1, 6), QStringLiteral("01.03.2024")); // as the editors show it, in any locale
+        QCOMPARE(Ćelija(*f, 1, 6), LokalPrograma::Datum(QDate(2024, 3, 1)));
         QCOMPARE(Ćelija(*f, 1, 17), QStringLiteral("NE"));
         // Totals: purchase value, costs 1 and 2, tax, margin, receipt value, count.
         QCOMPARE(Ukupno(*f, 0), QStringLiteral("UKUPNO"));
