@@ -72,9 +72,10 @@ enum class Vezanje { Redom, Imenom, Izravno };
 // The statement of sql (the text as it is prepared) on db for values bound as vezanje, lent
 // until the returned handle is dropped; not yet prepared the first time (the user prepares it
 // and sets pripremljena). nullptr when the connection keeps no statements or this one is lent
-// already: the caller then prepares one of its own. A statement kept on the embedded engine
-// whose tables another connection has changed since comes back unprepared; the handle then
-// holds the database's picture until it is dropped, so that none changes under it meanwhile.
+// already: the caller then prepares one of its own. A kept statement that reads rows through
+// Qt's driver on the embedded engine runs in a picture of the database held until the handle is
+// dropped, so that no other connection changes its tables under it; when they changed before,
+// it comes back unprepared.
 class Posudba {
 public:
     Posudba() = default;
