@@ -45,8 +45,10 @@ public:
     // before it fails as Odbijanje::Zaključano.
     virtual bool PostaviČekanjeNaPodatke(QSqlDatabase &db, int sekundi) const = 0;
 
-    // What refused a statement, told from the engine's own error codes.
-    enum class Odbijanje { Ostalo, Duplikat, StraniKljuč, Zaključano };
+    // What refused a statement, told from the engine's own error codes. PromijenjenaStruktura: a
+    // statement prepared before another connection changed its tables, which it can't run as
+    // prepared.
+    enum class Odbijanje { Ostalo, Duplikat, StraniKljuč, Zaključano, PromijenjenaStruktura };
     virtual Odbijanje VrstaOdbijanja(const QSqlError &e) const = 0;
 
     // Columns, primary key and the columns the database assigns, of one table.

@@ -171,6 +171,9 @@ PogonBaze::Odbijanje PogonPostgreSQL::VrstaOdbijanja(const QSqlError &e) const
         return Odbijanje::Duplikat;
     if (kod == QLatin1String("23503"))
         return Odbijanje::StraniKljuč;
+    // feature_not_supported, given for a kept plan whose row the table's change has altered
+    if (kod == QLatin1String("0A000") && e.databaseText().contains(QLatin1String("cached plan must not change result type")))
+        return Odbijanje::PromijenjenaStruktura;
     return Odbijanje::Ostalo;
 }
 

@@ -115,7 +115,9 @@ bool PripremljenaNaredba::GreškaSqlite()
 bool PripremljenaNaredba::Pripremi(const QString &sql)
 {
     m_tekst = sql;
-    m_posudba = VezeBaze::Naredba(m_veza, sql, m_baza != nullptr);
+    // Kept by the text as it is prepared and the way its values are bound.
+    const QString pripremljen = m_baza ? sql : Imenuj(sql);
+    m_posudba = VezeBaze::Naredba(m_veza, pripremljen, m_baza ? VezeBaze::Vezanje::Izravno : VezeBaze::Vezanje::Imenom);
     if (m_naredba)
         sqlite3_finalize(m_naredba);
     m_naredba = nullptr;
@@ -126,7 +128,7 @@ bool PripremljenaNaredba::Pripremi(const QString &sql)
         QSqlQuery &q = m_posudba ? m_posudba->upit : m_upit;
         q = QSqlQuery(m_veza);
         q.setForwardOnly(true);
-        if (!BrojacNaredbi::Pripremi(q, Imenuj(sql))) {
+        if (!BrojacNaredbi::Pripremi(q, pripremljen)) {
             m_greška = q.lastError();
             return false;
         }

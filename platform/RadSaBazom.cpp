@@ -123,6 +123,7 @@ void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql, const Q
     case PogonBaze::Odbijanje::Duplikat:
         PostaviGrešku(GreškaDuplikat, opis, VrstaGreške::Duplikat);
         return;
+    case PogonBaze::Odbijanje::PromijenjenaStruktura:
     case PogonBaze::Odbijanje::Ostalo:
         break;
     }
@@ -140,6 +141,9 @@ bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
             PostaviGrešku(GreškaOpća, QStringLiteral("Veza s bazom podataka nije otvorena."), VrstaGreške::Veza);
             return false;
         }
+        // The program's wait, changed meanwhile or undone by a rollback; a failure shows at the
+        // statement itself.
+        VezeBaze::PrimijeniČekanje(db);
         return true;
     }
     // A second connection to the database whose transaction this component holds open would
@@ -156,7 +160,7 @@ bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
         PostaviGrešku(GreškaOpća, p.greška, VrstaGreške::Veza);
         return false;
     }
-    const VezeBaze::Ishod radna = VezeBaze::Radna(p, connString, m_vrijemeČekanja);
+    const VezeBaze::Ishod radna = VezeBaze::Radna(p, connString);
     if (!radna.Uspjeh()) {
         PostaviGrešku(GreškaOpća, radna.greška, VrstaGreške::Veza);
         return false;
@@ -185,13 +189,14 @@ const Dijalekt &cRadSaBazom::DijalektZa(const QString &connString) const
     return PogonZa(connString);
 }
 
+int cRadSaBazom::VrijemeČekanjaVeze() const
+{
+    return VezeBaze::VrijemeČekanja();
+}
+
 void cRadSaBazom::PostaviVrijemeČekanjaVeze(int sekundi)
 {
-    m_vrijemeČekanja = sekundi;
-    // The working connection takes it at its next statement.
-    QSqlDatabase db = Veza();
-    if (db.isOpen())
-        VezeBaze::PostaviČekanje(db, sekundi);
+    VezeBaze::PostaviVrijemeČekanja(sekundi);
 }
 
 bool cRadSaBazom::OtvoriVezu(const QString &connString)
@@ -203,7 +208,7 @@ bool cRadSaBazom::OtvoriVezu(const QString &connString)
         return false;
     }
     ZatvoriVezu();
-    const VezeBaze::Ishod veza = VezeBaze::Posudi(p, connString, m_vrijemeČekanja);
+    const VezeBaze::Ishod veza = VezeBaze::Posudi(p, connString);
     if (!veza.Uspjeh()) {
         PostaviGrešku(GreškaOpća, veza.greška, VrstaGreške::Veza);
         return false;
@@ -232,32 +237,27 @@ bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantLi
 {
     bool ok;
     if (parametri.isEmpty()) {
+        VezeBaze::UskladiStrukturu(db);
         q = QSqlQuery(db);
         q.setForwardOnly(true);
         ok = BrojacNaredbi::Izvrši(q, sql);
     } else {
-        VezeBaze::Posudba pripremljena;
-        if (posudba)
-            pripremljena = VezeBaze::Naredba(db, sql);
-        if (pripremljena && pripremljena->pripremljena) {
-            pripremljena.Upit(q);
-            ok = true;
-        } else {
-            if (pripremljena)
-                pripremljena.Upit(q);
-            q = QSqlQuery(db);
-            q.setForwardOnly(true);
-            ok = BrojacNaredbi::Pripremi(q, sql);
-            if (ok && pripremljena)
-                pripremljena->pripremljena = true;
+        ok = IzvršiSVrijednostima(db, sql, parametri, q, posudba);
+        // A kept statement whose table another workplace has changed since: prepared anew and
+        // run once more, where its failure has undone nothing else.
+        if (!ok && posudba && *posudba
+            && PogonBaze::Za(db).VrstaOdbijanja(q.lastError()) == PogonBaze::Odbijanje::PromijenjenaStruktura) {
+            QSqlQuery neuspjela;
+            neuspjela.swap(q); // not given back with the statement, which is dropped
+            *posudba = {};
+            VezeBaze::StrukturaPromijenjena();
+            if (VezeBaze::UTransakciji(db)) {
+                q.swap(neuspjela); // the transaction has failed: its owner rolls back, a retry finds it anew
+            } else {
+                neuspjela = QSqlQuery();
+                ok = IzvršiSVrijednostima(db, sql, parametri, q, posudba);
+            }
         }
-        if (ok) {
-            for (int i = 0; i < parametri.size(); ++i)
-                q.bindValue(i, ZaVezanje(parametri[i]));
-            ok = BrojacNaredbi::Izvrši(q);
-        }
-        if (posudba)
-            *posudba = std::move(pripremljena);
     }
     if (!ok) {
         PostaviGrešku(q.lastError(), sql, db);
@@ -265,6 +265,36 @@ bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantLi
     } else if (MijenjaStrukturu(sql)) {
         VezeBaze::StrukturaPromijenjena();
     }
+    return ok;
+}
+
+bool cRadSaBazom::IzvršiSVrijednostima(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q,
+                                      VezeBaze::Posudba *posudba)
+{
+    VezeBaze::Posudba pripremljena;
+    if (posudba)
+        pripremljena = VezeBaze::Naredba(db, sql, VezeBaze::Vezanje::Redom);
+    bool ok;
+    if (pripremljena && pripremljena->pripremljena) {
+        pripremljena.Upit(q);
+        ok = true;
+    } else {
+        if (pripremljena)
+            pripremljena.Upit(q);
+        VezeBaze::UskladiStrukturu(db);
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        ok = BrojacNaredbi::Pripremi(q, sql);
+        if (ok && pripremljena)
+            pripremljena->pripremljena = true;
+    }
+    if (ok) {
+        for (int i = 0; i < parametri.size(); ++i)
+            q.bindValue(i, ZaVezanje(parametri[i]));
+        ok = BrojacNaredbi::Izvrši(q);
+    }
+    if (posudba)
+        *posudba = std::move(pripremljena);
     return ok;
 }
 

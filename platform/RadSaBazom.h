@@ -42,8 +42,9 @@ public:
     // The held connection (invalid when none is open).
     QSqlDatabase Veza() const;
     // Seconds a connection waits for the server and a statement for data another connection
-    // holds (open connections take a new value at once).
-    int VrijemeČekanjaVeze() const { return m_vrijemeČekanja; }
+    // holds: the program's one wait, which every component's connections take (open ones at
+    // their next statement).
+    int VrijemeČekanjaVeze() const;
     void PostaviVrijemeČekanjaVeze(int sekundi);
     bool ZapočniTransakciju();
     bool ZatvoriVezu();
@@ -94,6 +95,8 @@ private:
     // posudba is dropped (the caller reads q to its end first).
     bool Izvrši(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q,
                 VezeBaze::Posudba *posudba = nullptr);
+    bool IzvršiSVrijednostima(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, QSqlQuery &q,
+                              VezeBaze::Posudba *posudba);
     bool Učitaj(QSqlDatabase &db, const QString &sql, const QVariantList &parametri, Recordset &rs);
     // Values read back after inserts: row -> its new values.
     using Vraćeno = std::vector<std::pair<qsizetype, QList<QVariant>>>;
@@ -111,7 +114,6 @@ private:
     QString m_connStringVeze; // connection string of the held connection
     Pogon m_pogonVeze = Pogon::SQLite;
     bool m_transakcija = false;
-    int m_vrijemeČekanja = 15;
     Greška m_greška;
     QList<QSqlQuery> m_doKrajaTransakcije; // failed statements, freed once the transaction ends
 };

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlResult>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -26,17 +27,65 @@ constexpr int NajvišeNeaktivnih = 6; // connections of a thread kept while nobo
 
 std::atomic<quint64> g_struktura{0};
 QAtomicInt g_brojač;
+std::atomic<int> g_čekanje{15};
+
+} // namespace
+
+// The embedded engine's picture of the database, held while a kept statement runs: the statement
+// that reads the structure's version stays open, and so does the read it began.
+struct Posudba::Snimka {
+    sqlite3_stmt *verzija = nullptr; // PRAGMA schema_version
+    int držanja = 0;
+    ~Snimka() { Oslobodi(); }
+    void Oslobodi()
+    {
+        if (verzija)
+            sqlite3_finalize(verzija);
+        verzija = nullptr;
+    }
+    // The structure's version, the picture held from now on; -1 when it can't be read.
+    int Uzmi()
+    {
+        if (!verzija)
+            return -1;
+        if (držanja == 0 && sqlite3_step(verzija) != SQLITE_ROW) {
+            sqlite3_reset(verzija);
+            return -1;
+        }
+        ++držanja;
+        return sqlite3_column_int(verzija, 0);
+    }
+    void Pusti()
+    {
+        if (držanja > 0 && --držanja == 0 && verzija)
+            sqlite3_reset(verzija);
+    }
+    // The connection reads the changed structure now: what it prepares next is then prepared
+    // for that structure, not for the one it remembers.
+    void PročitajStrukturu()
+    {
+        if (verzija)
+            sqlite3_exec(sqlite3_db_handle(verzija), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+};
+
+namespace {
 
 struct Veza {
     QString ime, connString;
     bool posuđena = false;
     bool radna = false;
     int čekanje = 0;
+    // The wait was set inside a transaction, whose rollback undoes it on a server.
+    bool čekanjeUTransakciji = false;
     QByteArray zona; // the program's time zone the session was started in
     quint64 struktura = 0;
     quint64 korištena = 0;
     quint64 satNaredbi = 0;
     QHash<QString, std::shared_ptr<Pripremljena>> naredbe;
+    // The embedded engine: the structure's version the kept statements were prepared for.
+    std::shared_ptr<Posudba::Snimka> snimka;
+    int verzijaStrukture = -1;
 };
 
 void OslobodiNaredbe(Veza &v)
@@ -52,6 +101,8 @@ void ZatvoriVezu(Veza &v)
     for (const auto &n : std::as_const(v.naredbe))
         n->Oslobodi();
     v.naredbe.clear();
+    if (v.snimka)
+        v.snimka->Oslobodi();
     {
         QSqlDatabase db = QSqlDatabase::database(v.ime, false);
         db.close();
@@ -120,6 +171,17 @@ PGconn *PostgreSQL(const QSqlDatabase &db)
     return pgconn ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
 }
 
+// Qt's driver reads the end of a statement's answer only when it sends the next statement, so a
+// connection that is done looks busy until then: the rest is read here, as the driver would (only
+// where nobody reads rows any more), and a session whose server ended it shows as such.
+void DočitajOdgovore(PGconn *c)
+{
+    if (PQtransactionStatus(c) != PQTRANS_ACTIVE)
+        return;
+    while (PGresult *r = PQgetResult(c))
+        PQclear(r);
+}
+
 // Still connected: an idle PostgreSQL connection has nothing to read, so anything the server
 // sent while it lay idle is its goodbye (a restart, a terminated session, a time-out).
 bool Živa(const QSqlDatabase &db)
@@ -129,24 +191,33 @@ bool Živa(const QSqlDatabase &db)
     if (db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
         return true;
     PGconn *c = PostgreSQL(db);
+    if (c)
+        DočitajOdgovore(c);
     if (!c || PQstatus(c) != CONNECTION_OK)
         return false;
     pollfd p{PQsocket(c), POLLIN, 0};
     return ::poll(&p, 1, 0) == 0;
 }
 
-bool UTransakciji(const QSqlDatabase &db)
+// The embedded engine's version of the structure, and the statement that reads it again.
+void PratiStrukturu(Veza &v, const QSqlDatabase &db)
 {
-    if (PGconn *c = PostgreSQL(db))
-        return PQtransactionStatus(c) != PQTRANS_IDLE;
     sqlite3 *h = SqliteFunkcije::Ručka(db);
-    return h && !sqlite3_get_autocommit(h);
+    if (!h)
+        return;
+    v.snimka = std::make_shared<Posudba::Snimka>();
+    if (sqlite3_prepare_v2(h, "PRAGMA schema_version", -1, &v.snimka->verzija, nullptr) != SQLITE_OK)
+        v.snimka->Oslobodi();
+    v.verzijaStrukture = v.snimka->Uzmi();
+    v.snimka->Pusti();
 }
 
-Ishod Otvori(const ParametriVeze &p, const QString &connString, int vrijemeČekanja, bool radna)
+Ishod Otvori(const ParametriVeze &p, const QString &connString, bool radna)
 {
+    const int vrijemeČekanja = g_čekanje.load();
     Ishod ishod;
     const QString ime = QStringLiteral("orvedal-veza-%1").arg(g_brojač.fetchAndAddRelaxed(1));
+    auto v = std::make_unique<Veza>();
     {
         QSqlDatabase db;
         if (!PogonBaze::Za(p).Otvori(p, ime, vrijemeČekanja, db, ishod.greška)) {
@@ -154,8 +225,8 @@ Ishod Otvori(const ParametriVeze &p, const QString &connString, int vrijemeČeka
             QSqlDatabase::removeDatabase(ime);
             return ishod;
         }
+        PratiStrukturu(*v, db);
     }
-    auto v = std::make_unique<Veza>();
     v->ime = ime;
     v->connString = connString;
     v->posuđena = !radna;
@@ -171,7 +242,7 @@ Ishod Otvori(const ParametriVeze &p, const QString &connString, int vrijemeČeka
 }
 
 // A connection of the pool fit for the next user, else closed.
-bool Upotrebljiva(Veza &v, int vrijemeČekanja)
+bool Upotrebljiva(Veza &v)
 {
     // A session started in another zone than the program's now would give another date.
     if (v.zona != QTimeZone::systemTimeZoneId())
@@ -180,12 +251,32 @@ bool Upotrebljiva(Veza &v, int vrijemeČekanja)
     if (!Živa(db))
         return false;
     v.korištena = ++t_bazen.sat;
-    return PostaviČekanje(db, vrijemeČekanja);
+    return PrimijeniČekanje(db);
 }
 
 } // namespace
 
-Ishod Posudi(const ParametriVeze &p, const QString &connString, int vrijemeČekanja)
+int VrijemeČekanja()
+{
+    return g_čekanje.load();
+}
+
+void PostaviVrijemeČekanja(int sekundi)
+{
+    g_čekanje.store(sekundi);
+}
+
+bool UTransakciji(const QSqlDatabase &db)
+{
+    if (PGconn *c = PostgreSQL(db)) {
+        DočitajOdgovore(c);
+        return PQtransactionStatus(c) != PQTRANS_IDLE;
+    }
+    sqlite3 *h = SqliteFunkcije::Ručka(db);
+    return h && !sqlite3_get_autocommit(h);
+}
+
+Ishod Posudi(const ParametriVeze &p, const QString &connString)
 {
     if (t_ugašen)
         return {{}, QStringLiteral("Program završava rad.")};
@@ -195,13 +286,13 @@ Ishod Posudi(const ParametriVeze &p, const QString &connString, int vrijemeČeka
             ++i;
             continue;
         }
-        if (Upotrebljiva(v, vrijemeČekanja)) {
+        if (Upotrebljiva(v)) {
             v.posuđena = true;
             return {v.ime, {}};
         }
         t_bazen.Ukloni(&v);
     }
-    return Otvori(p, connString, vrijemeČekanja, false);
+    return Otvori(p, connString, false);
 }
 
 void Vrati(const QString &ime)
@@ -230,29 +321,43 @@ void Vrati(const QString &ime)
     t_bazen.Obreži();
 }
 
-Ishod Radna(const ParametriVeze &p, const QString &connString, int vrijemeČekanja)
+Ishod Radna(const ParametriVeze &p, const QString &connString)
 {
     if (t_ugašen)
         return {{}, QStringLiteral("Program završava rad.")};
     for (auto &v : t_bazen.veze)
         if (v->radna && v->connString == connString) {
-            if (Upotrebljiva(*v, vrijemeČekanja))
+            if (Upotrebljiva(*v))
                 return {v->ime, {}};
             t_bazen.Ukloni(v.get());
             break;
         }
-    return Otvori(p, connString, vrijemeČekanja, true);
+    return Otvori(p, connString, true);
 }
 
-bool PostaviČekanje(QSqlDatabase &db, int sekundi)
+bool PrimijeniČekanje(QSqlDatabase &db)
 {
+    const int sekundi = g_čekanje.load();
     Veza *v = t_ugašen ? nullptr : t_bazen.Nađi(db.connectionName());
-    if (v && v->čekanje == sekundi)
+    if (!v)
+        return true; // the pool is gone with the program's end
+    if (v->čekanje == sekundi && !v->čekanjeUTransakciji)
+        return true;
+    const bool uTransakciji = UTransakciji(db);
+    // Set inside a transaction that has ended since: a rollback may have undone it.
+    if (v->čekanjeUTransakciji && !uTransakciji) {
+        v->čekanjeUTransakciji = false;
+        v->čekanje = -1;
+    }
+    if (v->čekanje == sekundi)
+        return true;
+    // A failed transaction refuses every statement until its rollback, after which this runs again.
+    if (PGconn *c = PostgreSQL(db); c && PQtransactionStatus(c) == PQTRANS_INERROR)
         return true;
     if (!PogonBaze::Za(db).PostaviČekanjeNaPodatke(db, sekundi))
         return false;
-    if (v)
-        v->čekanje = sekundi;
+    v->čekanje = sekundi;
+    v->čekanjeUTransakciji = uTransakciji;
     return true;
 }
 
@@ -302,6 +407,7 @@ Posudba &Posudba::operator=(Posudba &&o) noexcept
         Vrati();
         m_n = std::move(o.m_n);
         m_kod = std::exchange(o.m_kod, nullptr);
+        m_snimka = std::move(o.m_snimka);
     }
     return *this;
 }
@@ -331,9 +437,40 @@ void Posudba::Vrati()
         sqlite3_reset(m_n->naredba);
     m_n->posuđena = false;
     m_n.reset();
+    if (m_snimka)
+        std::exchange(m_snimka, nullptr)->Pusti();
 }
 
-Posudba Naredba(const QSqlDatabase &db, const QString &sql, bool izravna)
+namespace {
+
+// Another connection changed the structure: this one reads it anew, and what was prepared or
+// described for the old one is made anew.
+void NovaStruktura(Veza &v, int verzija)
+{
+    v.snimka->PročitajStrukturu();
+    StrukturaPromijenjena();
+    OslobodiNaredbe(v);
+    v.struktura = g_struktura.load();
+    v.verzijaStrukture = verzija;
+}
+
+// A statement of Qt's driver for the embedded engine that returns rows: the engine prepares it
+// anew by itself when the structure has changed, after Qt has taken its count of columns, and Qt
+// then writes the row past its end.
+bool ČitaRedove(const Pripremljena &n)
+{
+    if (!n.pripremljena || !n.upit.result())
+        return false;
+    const QVariant h = n.upit.result()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return false;
+    sqlite3_stmt *naredba = *static_cast<sqlite3_stmt *const *>(h.constData());
+    return naredba && sqlite3_column_count(naredba) > 0 && sqlite3_stmt_readonly(naredba);
+}
+
+} // namespace
+
+Posudba Naredba(const QSqlDatabase &db, const QString &sql, Vezanje vezanje)
 {
     Veza *v = t_ugašen ? nullptr : t_bazen.Nađi(db.connectionName());
     if (!v)
@@ -342,8 +479,21 @@ Posudba Naredba(const QSqlDatabase &db, const QString &sql, bool izravna)
         OslobodiNaredbe(*v);
         v->struktura = g_struktura.load();
     }
-    const QString ključ = (izravna ? QLatin1Char('S') : QLatin1Char('Q')) + sql;
+    const QChar način = vezanje == Vezanje::Izravno ? QLatin1Char('S') : vezanje == Vezanje::Imenom ? QLatin1Char('N') : QLatin1Char('P');
+    const QString ključ = način + sql;
     auto it = v->naredbe.find(ključ);
+    // Another connection (another workplace's program) may have changed the tables since the
+    // statement was prepared: its version is read in the picture the statement then runs in.
+    std::shared_ptr<Posudba::Snimka> snimka;
+    if (it != v->naredbe.end() && !it.value()->posuđena && v->snimka && ČitaRedove(*it.value())) {
+        const int verzija = v->snimka->Uzmi();
+        if (verzija >= 0)
+            snimka = v->snimka;
+        if (verzija >= 0 && verzija != v->verzijaStrukture) {
+            NovaStruktura(*v, verzija);
+            it = v->naredbe.end();
+        }
+    }
     if (it == v->naredbe.end()) {
         // Freeing a PostgreSQL statement inside a transaction that failed fails too: the
         // cache grows until the transaction is over.
@@ -360,11 +510,28 @@ Posudba Naredba(const QSqlDatabase &db, const QString &sql, bool izravna)
         it = v->naredbe.insert(ključ, std::make_shared<Pripremljena>());
     }
     const std::shared_ptr<Pripremljena> &n = it.value();
-    if (n->posuđena)
+    if (n->posuđena) {
+        if (snimka)
+            snimka->Pusti();
         return {};
+    }
     n->posuđena = true;
     n->korišteno = ++v->satNaredbi;
-    return Posudba(n);
+    Posudba posudba(n);
+    posudba.Drži(std::move(snimka));
+    return posudba;
+}
+
+void UskladiStrukturu(const QSqlDatabase &db)
+{
+    Veza *v = t_ugašen ? nullptr : t_bazen.Nađi(db.connectionName());
+    // A picture held already was looked at when it was taken.
+    if (!v || !v->snimka || v->snimka->držanja > 0)
+        return;
+    const int verzija = v->snimka->Uzmi();
+    if (verzija >= 0 && verzija != v->verzijaStrukture)
+        NovaStruktura(*v, verzija);
+    v->snimka->Pusti();
 }
 
 void StrukturaPromijenjena()

@@ -25,17 +25,25 @@ struct Ishod {
     bool Uspjeh() const { return !ime.isEmpty(); }
 };
 
-// Lends an idle connection of connString to one component (opened when there is none, its
-// statements waiting vrijemeČekanja seconds for data others hold) until Vrati.
-Ishod Posudi(const ParametriVeze &p, const QString &connString, int vrijemeČekanja);
+// The wait of the program's connections, in seconds: how long a connection waits for the server
+// and a statement for data another connection holds. One value for the whole program: every
+// connection takes it when it is opened, lent or used, a component's own one included.
+int VrijemeČekanja();
+void PostaviVrijemeČekanja(int sekundi);
+
+// Lends an idle connection of connString to one component (opened when there is none) until
+// Vrati.
+Ishod Posudi(const ParametriVeze &p, const QString &connString);
 // Takes a lent connection back for the next user: an open transaction is rolled back first; a
 // connection that can't be made clean is closed.
 void Vrati(const QString &ime);
 // The working connection of connString shared by every component of this thread.
-Ishod Radna(const ParametriVeze &p, const QString &connString, int vrijemeČekanja);
-// Statements on the connection wait for data others hold at most sekundi from now on (only
-// when the connection's wait is another).
-bool PostaviČekanje(QSqlDatabase &db, int sekundi);
+Ishod Radna(const ParametriVeze &p, const QString &connString);
+// Brings a connection in use to the program's wait (a statement only when its wait is another,
+// or when a transaction that ended may have undone the last setting). False when it failed.
+bool PrimijeniČekanje(QSqlDatabase &db);
+// A transaction is open on the connection (or a statement still runs on it).
+bool UTransakciji(const QSqlDatabase &db);
 // Both strings name the same database (written alike or not).
 bool IstaBaza(const QString &a, const QString &b);
 // Closes every connection of this thread to the database of connString that nobody holds: a
@@ -57,15 +65,23 @@ struct Pripremljena {
     void Oslobodi();
 };
 
-// The statement of sql on db, lent until the returned handle is dropped; not yet prepared the
-// first time (the user prepares it and sets pripremljena). nullptr when the connection keeps no
-// statements or this one is lent already: the caller then prepares one of its own. izravna: a
-// statement for the embedded engine's own interface.
+// How a kept statement takes its values: a text with ? by position, one with :name by name
+// (both through Qt's driver), or straight through the embedded engine's own interface.
+enum class Vezanje { Redom, Imenom, Izravno };
+
+// The statement of sql (the text as it is prepared) on db for values bound as vezanje, lent
+// until the returned handle is dropped; not yet prepared the first time (the user prepares it
+// and sets pripremljena). nullptr when the connection keeps no statements or this one is lent
+// already: the caller then prepares one of its own. A kept statement that reads rows through
+// Qt's driver on the embedded engine runs in a picture of the database held until the handle is
+// dropped, so that no other connection changes its tables under it; when they changed before,
+// it comes back unprepared.
 class Posudba {
 public:
     Posudba() = default;
     explicit Posudba(std::shared_ptr<Pripremljena> n) : m_n(std::move(n)) {}
-    Posudba(Posudba &&o) noexcept : m_n(std::move(o.m_n)), m_kod(std::exchange(o.m_kod, nullptr)) {}
+    Posudba(Posudba &&o) noexcept
+        : m_n(std::move(o.m_n)), m_kod(std::exchange(o.m_kod, nullptr)), m_snimka(std::move(o.m_snimka)) {}
     Posudba &operator=(Posudba &&o) noexcept;
     ~Posudba();
     Pripremljena *operator->() const { return m_n.get(); }
@@ -74,16 +90,26 @@ public:
     // (kod outlives this handle).
     QSqlQuery &Upit(QSqlQuery &kod);
 
+    // The picture of the database held for the statement's run (set by Naredba).
+    struct Snimka;
+    void Drži(std::shared_ptr<Snimka> s) { m_snimka = std::move(s); }
+
 private:
     void Vrati();
     std::shared_ptr<Pripremljena> m_n;
     QSqlQuery *m_kod = nullptr;
+    std::shared_ptr<Snimka> m_snimka;
 };
-Posudba Naredba(const QSqlDatabase &db, const QString &sql, bool izravna = false);
+Posudba Naredba(const QSqlDatabase &db, const QString &sql, Vezanje vezanje);
 
 // The structure of some database changed (a table made, altered or dropped): prepared
 // statements are prepared anew and table descriptions read anew.
 void StrukturaPromijenjena();
+// Before a statement is prepared on the embedded engine: when another connection has changed the
+// structure since this one last looked, it reads the structure anew (Qt's driver would prepare for
+// the one it remembers, count that one's columns, and write the row past their end) and what was
+// prepared or described before is made anew.
+void UskladiStrukturu(const QSqlDatabase &db);
 
 // The description of a table of the database of connString, read once until the structure
 // changes: false when it has not been read since.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -69,6 +70,31 @@ bool Izvrši(const QString &conn, const QString &sql, const QVariantList &parame
     if (b.IzvršiSQL(conn, sql, parametri))
         return true;
     QTest::qFail(qPrintable(sql + QStringLiteral(": ") + b.OpisGreške()), __FILE__, __LINE__);
+    return false;
+}
+
+bool IzvršiUDrugomProcesu(const QString &conn, const QString &sql)
+{
+    const ParametriVeze p = ParametriVeze::Iz(conn);
+    QProcess klijent;
+    if (p.pogon == Pogon::SQLite) {
+        klijent.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"),
+                                                   p.datoteka, sql});
+    } else {
+        QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
+        okolina.insert(QStringLiteral("PGPASSWORD"), p.lozinka);
+        klijent.setProcessEnvironment(okolina);
+        klijent.start(QStringLiteral("psql"), {QStringLiteral("-qX"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                                QStringLiteral("-h"), p.host, QStringLiteral("-p"), QString::number(p.port),
+                                                QStringLiteral("-U"), p.korisnik, QStringLiteral("-d"), p.baza,
+                                                QStringLiteral("-c"), sql});
+    }
+    const bool gotov = klijent.waitForFinished(30000);
+    if (gotov && klijent.exitStatus() == QProcess::NormalExit && klijent.exitCode() == 0)
+        return true;
+    QTest::qFail(qPrintable(sql + QStringLiteral(": ") + klijent.errorString() + u' '
+                            + QString::fromLocal8Bit(klijent.readAllStandardError())),
+                 __FILE__, __LINE__);
     return false;
 }
 

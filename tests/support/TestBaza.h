@@ -30,6 +30,9 @@ bool Izvrši(const QString &conn, const QString &sql, const QVariantList &parame
 QVariant Vrijednost(const QString &conn, const QString &sql, const QVariantList &parametri = {});
 // The first column of the first row as a number (0 without a row); -1 when the query fails.
 long Broj(const QString &conn, const QString &sql, const QVariantList &parametri = {});
+// Runs a statement as another workplace's program does: in a process of its own (the engine's
+// command-line client), unseen by this program's connections. It must succeed, as for Izvrši.
+bool IzvršiUDrugomProcesu(const QString &conn, const QString &sql);
 // A row of PRAVA (through Izvrši).
 void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo,
                 int dozvoljeno = 1);

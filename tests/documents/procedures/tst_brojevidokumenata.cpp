@@ -2,6 +2,7 @@
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
+#include "core/firme/PodaciOFirmi.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "documents/lists/VrsteDokumenata.h"
 
@@ -79,6 +80,38 @@ private slots:
         poruke.Odgovori();
         QVERIFY(!ProcMal::UčitajKonfiguraciju(rs2));
         QVERIFY(poruke.Tekstovi().value(0).startsWith(QStringLiteral("Desila se greška:  u dohvatu konfiguracije maloprodaje: ")));
+    }
+
+    // Another workplace's newer program adds a column to the configuration, the firm data and a
+    // document table between the operator's actions, ten times over: each action reads the
+    // right rows again, with no message.
+    void stupciDrugogRadnogMjesta_data() { DodajPogone(); }
+    void stupciDrugogRadnogMjesta()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &prijemnice = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
+        Izvrši(conn, QStringLiteral("UPDATE CONFIG SET NazivFirme = 'Prva d.o.o.' WHERE BROJPODUZECA = 1"));
+        Izvrši(conn, QStringLiteral("INSERT INTO PMALCONF (BrojPoduzeca, cMaloprodajnaMarža) VALUES (1, '6690')"));
+        Izvrši(conn, QStringLiteral("INSERT INTO %1 (BrojPoduzeca, GodinaKnj, %2, %3) VALUES (1, 2024, 3, 5)")
+                         .arg(prijemnice.tablicaZaglavlja, prijemnice.stupacSkladišta, prijemnice.stupacBroja));
+        SkriptiranePoruke poruke;
+        for (int i = 0; i < 10; ++i) {
+            Recordset rs;
+            QVERIFY(ProcMal::UčitajKonfiguraciju(rs));
+            QCOMPARE(rs.Polje(QStringLiteral("cMaloprodajnaMarža")).toString(), QStringLiteral("6690"));
+            DefVarijabli::NazivFirme.clear();
+            DefVarijabli::UčitajPodatkeOFirmi();
+            QCOMPARE(DefVarijabli::NazivFirme, QStringLiteral("Prva d.o.o."));
+            QCOMPARE(DefVarijabli::rsFirma.Polje(QStringLiteral("BROJPODUZECA")).toInt(), 1);
+            QCOMPARE(ProcMal::ZadnjiBrojDokumenta(3, TipDokumenta::Prijemnica), 5);
+            QVERIFY(poruke.Prikazane().isEmpty());
+            QVERIFY(IzvršiUDrugomProcesu(conn, QStringLiteral("ALTER TABLE PMALCONF ADD COLUMN Novi%1 INTEGER; "
+                                                              "ALTER TABLE CONFIG ADD COLUMN Novi%1 INTEGER; "
+                                                              "ALTER TABLE %2 ADD COLUMN Novi%1 INTEGER;")
+                                                   .arg(i)
+                                                   .arg(prijemnice.tablicaZaglavlja)));
+        }
     }
 };
 

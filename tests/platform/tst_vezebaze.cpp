@@ -1,0 +1,224 @@
+#include "BrojacNaredbi.h"
+#include "PripremljenaNaredba.h"
+#include "RadSaBazom.h"
+#include "TestBaza.h"
+#include "TestPlatforme.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+// The program's wait as it was before a test changed it.
+struct VratiČekanje {
+    int bilo = cRadSaBazom().VrijemeČekanjaVeze();
+    ~VratiČekanje() { cRadSaBazom().PostaviVrijemeČekanjaVeze(bilo); }
+};
+
+// The wait the session of a component's held connection has now, in milliseconds.
+long ČekanjeSesije(cRadSaBazom &b)
+{
+    Recordset rs;
+    const QString sql = b.PogonZa(QString()).JeUgrađen()
+                            ? QStringLiteral("PRAGMA busy_timeout")
+                            : QStringLiteral("SELECT CAST(EXTRACT(EPOCH FROM current_setting('lock_timeout')::interval) * 1000 AS INTEGER)");
+    if (!b.OtvoriRecordset(QString(), sql, rs))
+        return -1;
+    return rs.Polje(0).toLongLong();
+}
+
+QList<int> Stupac(const QString &conn, const QString &sql)
+{
+    cRadSaBazom b;
+    Recordset rs;
+    QList<int> r;
+    if (!b.OtvoriRecordset(conn, sql, rs))
+        return {-1};
+    for (; !rs.Eof(); rs.MoveNext())
+        r.append(rs.Polje(0).toInt());
+    return r;
+}
+
+} // namespace
+
+// The connections kept between actions and the statements each keeps prepared, as other
+// workplaces and the program's own settings change what lies under them.
+class TestVezeBaze : public TestPlatforme {
+    Q_OBJECT
+private slots:
+    // Another workplace's program adds a column to a table between two actions, ten times over:
+    // each read through the statement kept from before gives the table's rows with every column
+    // it has now, on the shared connection and on a component's own, and a row read so is saved.
+    void stupacDrugogRadnogMjesta_data() { TestBaza::DodajPogone(); }
+    void stupacDrugogRadnogMjesta()
+    {
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'prvi'), (2, 'x')")));
+        const QString upit = QStringLiteral("SELECT * FROM T WHERE A = ?");
+        cRadSaBazom b, vlastita;
+        QVERIFY(vlastita.OtvoriVezu(conn));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, upit, rs, -1, 0, {2}));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("B"), QStringLiteral("drugi")));
+        QVERIFY(rs.Update());
+        QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        const auto pročitaj = [&](const QString &veza, int a, int stupaca) {
+            Recordset rs;
+            QVERIFY2(b.OtvoriRecordset(veza, upit, rs, -1, 0, {a}), qPrintable(b.OpisGreške()));
+            QCOMPARE(rs.RecordCount(), 1);
+            QCOMPARE(rs.BrojPolja(), stupaca);
+            QCOMPARE(rs.Polje(QStringLiteral("A")).toInt(), a);
+            QCOMPARE(rs.Polje(QStringLiteral("B")).toString(), a == 1 ? QStringLiteral("prvi") : QStringLiteral("drugi"));
+            if (stupaca > 2)
+                QCOMPARE(rs.Polje(stupaca - 1).toInt(), 100 + stupaca);
+        };
+        for (int i = 0; i < 10; ++i) {
+            const int stupaca = 2 + i;
+            for (int a : {1, 2}) {
+                pročitaj(conn, a, stupaca);
+                QVERIFY2(vlastita.OtvoriRecordset(QString(), upit, rs, -1, 0, {a}), qPrintable(vlastita.OpisGreške()));
+                QCOMPARE(rs.BrojPolja(), stupaca);
+            }
+            QVERIFY(TestBaza::IzvršiUDrugomProcesu(
+                conn, QStringLiteral("ALTER TABLE T ADD COLUMN C%1 INTEGER DEFAULT %2").arg(i).arg(100 + stupaca + 1)));
+        }
+        pročitaj(conn, 1, 12);
+        // The table's description for saving is read anew as well.
+        QVERIFY(b.OtvoriRecordset(conn, upit, rs, -1, 0, {2}));
+        QVERIFY(rs.PostaviPolje(QStringLiteral("C9"), 7));
+        QVERIFY(rs.Update());
+        QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT C9 FROM T WHERE A = 2")), 7L);
+    }
+
+    // Inside a transaction the kept statement can't be run once more without undoing what the
+    // transaction did before it: the transaction fails as it must, and once rolled back the
+    // same action works.
+    void stupacUTransakciji_data() { TestBaza::DodajPogone(); }
+    void stupacUTransakciji()
+    {
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'prvi')")));
+        const QString upit = QStringLiteral("SELECT * FROM T WHERE A = ?");
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordsetNaVezi(upit, rs, 3, -1, {1}));
+        QVERIFY(TestBaza::IzvršiUDrugomProcesu(conn, QStringLiteral("ALTER TABLE T ADD COLUMN C INTEGER DEFAULT 5")));
+        const auto radnja = [&] {
+            return b.ZapočniTransakciju() && b.IzvršiSQL(QString(), QStringLiteral("UPDATE T SET B = ? WHERE A = 1"), {QStringLiteral("novi")})
+                && b.OtvoriRecordsetNaVezi(upit, rs, 3, -1, {1}) && b.PotvrdiTransakciju();
+        };
+        if (!radnja()) {
+            QVERIFY(!b.PogonZa(QString()).JeUgrađen());
+            QVERIFY(b.PoništiTransakciju());
+            QVERIFY2(radnja(), qPrintable(b.OpisGreške()));
+        }
+        QCOMPARE(rs.BrojPolja(), 3);
+        QCOMPARE(rs.Polje(QStringLiteral("C")).toInt(), 5);
+        QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT B FROM T")).toString(), QStringLiteral("novi"));
+    }
+
+    // One text written with its values once by position and once through a statement prepared
+    // for a long run (by name): each keeps its own statement and writes its own value.
+    void vezanjeVrijednosti_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<bool>("pripremljenaPrva");
+        QTest::newRow("sqlite, položajem prvo") << QStringLiteral("sqlite") << false;
+        QTest::newRow("sqlite, pripremljena prva") << QStringLiteral("sqlite") << true;
+        QTest::newRow("postgresql, položajem prvo") << QStringLiteral("postgresql") << false;
+        QTest::newRow("postgresql, pripremljena prva") << QStringLiteral("postgresql") << true;
+    }
+    void vezanjeVrijednosti()
+    {
+        QFETCH(bool, pripremljenaPrva);
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER)")));
+        const QString sql = QStringLiteral("INSERT INTO T (A) VALUES (?)");
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        for (int i = 1; i <= 4; ++i) {
+            if ((i % 2 == 1) == pripremljenaPrva) {
+                PripremljenaNaredba n(b.Veza());
+                QVERIFY2(b.PripremiNaVezi(n, sql) && b.IzvršiPripremljenu(n, {i}), qPrintable(b.OpisGreške()));
+            } else {
+                QVERIFY2(b.IzvršiSQL(QString(), sql, {i}), qPrintable(b.OpisGreške()));
+            }
+        }
+        QCOMPARE(Stupac(conn, QStringLiteral("SELECT A FROM T ORDER BY A")), QList<int>({1, 2, 3, 4}));
+    }
+
+    // A connection given back to the pool is rolled back only when a transaction is open on
+    // it: otherwise nothing is sent.
+    void povratUBazen_data() { TestBaza::DodajPogone(); }
+    void povratUBazen()
+    {
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER)")));
+        const struct {
+            const char *radnja;
+            bool transakcija;
+            QVariantList vrijednosti;
+        } slučajevi[] = {{"upis", false, {}}, {"upis s vrijednostima", false, {1}}, {"upis u transakciji", true, {1}}};
+        for (const auto &s : slučajevi) {
+            cRadSaBazom b;
+            QVERIFY(b.OtvoriVezu(conn));
+            if (s.transakcija)
+                QVERIFY(b.ZapočniTransakciju());
+            QVERIFY(b.IzvršiSQL(QString(), s.vrijednosti.isEmpty() ? QStringLiteral("INSERT INTO T (A) VALUES (1)")
+                                                                    : QStringLiteral("INSERT INTO T (A) VALUES (?)"),
+                                s.vrijednosti));
+            Recordset rs;
+            QVERIFY(b.OtvoriRecordset(QString(), QStringLiteral("SELECT A FROM T WHERE A = ?"), rs, -1, 0, {1}));
+            BrojacNaredbi::Poništi();
+            QVERIFY(b.ZatvoriVezu());
+            QVERIFY2(BrojacNaredbi::Naredbi() == (s.transakcija ? 1 : 0), s.radnja);
+        }
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T")), 2L);
+    }
+
+    // The wait the program sets reaches a component's own connection opened afterwards, and
+    // one lent again after its transaction; it outlasts a rollback of the transaction it was
+    // set in.
+    void cekanjePrograma_data() { TestBaza::DodajPogone(); }
+    void cekanjePrograma()
+    {
+        NOVA_BAZA_S(conn, false);
+        const VratiČekanje vrati;
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B INTEGER)")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 0)")));
+        cRadSaBazom program;
+        QVERIFY(program.OtvoriVezu(conn));
+        QVERIFY(program.ZapočniTransakciju());
+        program.PostaviVrijemeČekanjaVeze(1);
+        QCOMPARE(ČekanjeSesije(program), 1000L);
+        QVERIFY(program.PoništiTransakciju());
+        QCOMPARE(ČekanjeSesije(program), 1000L);
+        QVERIFY(program.ZatvoriVezu());
+
+        cRadSaBazom drugi;
+        QVERIFY(drugi.OtvoriVezu(conn));
+        QVERIFY(drugi.ZapočniTransakciju());
+        QVERIFY(drugi.IzvršiSQL(QString(), QStringLiteral("UPDATE T SET B = 1 WHERE A = 1")));
+        // A component's own connection, the one given back above among them.
+        for (int i = 0; i < 2; ++i) {
+            cRadSaBazom vlastita;
+            QVERIFY(vlastita.OtvoriVezu(conn));
+            QCOMPARE(ČekanjeSesije(vlastita), 1000L);
+            QElapsedTimer sat;
+            sat.start();
+            const bool upisano = vlastita.ZapočniTransakciju()
+                                 && vlastita.IzvršiSQL(QString(), QStringLiteral("UPDATE T SET B = 2 WHERE A = 1"));
+            QVERIFY(!upisano);
+            QCOMPARE(vlastita.Vrsta(), cRadSaBazom::VrstaGreške::Zakljucano);
+            QVERIFY2(sat.elapsed() >= 900 && sat.elapsed() < 4000, qPrintable(QString::number(sat.elapsed())));
+        }
+        QVERIFY(drugi.PoništiTransakciju());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVezeBaze)
+#include "tst_vezebaze.moc"
