@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-multimedia-dev
     libpq-dev libsodium-dev libxlsxwriter-dev libcurl4-openssl-dev nlohmann-json3-dev qtkeychain-qt6-dev
     fonts-dejavu-core
-    postgresql python3 python3-openpyxl poppler-utils xvfb xauth xdg-utils locales
+    postgresql sqlite3 python3 python3-openpyxl poppler-utils xvfb xauth xdg-utils locales
 )
 missing=()
 for p in "${packages[@]}"; do
