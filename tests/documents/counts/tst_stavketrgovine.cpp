@@ -128,7 +128,7 @@ private slots:
         PripremiPovrate(conn);
         Zaglavlje(conn, QStringLiteral("PINVENTU"));
         auto nova = [&](const char *cijena, int broj) {
-            auto s = std::make_unique<S>(VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, QStringLiteral(" inventure"), true});
+            auto s = std::make_unique<S>(VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, true});
             Postavi(*s, TipRada::Upis, TipDokumenta::Inventura, 0, broj);
             s->Aktiviraj();
             s->polja.PostaviTekst(S::Naziv, QStringLiteral("Sir gauda"));
