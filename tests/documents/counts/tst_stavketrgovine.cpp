@@ -98,7 +98,7 @@ private slots:
         PripremiPovrate(conn);
         const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
         Zaglavlje(conn, v.tablicaZaglavlja);
-        S s({tip, rijeci, tip == TipDokumenta::Inventura});
+        S s({tip, tip == TipDokumenta::Inventura});
         Postavi(s, TipRada::Upis, tip);
         QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka") + rijeci);
         s.Aktiviraj();
