@@ -3,9 +3,11 @@
 #include "IzvozUCSV.h"
 #include "MDIMal.h"
 #include "MDIMalNaredbeNalozi.h"
+#include "documents/lists/VrsteDokumenata.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 
 QMenu *MDIMal::DodajIzbornik(QMenu *roditelj, const QString &ime, const QString &naslov)
@@ -37,15 +39,20 @@ QAction *MDIMal::DodajStavku(QMenu *izbornik, const QString &ime, const QString 
 void MDIMal::NapraviIzbornike()
 {
     QMenu *dok = DodajIzbornik(nullptr, QStringLiteral("mnuDokumenti"), QStringLiteral("Dokumenti"));
-    const QStringList dokumenti = {
-        QStringLiteral("Prijemnice-kalkulacije"), QStringLiteral("-"), QStringLiteral("Nivelacije"),
-        QStringLiteral("Primopredajnica"), QStringLiteral("-"), QStringLiteral("Povrat robe od kupca"),
-        QStringLiteral("Povrat robe dobavljaču"), QStringLiteral("-"), QStringLiteral("Inventure"),
-        QStringLiteral("Višak-manjak-popis"), QStringLiteral("Otpis-kalo-rastur-lom"), QStringLiteral("-"),
-        QStringLiteral("Trgovačka knjiga na malo"), QStringLiteral("Evidencija poreza"), QStringLiteral("-")};
-    for (int i = 0; i < dokumenti.size(); ++i) {
-        QAction *a = DodajStavku(dok, QStringLiteral("mnuDok(%1)").arg(i), dokumenti[i]);
-        if (dokumenti[i] != QLatin1String("-"))
+    // Each kind stands at the place the table of kinds gives it; the other places are the menu's.
+    QMap<int, QString> dokumenti = {{1, QStringLiteral("-")},
+                                    {4, QStringLiteral("-")},
+                                    {7, QStringLiteral("-")},
+                                    {11, QStringLiteral("-")},
+                                    {12, QStringLiteral("Trgovačka knjiga na malo")},
+                                    {13, QStringLiteral("Evidencija poreza")},
+                                    {14, QStringLiteral("-")}};
+    for (const VrstaDokumenta &v : VrsteDokumenata())
+        dokumenti.insert(v.mjestoUIzborniku, v.naslovIzbornika);
+    for (auto d = dokumenti.cbegin(); d != dokumenti.cend(); ++d) {
+        const int i = d.key();
+        QAction *a = DodajStavku(dok, QStringLiteral("mnuDok(%1)").arg(i), d.value());
+        if (d.value() != QLatin1String("-"))
             connect(a, &QAction::triggered, this, [this, i] { NaredbaDokumenta(i); });
     }
     QMenu *prijenos = DodajIzbornik(dok, QStringLiteral("mnuDok(15)"), QStringLiteral("Prijenos u fin.knjigovodstvo"));

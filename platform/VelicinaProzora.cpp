@@ -1,5 +1,6 @@
 #include "VelicinaProzora.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -80,6 +81,19 @@ int ŠirinaSvihStupaca(const QTableView &tablica)
     if (tablica.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         širina += tablica.verticalScrollBar()->sizeHint().width();
     return širina;
+}
+
+int ŠirinaZaNaslov(const QWidget &prozor)
+{
+    if (prozor.windowTitle().isEmpty())
+        return 0;
+    QFont slova = QApplication::font("QMdiSubWindowTitle");
+    slova.setBold(true);
+    const QStyle *stil = prozor.style();
+    // The icon and the buttons are about as wide as the bar is high.
+    const int traka = stil->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &prozor);
+    const int okvir = stil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &prozor);
+    return QFontMetrics(slova).horizontalAdvance(prozor.windowTitle()) + 4 * traka + 2 * okvir;
 }
 
 QSize Prostor(const QWidget &prozor)

@@ -27,6 +27,11 @@ void PrilagodiStupce(QTableView &tablica);
 // vertical scroll bar included).
 int ŠirinaSvihStupaca(const QTableView &tablica);
 
+// The width a window needs so that its caption stands whole in its title bar: the caption in
+// the title font (bold, as most title bars draw it) and the frame with the icon and the three
+// buttons beside it.
+int ŠirinaZaNaslov(const QWidget &prozor);
+
 // The room the window may take: its MDI area's visible part when it is a sub-window (or the
 // content of one), else the available part of its screen.
 QSize Prostor(const QWidget &prozor);

@@ -48,18 +48,3 @@ void PravaDokumenta::Dodijeli(const QString &ImeOperatera)
     dijalog.chkIspis->setChecked(m_ispis);
     ModalniPrikaz::Izvrši(dijalog);
 }
-
-std::unique_ptr<PravaDokumenta> PravaDokumentaZaTip(int tipDokumenta)
-{
-    switch (tipDokumenta) {
-    case 1: return std::make_unique<cMalInventurePrava>();
-    case 2: return std::make_unique<cMalPrijemnicePrava>();
-    case 4: return std::make_unique<cMalNivelacijePrava>();
-    case 6: return std::make_unique<cMalPrimopPrava>();
-    case 7: return std::make_unique<cMalPovratKupcaPrava>();
-    case 8: return std::make_unique<cMalPovratDobPrava>();
-    case 13: return std::make_unique<cMalVišakPrava>();
-    case 14: return std::make_unique<cMalOtpisPrava>();
-    default: return nullptr;
-    }
-}

@@ -1,7 +1,8 @@
 #pragma once
 // The rights of one operator on one document kind: access, add, change, delete, filter and
 // print. The eight classes below differ only in the area (PROGRAM key) their rows carry in
-// PRAVA. A list or items window reads them:
+// PRAVA; the table of kinds names each kind's class (documents/lists/VrsteDokumenata.h). A list
+// or items window reads them:
 //
 //   auto prava = PravaDokumentaZaTip(tipDokumenta);
 //   prava->PostaviConnString(DefVarijabli::ConString);
@@ -13,7 +14,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <memory>
 
 // Names of the six rights as their rows are created; they are read and saved upper-cased
 // ("UPISNOVOG"), which PRAVA matches without regard to case.
@@ -122,7 +122,3 @@ class cMalOtpisPrava : public PravaDokumenta {
 public:
     cMalOtpisPrava() : PravaDokumenta(QStringLiteral("Mal.Otpis-kalo-rastur-lom")) {}
 };
-
-// The rights class of a document kind by its TipDokumenta (1, 2, 4, 6, 7, 8, 13, 14);
-// nullptr for any other number.
-std::unique_ptr<PravaDokumenta> PravaDokumentaZaTip(int tipDokumenta);

@@ -9,6 +9,7 @@
 #include "Sat.h"
 #include "Tekst.h"
 #include "Twips.h"
+#include "VelicinaProzora.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -100,6 +101,10 @@ QString frmUnosLozinkeZaOvjeru::Pitaj(const QString &pitanje, QWidget *vlasnik)
     {
         frmUnosLozinkeZaOvjeru prozor(vlasnik);
         prozor.setWindowTitle(pitanje);
+        // The question is the caption: a longer one widens the window, which stays centred.
+        const int širina = qMax(prozor.width(), VeličinaProzora::ŠirinaZaNaslov(prozor));
+        prozor.move(prozor.x() - (širina - prozor.width()) / 2, prozor.y());
+        prozor.setFixedWidth(širina);
         ModalniPrikaz::Izvrši(prozor);
     }
     QString lozinka = DefVarijabli::UnesenaLozinka;

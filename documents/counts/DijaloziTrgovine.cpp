@@ -33,14 +33,14 @@ void frmMalVišakPregled::PostaviTipRada(int tipRada)
 
 frmMalInventureStPregled::frmMalInventureStPregled(QWidget *roditelj)
     : DijalogStavke(std::make_unique<StavkaMaloprodajneCijene>(
-                        VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, QStringLiteral(" inventure"), true}),
+                        VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, true}),
                     roditelj)
 {
 }
 
 frmMalOtpisStPregled::frmMalOtpisStPregled(QWidget *roditelj)
     : DijalogStavke(std::make_unique<StavkaMaloprodajneCijene>(
-                        VrstaStavkeMaloprodajneCijene{TipDokumenta::Otpis, QStringLiteral(" otpis-kalo-rastur-lom"), false}),
+                        VrstaStavkeMaloprodajneCijene{TipDokumenta::Otpis, false}),
                     roditelj)
 {
 }

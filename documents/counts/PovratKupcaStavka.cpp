@@ -2,7 +2,7 @@
 #include "documents/lists/VrsteDokumenata.h"
 
 PovratKupcaStavka::PovratKupcaStavka()
-    : StavkaMaloprodajneCijene({TipDokumenta::PovratKupca, QStringLiteral(" povrata robe od kupca"), false,
+    : StavkaMaloprodajneCijene({TipDokumenta::PovratKupca, false,
                                 QStringLiteral("Broj povrata od kupca:"), QStringLiteral(" u izračunavanju ukupnog iznosa. ")})
 {
 }

@@ -1,4 +1,5 @@
 #include "documents/counts/StavkaMaloprodajneCijene.h"
+#include "documents/lists/VrsteDokumenata.h"
 
 StavkaMaloprodajneCijene::StavkaMaloprodajneCijene(VrstaStavkeMaloprodajneCijene vrsta) : m_vrsta(std::move(vrsta))
 {
@@ -8,8 +9,9 @@ StavkaMaloprodajneCijene::StavkaMaloprodajneCijene(VrstaStavkeMaloprodajneCijene
 
 QStringList StavkaMaloprodajneCijene::Naslovi() const
 {
-    return {QStringLiteral("Nova stavka") + m_vrsta.riječi, QStringLiteral("Izmjena stavke") + m_vrsta.riječi,
-            QStringLiteral("Brisanje stavke") + m_vrsta.riječi};
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(m_vrsta.tip);
+    const QString riječi = v ? v->riječiUređivača : QString();
+    return {QStringLiteral("Nova stavka") + riječi, QStringLiteral("Izmjena stavke") + riječi, QStringLiteral("Brisanje stavke") + riječi};
 }
 
 QList<UređivačStavke::Stupac> StavkaMaloprodajneCijene::Stupci() const

@@ -6,7 +6,6 @@
 
 struct VrstaStavkeMaloprodajneCijene {
     int tip = 0;
-    QString riječi;      // " inventure", … (follows every mode's words)
     bool indeks = false; // a saved item writes its name, unit, tariff and price into the index
     QString natpisBroja = QStringLiteral("Broj:");
     QString dioPoruke = QStringLiteral(" u izračunavanju razlike. "); // middle of the line's error message

@@ -18,6 +18,12 @@ QStringList ZaglavljeTrgovine::Naslovi() const
     return {m_vrsta.upis + r, QStringLiteral("Izmjena") + r, QStringLiteral("Filtriranje") + r, QStringLiteral("Brisanje") + r};
 }
 
+QString ZaglavljeTrgovine::RiječiNaslova() const
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(m_vrsta.tip);
+    return v ? v->riječiUređivača : QString();
+}
+
 QList<UređivačZaglavlja::PartnerskoPolje> ZaglavljeTrgovine::PoljaŠifara() const
 {
     return {{Skladište, const_cast<Komitenti *>(&oSkladište), true}};
@@ -35,18 +41,15 @@ QList<UređivačZaglavlja::Provjera> ZaglavljeTrgovine::Provjere()
 
 VrstaZaglavljaTrgovine VrstaInventure()
 {
-    return {TipDokumenta::Inventura, QStringLiteral("Upis nove "), QStringLiteral(" inventure"), 20,
-            QStringLiteral("Mora se upisati maloprodaja!")};
+    return {TipDokumenta::Inventura, QStringLiteral("Upis nove "), 20, QStringLiteral("Mora se upisati maloprodaja!")};
 }
 
 VrstaZaglavljaTrgovine VrstaOtpisa()
 {
-    return {TipDokumenta::Otpis, QStringLiteral("Upis novog "), QStringLiteral(" otpis-kalo-rastur-lom"), 60,
-            QStringLiteral("Mora se upisati skladište!")};
+    return {TipDokumenta::Otpis, QStringLiteral("Upis novog "), 60, QStringLiteral("Mora se upisati skladište!")};
 }
 
 VrstaZaglavljaTrgovine VrstaViškaManjka()
 {
-    return {TipDokumenta::VišakManjak, QStringLiteral("Upis novog "), QStringLiteral(" višak-manjak-popisa"), 20,
-            QStringLiteral("Mora se upisati maloprodaja!")};
+    return {TipDokumenta::VišakManjak, QStringLiteral("Upis novog "), 20, QStringLiteral("Mora se upisati maloprodaja!")};
 }

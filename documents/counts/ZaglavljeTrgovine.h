@@ -1,13 +1,13 @@
 #pragma once
 // The header of the kinds that name one retail shop and no partner (stocktake, surplus-shortage
 // count, write-off): shop, number, date and a description of the kind's length. The kind gives
-// its words for the captions, the article of "Upis nove"/"Upis novog" and the missing-shop text.
+// the article of "Upis nove"/"Upis novog" and the missing-shop text; the words of its captions
+// come from the table of kinds (riječiUređivača).
 #include "documents/editors/UredivacZaglavlja.h"
 
 struct VrstaZaglavljaTrgovine {
     int tip = 0;
     QString upis;        // "Upis nove " or "Upis novog "
-    QString riječi;      // " inventure", … (follows every mode's words)
     int duljinaOpisa = 20;
     QString bezTrgovine; // warning when the shop is missing
 };
@@ -29,7 +29,7 @@ protected:
     QList<Provjera> Provjere() override;
     QString PočetakPorukeDuplikata() const override { return QStringLiteral("Greška! Već postoji dokument: "); }
     // The words the captions end with; the surplus-shortage dialog names the kind it filters.
-    virtual QString RiječiNaslova() const { return m_vrsta.riječi; }
+    virtual QString RiječiNaslova() const;
 
 private:
     VrstaZaglavljaTrgovine m_vrsta;

@@ -1,5 +1,6 @@
 #include "VrsteDokumenata.h"
 #include "documents/lists/vrste/DijeloviVrsta.h"
+#include "rights/PravaDokumenta.h"
 
 const QList<VrstaDokumenta> &VrsteDokumenata()
 {
@@ -24,6 +25,12 @@ const VrstaDokumenta *VrstaDokumentaZaTip(int tip)
         if (v.tip == tip)
             return &v;
     return nullptr;
+}
+
+std::unique_ptr<PravaDokumenta> PravaDokumentaZaTip(int tip)
+{
+    const VrstaDokumenta *v = VrstaDokumentaZaTip(tip);
+    return v && v->prava ? v->prava() : nullptr;
 }
 
 const VrstaDokumenta *VrstaDokumentaZaIzbornik(int mjesto)

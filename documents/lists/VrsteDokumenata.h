@@ -1,7 +1,7 @@
 #pragma once
 // The one table of the retail document kinds. Everything that differs between the kinds lives
 // here: tables and their key columns, captions and settings keys, the main menu's item, the
-// rights area, help topics, the list and items queries with their columns, the totals, print
+// rights class, help topics, the list and items queries with their columns, the totals, print
 // layouts and the booking word. Lists, the items window, numbering, filter, printing, the
 // transfer, the posting and the deletion of a year or a shop read it; no other file switches
 // on the kind. Each kind is filled in its own file under vrste/ (one function a kind).
@@ -13,6 +13,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class PravaDokumenta;
 
 // Hidden from moc, which stops at letters outside ASCII in names.
 #ifndef Q_MOC_RUN
@@ -91,12 +95,16 @@ enum class KnjiženjeVrste {
 struct VrstaDokumenta {
     int tip = 0;
     int mjestoUIzborniku = -1;   // the item's place in the main menu's "Dokumenti" (mnuDok(n))
+    QString naslovIzbornika;     // that item's caption
     QString naslovListe;         // list window caption, also its settings key
     QString naslovStavki;        // items window caption, also its settings key
     // The words that end the header editor's captions when the list names this kind to an
     // editor that has none of its own for it: the hand-over's, and the stocktake's and the
     // write-off's in the surplus-shortage dialog that filters them; empty: the editor's own.
     QString riječiNaslova;
+    // The words that end the captions of the kind's own editors where they are the shared
+    // one-shop header and retail-price item (" inventure"); empty for the other kinds.
+    QString riječiUređivača;
 
     // Tables and columns, spelled as the tables define them.
     QString tablicaZaglavlja;    // "PPRIJEM"
@@ -116,7 +124,10 @@ struct VrstaDokumenta {
     // The inputs of the list filter, in order (the header editor in filter mode fills them).
     QList<UvjetFiltera> uvjetiFiltera;
 
-    QString programPrava;        // PRAVA.PROGRAM of the kind's rights
+    // The kind's rights class (a new object for each reading) and the PRAVA.PROGRAM its rows
+    // carry, taken from the class; both filled by Vrste::Prava<…>.
+    std::unique_ptr<PravaDokumenta> (*prava)() = nullptr;
+    QString programPrava;
     int pomoćListe = 0;          // help topics
     int pomoćStavki = 0;
 
@@ -175,6 +186,8 @@ struct VrstaDokumenta {
 const QList<VrstaDokumenta> &VrsteDokumenata();
 // The kind of a code; nullptr for a code that is not one of the eight (15 included).
 const VrstaDokumenta *VrstaDokumentaZaTip(int tip);
+// The rights class of a kind by its code; nullptr for a code that is not one of the eight.
+std::unique_ptr<PravaDokumenta> PravaDokumentaZaTip(int tip);
 // The kind the main menu's "Dokumenti" item mnuDok(mjesto) opens; nullptr for the other items.
 const VrstaDokumenta *VrstaDokumentaZaIzbornik(int mjesto);
 

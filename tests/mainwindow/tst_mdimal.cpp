@@ -8,6 +8,8 @@
 #include "Twips.h"
 #include "KorisnikSustava.h"
 #include "TestBaza.h"
+#include "documents/lists/VrsteDokumenata.h"
+#include "rights/PravaDokumenta.h"
 
 #include <QAction>
 #include <QDialog>
@@ -184,6 +186,50 @@ private slots:
         mdi.KlikTrake(QStringLiteral("Prijem"));
         QCOMPARE(naslovi().size(), 3);
         mdi.Područje()->closeAllSubWindows();
+    }
+
+    // "Dokumenti" keeps its items in their order; every kind of the table stands at its place
+    // with its caption, its rights class reads the rows of the kind's area, and the item opens
+    // the kind's list for an operator holding access there (and for nobody else).
+    void dokumentiIzTabliceVrsta_data() { TestBaza::DodajPogone(); }
+    void dokumentiIzTabliceVrsta()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        DefVarijabli::GodinaKnj = 2024;
+        DefVarijabli::ImeOperatera = QStringLiteral("ANA");
+        MDIMal mdi;
+        QStringList stavke;
+        for (QAction *a : mdi.Izbornik(QStringLiteral("mnuDokumenti"))->actions().mid(0, 16))
+            stavke << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(stavke, (QStringList{"Prijemnice-kalkulacije", "-", "Nivelacije", "Primopredajnica", "-",
+                                      "Povrat robe od kupca", "Povrat robe dobavljaču", "-", "Inventure",
+                                      "Višak-manjak-popis", "Otpis-kalo-rastur-lom", "-", "Trgovačka knjiga na malo",
+                                      "Evidencija poreza", "-", "Prijenos u fin.knjigovodstvo"}));
+
+        for (const VrstaDokumenta &v : VrsteDokumenata()) {
+            const QByteArray vrsta = v.naslovListe.toUtf8();
+            QAction *stavka = mdi.Stavka(QStringLiteral("mnuDok(%1)").arg(v.mjestoUIzborniku));
+            QVERIFY2(stavka && stavka->text() == v.naslovIzbornika, vrsta);
+            const std::unique_ptr<PravaDokumenta> prava = PravaDokumentaZaTip(v.tip);
+            QVERIFY2(prava && prava->ImePrograma() == v.programPrava, vrsta);
+            PostavkeKorisnika::Spremi(v.naslovListe, QStringLiteral("Settings"), QStringLiteral("PostaviFilterNaPočetku"),
+                                      QStringLiteral("False"));
+            {
+                SkriptiranePoruke poruke;
+                poruke.Očekuj(QStringLiteral("Nemate pravo pristupa !"));
+                stavka->trigger();
+                QVERIFY2(mdi.Područje()->subWindowList().isEmpty(), vrsta);
+            }
+            TestBaza::DodajPravo(conn, QStringLiteral("ANA"), v.programPrava, QStringLiteral("Pristup"));
+            prava->PostaviConnString(conn);
+            prava->Pročitaj(QStringLiteral("ANA"));
+            QVERIFY2(prava->Pristup(), vrsta);
+            stavka->trigger();
+            QCOMPARE(mdi.Područje()->subWindowList().size(), 1);
+            QCOMPARE(mdi.Područje()->subWindowList().first()->widget()->windowTitle(), v.naslovListe);
+            mdi.Područje()->closeAllSubWindows();
+        }
     }
 
     void zatvaranjeOdbijeno()

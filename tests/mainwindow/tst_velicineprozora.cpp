@@ -2,6 +2,7 @@
 #include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
+#include "TestBazaOperateri.h"
 #include "TestPrograma.h"
 #include "VrsteDokumenata.h"
 #include "clsMal.h"
@@ -16,6 +17,15 @@
 #include "frmMalDokumentiST.h"
 #include "reports/frmIspisCR.h"
 #include "reports/frmPrikazZapisa.h"
+#include "VelicinaProzora.h"
+#include "core/prijava/cPrijava.h"
+#include "core/prijava/frmIzmjenaLozinke.h"
+#include "core/prijava/frmPrijava.h"
+#include "core/prijava/frmPrviOperater.h"
+#include "rights/PravaDokumenta.h"
+#include "rights/frmDefProgPravaMal.h"
+#include "rights/frmMalPostavljanjePravaPrograma.h"
+#include "rights/frmPOSDefDefiniranjePravaProdav.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -299,6 +309,55 @@ private slots:
             QVERIFY2(uski.isEmpty(), qPrintable(uski.join(QStringLiteral("; "))));
         });
         QVERIFY(provjeren);
+    }
+
+    // The rights dialogs (each kind's, whose caption names its area once it is known), the
+    // rights hub and the login windows are as wide as their captions need: no title bar cuts them.
+    void naslovStaneUProzor_data() { DodajPogone(); }
+    void naslovStaneUProzor()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        QVERIFY(DodajOperatera(conn, Operater, QStringLiteral("tajna"), QStringLiteral("Ana Anić")));
+        QStringList uski;
+        const auto provjeri = [&uski](QWidget &w) {
+            w.show();
+            const int treba = VeličinaProzora::ŠirinaZaNaslov(w);
+            if (w.width() < treba)
+                uski << QStringLiteral("'%1' %2 < %3").arg(w.windowTitle()).arg(w.width()).arg(treba);
+            w.hide();
+        };
+        {
+            SkriptiraniDijalozi dijalozi;
+            QStringList naslovi;
+            for (qsizetype i = 0; i < VrsteDokumenata().size(); ++i)
+                dijalozi.Dodaj([&](QDialog &d) {
+                    naslovi << d.windowTitle();
+                    provjeri(d);
+                    return int(QDialog::Rejected);
+                });
+            for (const VrstaDokumenta &v : VrsteDokumenata()) {
+                const std::unique_ptr<PravaDokumenta> prava = PravaDokumentaZaTip(v.tip);
+                prava->PostaviConnString(conn);
+                prava->Dodijeli(Operater);
+                QCOMPARE(naslovi.value(naslovi.size() - 1), QStringLiteral("Definiranje prava: ") + v.programPrava);
+            }
+            QCOMPARE(dijalozi.Preostalo(), 0);
+        }
+        frmDefProgPravaMal program;
+        provjeri(program);
+        frmPOSDefDefiniranjePravaProdav objekti;
+        provjeri(objekti);
+        frmMalPostavljanjePravaPrograma hub;
+        provjeri(hub);
+        cPrijava prijava;
+        frmPrijava prijavaOperatera(prijava, Operater);
+        provjeri(prijavaOperatera);
+        frmPrviOperater prvi(prijava);
+        provjeri(prvi);
+        frmIzmjenaLozinke lozinka(prijava, Operater);
+        provjeri(lozinka);
+        QVERIFY2(uski.isEmpty(), qPrintable(uski.join(QStringLiteral("; "))));
     }
 
     // The report viewer takes the whole screen, even where nothing honours the maximized state.

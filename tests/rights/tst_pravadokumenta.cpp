@@ -5,6 +5,7 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
+#include "documents/lists/VrsteDokumenata.h"
 #include "frmDefPravaOpciMal.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ private slots:
         QTest::addColumn<QString>("pogon");
         QTest::addColumn<int>("tip");
         for (const QString &pogon : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
-            for (int tip : {1, 2, 4, 6, 7, 8, 13, 14})
-                QTest::addRow("%s/%d", qPrintable(pogon), tip) << pogon << tip;
+            for (const VrstaDokumenta &v : VrsteDokumenata())
+                QTest::addRow("%s/%d", qPrintable(pogon), v.tip) << pogon << v.tip;
     }
     void dodijeliStvaraSestRedovaJednom()
     {

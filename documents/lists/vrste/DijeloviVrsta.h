@@ -4,6 +4,7 @@
 // statements' common joins. Each kind's own file (Inventura.cpp, Prijemnica.cpp, …) fills one
 // VrstaDokumenta from these; VrsteDokumenata.cpp lists the kinds.
 #include "documents/lists/VrsteDokumenata.h"
+#include "rights/PravaDokumenta.h"
 
 #include <initializer_list>
 
@@ -18,6 +19,15 @@ VrstaDokumenta PovratKupca();
 VrstaDokumenta PovratDobavljacu();
 VrstaDokumenta VisakManjak();
 VrstaDokumenta Otpis();
+
+// The kind's rights class; the PRAVA.PROGRAM of its rows is the class's own, spelled there only,
+// as databases hold it.
+template <class Klasa>
+void Prava(VrstaDokumenta &v)
+{
+    v.prava = []() -> std::unique_ptr<PravaDokumenta> { return std::make_unique<Klasa>(); };
+    v.programPrava = Klasa().ImePrograma();
+}
 
 using Stupac = ModelRecordseta::Stupac;
 using U = UvjetFiltera::Ulaz;

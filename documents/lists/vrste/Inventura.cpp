@@ -9,7 +9,9 @@ VrstaDokumenta Inventura()
     VrstaDokumenta v;
     v.tip = TipDokumenta::Inventura;
     v.mjestoUIzborniku = 8;
-    v.riječiNaslova = QStringLiteral(" inventure");
+    v.naslovIzbornika = QStringLiteral("Inventure");
+    v.riječiUređivača = QStringLiteral(" inventure");
+    v.riječiNaslova = v.riječiUređivača;
     v.ispisSelektiranog = QStringLiteral("Ispis selektirane inventure");
     v.imenicaKnjige = QStringLiteral("inventura");
     v.riječUpisaBroja = QStringLiteral(" inventure");
@@ -23,7 +25,7 @@ VrstaDokumenta Inventura()
     v.stupacSkladišta = QStringLiteral("BrojSklad");
     v.stupacDatuma = QStringLiteral("Datum");
     v.stupciVrijednosti = Polja({"Iznos"});
-    v.programPrava = QStringLiteral("Mal.Inventure");
+    Prava<cMalInventurePrava>(v);
     v.pomoćListe = 17140;
     v.pomoćStavki = 17141;
     v.predložakKnjige = QStringLiteral("CRMalInventuraKnjigaŠiroka");

@@ -8,6 +8,7 @@ VrstaDokumenta Nivelacija()
     VrstaDokumenta v;
     v.tip = TipDokumenta::Nivelacija;
     v.mjestoUIzborniku = 2;
+    v.naslovIzbornika = QStringLiteral("Nivelacije");
     v.ispisSelektiranog = QStringLiteral("Ispis selektirane nivelacije");
     v.imenicaKnjige = QStringLiteral("nivelacija");
     v.riječUpisaBroja = QStringLiteral(" nivelacije");
@@ -24,7 +25,7 @@ VrstaDokumenta Nivelacija()
     v.stupacDatuma = QStringLiteral("DatumNivel");
     v.stupciVrijednosti = Polja({"IznosNivel"});
     v.zbrajanje = ZbrajanjeStavki::Nivelacija;
-    v.programPrava = QStringLiteral("Mal.Nivelacije");
+    Prava<cMalNivelacijePrava>(v);
     v.pomoćListe = 17050;
     v.pomoćStavki = 17051;
     v.predložakKnjige = QStringLiteral("CRMalNivelKnjigaŠiroka");

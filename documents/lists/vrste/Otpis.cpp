@@ -8,6 +8,8 @@ VrstaDokumenta Otpis()
     VrstaDokumenta v;
     v.tip = TipDokumenta::Otpis;
     v.mjestoUIzborniku = 10;
+    v.naslovIzbornika = QStringLiteral("Otpis-kalo-rastur-lom");
+    v.riječiUređivača = QStringLiteral(" otpis-kalo-rastur-lom");
     v.riječiNaslova = QStringLiteral(" otpisa-kala-rastura-loma");
     v.ispisSelektiranog = QStringLiteral("Ispis selektiranog otpisa-kala-rastura-loma");
     v.imenicaKnjige = QStringLiteral("otpisa-kala-rastura-loma");
@@ -22,7 +24,7 @@ VrstaDokumenta Otpis()
     v.stupacSkladišta = QStringLiteral("BrojSklad");
     v.stupacDatuma = QStringLiteral("Datum");
     v.stupciVrijednosti = Polja({"Iznos"});
-    v.programPrava = QStringLiteral("Mal.Otpis-kalo-rastur-lom");
+    Prava<cMalOtpisPrava>(v);
     v.pomoćListe = 17160;
     v.pomoćStavki = 17161;
     v.predložakKnjige = QStringLiteral("CRMalOtpisKnjigaŠiroka");

@@ -8,6 +8,7 @@ VrstaDokumenta PovratDobavljacu()
     VrstaDokumenta v;
     v.tip = TipDokumenta::PovratDobavljaču;
     v.mjestoUIzborniku = 6;
+    v.naslovIzbornika = QStringLiteral("Povrat robe dobavljaču");
     v.ispisSelektiranog = QStringLiteral("Ispis selektiranog povrata dobavljaču za knjigovodstvo");
     v.imenicaKnjige = QStringLiteral("povrata dobavljaču");
     v.ispisiListe = {{1, QStringLiteral("Ispis selektiranog povrata dobavljaču za dobavljača"),
@@ -27,7 +28,7 @@ VrstaDokumenta PovratDobavljacu()
     v.stupacPartnera = QStringLiteral("ŠifraKom");
     v.stupciVrijednosti = Polja({"UkVrijednost", "IznosPovr"});
     v.zbrajanje = ZbrajanjeStavki::PovratDobavljacu;
-    v.programPrava = QStringLiteral("Mal.PovratDobavljaču");
+    Prava<cMalPovratDobPrava>(v);
     v.pomoćListe = 17090;
     v.pomoćStavki = 17091;
     v.predložakKnjige = QStringLiteral("CRMalPovratDobavljačuKnjigaŠiroka");

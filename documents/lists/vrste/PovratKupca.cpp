@@ -8,6 +8,8 @@ VrstaDokumenta PovratKupca()
     VrstaDokumenta v;
     v.tip = TipDokumenta::PovratKupca;
     v.mjestoUIzborniku = 5;
+    v.naslovIzbornika = QStringLiteral("Povrat robe od kupca");
+    v.riječiUređivača = QStringLiteral(" povrata robe od kupca");
     v.ispisSelektiranog = QStringLiteral("Ispis selektiranog povrata od kupca");
     v.imenicaKnjige = QStringLiteral("povrata od kupca");
     v.riječUpisaBroja = QStringLiteral(" povr.od kupca");
@@ -25,7 +27,7 @@ VrstaDokumenta PovratKupca()
     v.stupacDatuma = QStringLiteral("DatumPovrata");
     v.stupacPartnera = QStringLiteral("ŠifraKom");
     v.stupciVrijednosti = Polja({"IznosPovrata"});
-    v.programPrava = QStringLiteral("Mal.PovratOdKupca");
+    Prava<cMalPovratKupcaPrava>(v);
     v.pomoćListe = 17070;
     v.pomoćStavki = 17071;
     v.predložakKnjige = QStringLiteral("CRMalPovratKupcaKnjigaŠiroka");

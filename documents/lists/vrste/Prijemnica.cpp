@@ -62,6 +62,7 @@ VrstaDokumenta Prijemnica()
     VrstaDokumenta v;
     v.tip = TipDokumenta::Prijemnica;
     v.mjestoUIzborniku = 0;
+    v.naslovIzbornika = QStringLiteral("Prijemnice-kalkulacije");
     v.stavkeIzOtpremnice = true;
     v.ispisSelektiranog = QStringLiteral("Ispis selektirane prijemnice");
     v.imenicaKnjige = QStringLiteral("prijemnica");
@@ -85,7 +86,7 @@ VrstaDokumenta Prijemnica()
     v.stupacPartnera = QStringLiteral("SifDobavlj");
     v.stupciVrijednosti = Polja({"UkNabVrij", "UkZavisni1", "UkZavisni2", "IznosPrij"});
     v.zbrajanje = ZbrajanjeStavki::Prijemnica;
-    v.programPrava = QStringLiteral("Mal.Prijemnice");
+    Prava<cMalPrijemnicePrava>(v);
     v.pomoćListe = 17010;
     v.pomoćStavki = 17011;
     v.predložakKnjige = QStringLiteral("CRMalPrijemKnjigaŠiroka");

@@ -9,6 +9,7 @@ VrstaDokumenta Primopredajnica()
     VrstaDokumenta v;
     v.tip = TipDokumenta::Primopredajnica;
     v.mjestoUIzborniku = 3;
+    v.naslovIzbornika = QStringLiteral("Primopredajnica");
     v.riječiNaslova = QStringLiteral(" primopredajnice");
     v.ispisSelektiranog = QStringLiteral("Ispis selektirane primopredajnice");
     v.imenicaKnjige = QStringLiteral("primopredajnica");
@@ -26,7 +27,7 @@ VrstaDokumenta Primopredajnica()
     v.stupacDatuma = QStringLiteral("DatumPrimo");
     v.stupacPartnera = QStringLiteral("SifSklad2");
     v.stupciVrijednosti = Polja({"IznosPrimo"});
-    v.programPrava = QStringLiteral("Mal.PrimopPredajnice");
+    Prava<cMalPrimopPrava>(v);
     v.pomoćListe = 17060;
     v.pomoćStavki = 17061;
     v.predložakKnjige = QStringLiteral("CRMalPrimopKnjigaŠiroka");

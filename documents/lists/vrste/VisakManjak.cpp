@@ -9,6 +9,8 @@ VrstaDokumenta VisakManjak()
     VrstaDokumenta v;
     v.tip = TipDokumenta::VišakManjak;
     v.mjestoUIzborniku = 9;
+    v.naslovIzbornika = QStringLiteral("Višak-manjak-popis");
+    v.riječiUređivača = QStringLiteral(" višak-manjak-popisa");
     v.ispisSelektiranog = QStringLiteral("Ispis selektiranog viška-manjka-popisa");
     v.imenicaKnjige = QStringLiteral("viška-manjka-popisa");
     v.riječUpisaBroja = QStringLiteral(" viška-manjka-popisa");
@@ -23,7 +25,7 @@ VrstaDokumenta VisakManjak()
     v.stupacDatuma = QStringLiteral("Datum");
     v.stupciVrijednosti = Polja({"Iznos"});
     v.zbrajanje = ZbrajanjeStavki::VisakManjak;
-    v.programPrava = QStringLiteral("Mal.Višak-Manjak-Popis");
+    Prava<cMalVišakPrava>(v);
     v.pomoćListe = 17170;
     v.pomoćStavki = 17171;
     v.predložakKnjige = QStringLiteral("CRMalVišakKnjigaŠiroka");

@@ -3,8 +3,10 @@
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
 #include "Twips.h"
+#include "VelicinaProzora.h"
 #include "core/veza/frmUnosLozinkeZaOvjeru.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +47,30 @@ private slots:
         QCOMPARE(frmUnosLozinkeZaOvjeru::Pitaj(QStringLiteral("Pitanje?")), QStringLiteral(" Tajna "));
         QCOMPARE(dijalozi.Naslovi(), QStringList{QStringLiteral("Pitanje?")});
         QVERIFY(DefVarijabli::UnesenaLozinka.isEmpty());
+    }
+
+    // The server dialog's longest question stands whole in the caption: the window widens for it
+    // and stays centred on the screen; a short one keeps the design width.
+    void dugoPitanje()
+    {
+        for (const QString &pitanje : {QStringLiteral("Ponovno unesite novu lozinku za sa account za SQL server:"),
+                                       QStringLiteral("Pitanje?")}) {
+            SkriptiraniDijalozi dijalozi;
+            int širina = 0, treba = 0, dizajn = 0;
+            QPoint središte;
+            dijalozi.Dodaj([&](QDialog &d) {
+                širina = d.width();
+                treba = VeličinaProzora::ŠirinaZaNaslov(d);
+                dizajn = Twips::UPiksele(5505, &d);
+                središte = d.geometry().center();
+                return int(QDialog::Rejected);
+            });
+            frmUnosLozinkeZaOvjeru::Pitaj(pitanje);
+            QVERIFY2(širina >= treba, qPrintable(QStringLiteral("%1 < %2").arg(širina).arg(treba)));
+            QCOMPARE(širina, qMax(dizajn, treba));
+            const QPoint sredinaZaslona = QGuiApplication::primaryScreen()->geometry().center();
+            QVERIFY2(qAbs(središte.x() - sredinaZaslona.x()) <= 1, qPrintable(QString::number(središte.x())));
+        }
     }
 
     // Blanks are no password: Yes gives up with the empty text, No goes back to the box.

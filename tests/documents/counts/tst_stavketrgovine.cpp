@@ -98,7 +98,7 @@ private slots:
         PripremiPovrate(conn);
         const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
         Zaglavlje(conn, v.tablicaZaglavlja);
-        S s({tip, rijeci, tip == TipDokumenta::Inventura});
+        S s({tip, tip == TipDokumenta::Inventura});
         Postavi(s, TipRada::Upis, tip);
         QCOMPARE(s.Naslov(), QStringLiteral("Nova stavka") + rijeci);
         s.Aktiviraj();
@@ -128,7 +128,7 @@ private slots:
         PripremiPovrate(conn);
         Zaglavlje(conn, QStringLiteral("PINVENTU"));
         auto nova = [&](const char *cijena, int broj) {
-            auto s = std::make_unique<S>(VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, QStringLiteral(" inventure"), true});
+            auto s = std::make_unique<S>(VrstaStavkeMaloprodajneCijene{TipDokumenta::Inventura, true});
             Postavi(*s, TipRada::Upis, TipDokumenta::Inventura, 0, broj);
             s->Aktiviraj();
             s->polja.PostaviTekst(S::Naziv, QStringLiteral("Sir gauda"));

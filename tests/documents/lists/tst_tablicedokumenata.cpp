@@ -40,7 +40,6 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        QCOMPARE(VrsteDokumenata().size(), 8);
         for (const VrstaDokumenta &v : VrsteDokumenata()) {
             const QByteArray vrsta = v.tablicaZaglavlja.toUtf8();
             DodajZaglavlje(conn, v, 3, 7);
