@@ -151,9 +151,14 @@ Odgovor Prikaži(const Poruka &poruka)
     return g_obrađivač ? g_obrađivač(p) : PrikažiKutiju(p);
 }
 
+Poruka PorukaGreške(const QString &tekst, Ikona ikona, const QString &naslov)
+{
+    return Poruka{QStringLiteral("Desila se greška: ") + tekst, ikona, Gumbi::URedu, naslov};
+}
+
 Odgovor PrikažiGrešku(const QString &tekst, Ikona ikona, const QString &naslov)
 {
-    return Prikaži(QStringLiteral("Desila se greška: ") + tekst, ikona, Gumbi::URedu, naslov);
+    return Prikaži(PorukaGreške(tekst, ikona, naslov));
 }
 
 Odgovor PrikažiGrešku(const Greška &greška, Ikona ikona, const QString &naslov)

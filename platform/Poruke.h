@@ -33,7 +33,8 @@ Odgovor Prikaži(const QString &tekst, Ikona ikona = Ikona::Nema, Gumbi gumbi = 
                 const QString &naslov = QString(), Odgovor zadani = Odgovor::URedu);
 Odgovor Prikaži(const Poruka &poruka);
 
-// A failure in the program's usual words: "Desila se greška: " and the text.
+// A failure in the program's usual words: "Desila se greška: " and the text (the message, or shown).
+Poruka PorukaGreške(const QString &tekst, Ikona ikona = Ikona::Nema, const QString &naslov = QString());
 Odgovor PrikažiGrešku(const QString &tekst, Ikona ikona = Ikona::Nema, const QString &naslov = QString());
 Odgovor PrikažiGrešku(const Greška &greška, Ikona ikona = Ikona::Nema, const QString &naslov = QString());
 // The same with the error's number: "Desila se greška: ", a new line, the number, a blank, the text.

@@ -48,7 +48,7 @@ std::optional<QDate> UnosDatuma::Pročitaj(const QString &upis, const QDate &osn
         case 1:
         case 2: break;
         case 4: dijelovi = {z.left(2), z.mid(2)}; break;
-        case 6: dijelovi = {z.left(2), z.mid(2, 2), z.mid(4)}; break;
+        case 6:
         case 8: dijelovi = {z.left(2), z.mid(2, 2), z.mid(4)}; break;
         default: return std::nullopt;
         }

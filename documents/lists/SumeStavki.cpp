@@ -168,10 +168,11 @@ Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 s
     return SpremiIznose(DefVarijabli::oRadSaBazom(), DefVarijabli::ConString, vrsta, broj, skladište, sume);
 }
 
-Greška SpremiIznoseDokumenta(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište,
-                             const SumeStavki &sume)
+Greška ZbrojiRedoveUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &redovi)
 {
-    return SpremiIznose(baza, QString(), vrsta, broj, skladište, sume);
+    SumeStavki sume;
+    sume.DodajSve(vrsta.zbrajanje, redovi);
+    return sume.IzvanRaspona() ? Greška{} : SpremiIznose(baza, QString(), vrsta, broj, skladište, sume);
 }
 
 Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
@@ -179,7 +180,5 @@ Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, q
     const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
     if (!baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
         return baza.TrenutnaGreška();
-    SumeStavki sume;
-    sume.DodajSve(vrsta.zbrajanje, stavke);
-    return sume.IzvanRaspona() ? Greška{} : SpremiIznoseDokumenta(baza, vrsta, broj, skladište, sume);
+    return ZbrojiRedoveUZaglavlje(baza, vrsta, broj, skladište, stavke);
 }

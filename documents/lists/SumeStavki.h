@@ -43,10 +43,10 @@ UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 
 // shop given) unless it is transferred. Nothing else of the header changes; a failure (sums
 // out of range among them) leaves it as it was.
 Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume);
-// The same inside a write of items, on the component's open connection (its transaction).
-Greška SpremiIznoseDokumenta(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište,
-                             const SumeStavki &sume);
-// Inside a write of items: reads every item of the document there (into stavke), sums them and
-// writes the header's totals. Sums out of range leave the header as it was and are no failure
-// here: the items window says so when it shows them.
+// Inside a write of items, on the component's open connection (its transaction): sums the rows
+// given, every item of the document, by the kind's rule and writes the header's totals. Sums out
+// of range leave the header as it was and are no failure here: the items window says so when it
+// shows them.
+Greška ZbrojiRedoveUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &redovi);
+// The same over every item of the document, read there (into stavke).
 Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke);

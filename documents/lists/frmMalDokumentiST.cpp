@@ -172,17 +172,10 @@ Greška frmMalDokumentiST::ZbrojiUZaglavlje(cRadSaBazom &baza, qint64 redniBroj)
             redovi = {};
     }
     // An item the list can't take: the whole document, as a load reads it.
-    if (!redovi.Otvoren()) {
-        if (const Greška g = ZbrojiStavkeUZaglavlje(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, redovi); g.Postoji())
-            return g;
-        m_nakonUpisa = std::move(redovi);
-        return {};
-    }
-    SumeStavki sume;
-    sume.DodajSve(m_vrsta->zbrajanje, redovi);
-    if (!sume.IzvanRaspona())
-        if (const Greška g = SpremiIznoseDokumenta(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, sume); g.Postoji())
-            return g;
+    const Greška g = redovi.Otvoren() ? ZbrojiRedoveUZaglavlje(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, redovi)
+                                      : ZbrojiStavkeUZaglavlje(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, redovi);
+    if (g.Postoji())
+        return g;
     m_nakonUpisa = std::move(redovi);
     return {};
 }

@@ -16,9 +16,7 @@ std::optional<Rekapitulacija> RekapitulacijaPoreza(Recordset &stavke, const QStr
                                                    Poruke::Poruka *neuspjeh)
 {
     const auto greška = [neuspjeh](const QString &tekst) -> std::optional<Rekapitulacija> {
-        Poruke::Poruka p;
-        p.tekst = QStringLiteral("Desila se greška: ") + tekst;
-        p.ikona = Poruke::Ikona::Upozorenje;
+        const Poruke::Poruka p = Poruke::PorukaGreške(tekst, Poruke::Ikona::Upozorenje);
         if (neuspjeh)
             *neuspjeh = p;
         else

@@ -32,6 +32,25 @@ class TestPredlosci : public TestPrograma {
         return g.Postoji() ? QString() : put;
     }
 
+    // The layout's PDF, also kept in ORVEDAL_TEST_PDF_MAPA when that is set, to be looked at.
+    QString PDFPredloška(Izvještaj &izv, const QString &predložak)
+    {
+        const QString put = PDF(izv, predložak + QStringLiteral(".pdf"));
+        if (const QString mapa = qEnvironmentVariable("ORVEDAL_TEST_PDF_MAPA"); !put.isEmpty() && !mapa.isEmpty()) {
+            QFile::remove(mapa + u'/' + predložak + QStringLiteral(".pdf"));
+            QFile::copy(put, mapa + u'/' + predložak + QStringLiteral(".pdf"));
+        }
+        return put;
+    }
+
+    // One row per layout.
+    static void RedakPoPredlošku()
+    {
+        QTest::addColumn<QString>("predložak");
+        for (const QString &ime : ImenaPredložaka())
+            QTest::newRow(qPrintable(ime)) << ime;
+    }
+
     static QString BezRazmaka(QString t)
     {
         t.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -340,12 +359,7 @@ private slots:
     // Each layout at wide values: whole numbers at the far end of their type, money negative with
     // nine whole digits and four decimals of quantity and price, texts at their field's full length. Every column header and every value is printed whole, and
     // nothing is cut anywhere. With ORVEDAL_TEST_PDF_MAPA set the PDFs are also kept there.
-    void everyLayoutPrintsItsLargestValuesWhole_data()
-    {
-        QTest::addColumn<QString>("predložak");
-        for (const QString &ime : ImenaPredložaka())
-            QTest::newRow(qPrintable(ime)) << ime;
-    }
+    void everyLayoutPrintsItsLargestValuesWhole_data() { RedakPoPredlošku(); }
     void everyLayoutPrintsItsLargestValuesWhole()
     {
         QFETCH(QString, predložak);
@@ -416,12 +430,8 @@ private slots:
             izv->SetText(QStringLiteral("Poruka"), tekstDuljine(400, k++) + QStringLiteral("\n") + QString(300, u'Ž'));
         }
 
-        const QString put = PDF(*izv, predložak + QStringLiteral(".pdf"));
+        const QString put = PDFPredloška(*izv, predložak);
         QVERIFY(!put.isEmpty());
-        if (const QString mapa = qEnvironmentVariable("ORVEDAL_TEST_PDF_MAPA"); !mapa.isEmpty()) {
-            QFile::remove(mapa + u'/' + predložak + QStringLiteral(".pdf"));
-            QFile::copy(put, mapa + u'/' + predložak + QStringLiteral(".pdf"));
-        }
         const QString razmješteno = TekstPDF(put), niz = NizPDF(put);
         QVERIFY(!razmješteno.isEmpty());
         QVERIFY2(!razmješteno.contains(u'…'), qPrintable(razmješteno));
@@ -518,12 +528,7 @@ private slots:
     // Every layout with an ordinary document: two rows of everyday names, quantities and prices.
     // Each text shown reads whole on one line of the page. With ORVEDAL_TEST_PDF_MAPA set the
     // PDFs are also kept there.
-    void everyLayoutWithOrdinaryValues_data()
-    {
-        QTest::addColumn<QString>("predložak");
-        for (const QString &ime : ImenaPredložaka())
-            QTest::newRow(qPrintable(ime)) << ime;
-    }
+    void everyLayoutWithOrdinaryValues_data() { RedakPoPredlošku(); }
     void everyLayoutWithOrdinaryValues()
     {
         QFETCH(QString, predložak);
@@ -575,12 +580,8 @@ private slots:
         for (const char *t : {"OsnovicaPP", "IznosPP", "OsnovicaPU", "IznosPU"})
             izv->SetText(QString::fromUtf8(t), QStringLiteral("1.234,56\r\n987,65"));
 
-        const QString put = PDF(*izv, predložak + QStringLiteral(".pdf"));
+        const QString put = PDFPredloška(*izv, predložak);
         QVERIFY(!put.isEmpty());
-        if (const QString mapa = qEnvironmentVariable("ORVEDAL_TEST_PDF_MAPA"); !mapa.isEmpty()) {
-            QFile::remove(mapa + u'/' + predložak + QStringLiteral(".pdf"));
-            QFile::copy(put, mapa + u'/' + predložak + QStringLiteral(".pdf"));
-        }
         const QString t = TekstPDF(put);
         const QStringList linije = t.split(u'\n');
         // The receipts' book: the headers of its seventeen columns alone fill the page, so its
