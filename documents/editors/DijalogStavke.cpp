@@ -86,7 +86,7 @@ void DijalogStavke::Prikaži(int vrstaPrikaza)
     m_logika->BrojSkladišta = BrojSkladišta;
     m_logika->ŠifraKupca = ŠifraKupca;
     m_logika->rsTekStavka = rsTekStavka;
-    m_logika->ZbrojeviZaglavlja = ZbrojeviZaglavlja;
+    m_logika->StavkeDokumenta = StavkeDokumenta;
     PrikažiModalno();
     IzišaoSaPrekidom = m_logika->IzišaoSaPrekidom;
 }

@@ -248,7 +248,7 @@ bool UređivačStavke::Zapiši(const QList<qint64> &postojeće)
 {
     const StanjeDokumenta::PisanjeStavki p =
         StanjeDokumenta::SpremiStavke(*VrstaDokumentaZaTip(TipDokumenta()), TekBrojDokumenta, BrojSkladišta, *rsTekStavka, postojeće,
-                                      ZbrojeviZaglavlja);
+                                      StavkeDokumenta.get());
     if (p.Uspjeh())
         return true;
     const Greška &g = p.greška;

@@ -39,8 +39,8 @@ public:
     int BrojSkladišta = 0;
     int ŠifraKupca = 0;
     std::shared_ptr<Recordset> rsTekStavka;
-    // The header's totals the items window writes with the item (see PregledStavke).
-    StanjeDokumenta::ZbrojeviZaglavlja ZbrojeviZaglavlja;
+    // Receives the document's items as the item's write left them (see PregledStavke).
+    std::shared_ptr<Recordset> StavkeDokumenta;
 
     void PostaviTipRada(int tipRada) override;
     void SetEdit(bool edit) override;

@@ -26,8 +26,10 @@ public:
     // The item row: empty for a new item (the editor adds it), else the one item. The editor
     // saves or deletes through it.
     std::shared_ptr<Recordset> rsTekStavka;
-    // What the items window writes into the header with the item, in the item's own write.
-    StanjeDokumenta::ZbrojeviZaglavlja ZbrojeviZaglavlja;
+    // Receives every item of the document as the item's write read them in its transaction
+    // (StanjeDokumenta::SpremiStavke), for the items window to show; left empty when nothing
+    // was written.
+    std::shared_ptr<Recordset> StavkeDokumenta;
     // True when the editor was left with its cancel button or Esc.
     bool IzišaoSaPrekidom = false;
 

@@ -138,9 +138,14 @@ QAction *ProzorDokumenata::DodajGumb(const QString &ključ, const QString &naslo
     return a;
 }
 
-bool ProzorDokumenata::OtvoriZapise(Recordset &rs)
+void ProzorDokumenata::PrikažiFilter()
 {
     txtFilter->setPlainText(QStringLiteral("Filter : ") + StrFilter);
+}
+
+bool ProzorDokumenata::OtvoriZapise(Recordset &rs)
+{
+    PrikažiFilter();
     return DefVarijabli::oRadSaBazom().OtvoriRecordset(DefVarijabli::ConString, DefRecSource + DefFilter + DefOrder, rs, -1,
                                                        0, ParametriFiltera);
 }

@@ -62,6 +62,8 @@ public:
     // Shows the filter text and reads the rows of the query into rs; false when the database
     // refused (the caller says so in its own words).
     bool OtvoriZapise(Recordset &rs);
+    // The filter text alone, for a window that reads its rows another way.
+    void PrikažiFilter();
 
     // The close routine: keeps the position unless maximised or minimised, then closes.
     void ZatvoriFormu();

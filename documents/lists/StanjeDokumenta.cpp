@@ -1,4 +1,5 @@
 #include "StanjeDokumenta.h"
+#include "SumeStavki.h"
 #include "VrsteDokumenata.h"
 
 #include "core/pokretanje/DefVarijabli.h"
@@ -39,8 +40,45 @@ bool ImaStavki(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište)
     return !uspjeh || n.toLongLong() > 0;
 }
 
+namespace {
+
+// The start of every write of items, on its open transaction: the header's row locked and its
+// mark read again, then each existing item given for its posting mark. The refusal's text, or
+// none; false when the database failed.
+bool Zaključaj(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, const QList<qint64> &postojeće,
+               QString &odbijeno)
+{
+    // SQLite's write transaction holds the whole database already; PostgreSQL locks the row.
+    const QString zaključaj = baza.DijalektZa(QString()).ZaključajRedove();
+    Recordset zaglavlje;
+    if (!baza.OtvoriRecordset(QString(),
+                              QStringLiteral("SELECT Knjižen FROM %1 WHERE GodinaKnj = ? AND %2 = ? AND BrojPoduzeca = ? AND %3 = ?")
+                                      .arg(vrsta.tablicaZaglavlja, vrsta.stupacBroja, vrsta.stupacSkladišta)
+                                  + zaključaj,
+                              zaglavlje, -1, 0, {DefVarijabli::GodinaKnj, broj, DefVarijabli::BrojPoduzeća, skladište}))
+        return false;
+    if (zaglavlje.RecordCount() == 0)
+        odbijeno = PorukaNepostojećeg();
+    else if (zaglavlje.Polje(0).toBool())
+        odbijeno = PorukaPrebačenog();
+    for (qint64 redniBroj : postojeće) {
+        if (!odbijeno.isEmpty())
+            break;
+        Recordset stavka;
+        if (!baza.OtvoriRecordset(QString(), QStringLiteral("SELECT Proknjizen FROM %1 WHERE RedniBroj = ?").arg(vrsta.tablicaStavki) + zaključaj,
+                                  stavka, -1, 0, {redniBroj}))
+            return false;
+        // An item gone meanwhile fails the write itself as changed by someone else.
+        if (stavka.RecordCount() > 0 && stavka.Polje(0).toBool())
+            odbijeno = PorukaProknjižene();
+    }
+    return true;
+}
+
+} // namespace
+
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
-                           const QList<qint64> &postojeće, const ZbrojeviZaglavlja &zbrojevi)
+                           const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
 {
     cRadSaBazom baza; // the write's own connection
     ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
@@ -51,46 +89,49 @@ PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skla
             ishod.greška = greška;
         return ishod;
     };
-    if (!transakcija.Započeta())
+    if (!transakcija.Započeta() || !Zaključaj(baza, vrsta, broj, skladište, postojeće, ishod.odbijeno))
         return kraj(false);
-    // SQLite's write transaction holds the whole database already; PostgreSQL locks the row.
-    const QString zaključaj = baza.DijalektZa(QString()).ZaključajRedove();
-    Recordset zaglavlje;
-    if (!baza.OtvoriRecordset(QString(),
-                              QStringLiteral("SELECT Knjižen FROM %1 WHERE GodinaKnj = ? AND %2 = ? AND BrojPoduzeca = ? AND %3 = ?")
-                                      .arg(vrsta.tablicaZaglavlja, vrsta.stupacBroja, vrsta.stupacSkladišta)
-                                  + zaključaj,
-                              zaglavlje, -1, 0, {DefVarijabli::GodinaKnj, broj, DefVarijabli::BrojPoduzeća, skladište}))
-        return kraj(false);
-    if (zaglavlje.RecordCount() == 0)
-        ishod.odbijeno = PorukaNepostojećeg();
-    else if (zaglavlje.Polje(0).toBool())
-        ishod.odbijeno = PorukaPrebačenog();
-    for (qint64 redniBroj : postojeće) {
-        if (!ishod.odbijeno.isEmpty())
-            break;
-        Recordset stavka;
-        if (!baza.OtvoriRecordset(QString(), QStringLiteral("SELECT Proknjizen FROM %1 WHERE RedniBroj = ?").arg(vrsta.tablicaStavki) + zaključaj,
-                                  stavka, -1, 0, {redniBroj}))
-            return kraj(false);
-        // An item gone meanwhile fails the write itself as changed by someone else.
-        if (stavka.RecordCount() > 0 && stavka.Polje(0).toBool())
-            ishod.odbijeno = PorukaProknjižene();
-    }
     if (!ishod.odbijeno.isEmpty())
         return kraj(false);
     // Inside the transaction the rows count as written once sent; a rollback gives them back pending.
     const Recordset prije = stavke;
+    Recordset sve;
     Greška greškaZbrojeva;
-    if (!baza.SpremiRecordset(QString(), stavke) || (zbrojevi && (greškaZbrojeva = zbrojevi(baza)).Postoji())
-        || !transakcija.Potvrdi()) {
+    if (!baza.SpremiRecordset(QString(), stavke)
+        || (greškaZbrojeva = ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, sve)).Postoji() || !transakcija.Potvrdi()) {
         stavke = prije;
         kraj(false);
         if (greškaZbrojeva.Postoji())
             ishod.greška = greškaZbrojeva;
         return ishod;
     }
+    if (stavkeDokumenta)
+        *stavkeDokumenta = std::move(sve);
     return kraj(true);
+}
+
+PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavkeDokumenta)
+{
+    cRadSaBazom baza;
+    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
+    PisanjeStavki ishod;
+    stavkeDokumenta = {};
+    if (!transakcija.Započeta() || !Zaključaj(baza, vrsta, broj, skladište, {}, ishod.odbijeno)) {
+        ishod.greška = transakcija.Poništi();
+        return ishod;
+    }
+    bool uspjeh = false;
+    if (ishod.odbijeno.isEmpty()) {
+        uspjeh = ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, stavkeDokumenta).Uspjeh() && transakcija.Potvrdi();
+    } else {
+        // Nothing to write: the items as they stand.
+        const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
+        uspjeh = baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavkeDokumenta, -1, 0, u.vrijednosti);
+    }
+    const Greška greška = transakcija.Poništi();
+    if (!uspjeh)
+        ishod.greška = greška;
+    return ishod;
 }
 
 QString PorukaProknjižene()

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
-
 class cRadSaBazom;
 class Recordset;
 struct VrstaDokumenta;
@@ -30,19 +28,22 @@ struct PisanjeStavki {
     bool Uspjeh() const { return odbijeno.isEmpty() && greška.Uspjeh(); }
 };
 
-// What a write of items changes in the header with them (its totals): run on the write's
-// connection after the rows are written and before the commit; an error takes the write back.
-using ZbrojeviZaglavlja = std::function<Greška(cRadSaBazom &baza)>;
-
 // Writes the pending rows of the document's items in one transaction on the component's own
 // connection, after locking the header's row (the lock the transfer and the posting run take
 // before they read the items they book) and reading its mark again: a header transferred or
 // deleted since the caller looked, or one of the existing items given (RedniBroj) posted since,
-// refuses the write and nothing is written. The header's totals (zbrojevi) go into the same
-// transaction, so nobody reads the items of one state with the totals of another. A refused or
-// failed write leaves the rows pending.
+// refuses the write and nothing is written. Every write ends with the header's totals over every
+// item the document then holds, read and written in the same transaction under that lock
+// (ZbrojiStavkeUZaglavlje): nobody reads the items of one state with the totals of another,
+// whatever the writer saw before. Those items (the kind's items query) go into stavkeDokumenta
+// when given. A refused or failed write leaves the rows pending.
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
-                           const QList<qint64> &postojeće = {}, const ZbrojeviZaglavlja &zbrojevi = {});
+                           const QList<qint64> &postojeće = {}, Recordset *stavkeDokumenta = nullptr);
+// A load of the items window: the document's items read into stavkeDokumenta and the header's
+// totals written from them in one transaction under the header's lock, as a write of items
+// ends. A transferred or missing document's items are only read (odbijeno says why). A failed
+// write of the totals leaves the header as it was and the items read.
+PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavkeDokumenta);
 
 // Refusing a change of a transferred document's items.
 QString PorukaPrebačenog();

@@ -126,12 +126,8 @@ QString SumeStavki::PorukaIzvanRaspona()
 
 namespace {
 
-Greška SpremiIznose(cRadSaBazom &baza, const QString &conn, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište,
-                    const SumeStavki &sume)
+Greška SpremiIznose(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
 {
-    // Sums that left the range are no totals: the header keeps what it had.
-    if (sume.IzvanRaspona())
-        return Greška::Ostalo(SumeStavki::PorukaIzvanRaspona());
     const Novac poRedu[] = {sume.SumaIznos, sume.SumaIznos2, sume.SumaIznos3, sume.SumaIznos4};
     QStringList stupci;
     QVariantList vrijednosti;
@@ -142,8 +138,8 @@ Greška SpremiIznose(cRadSaBazom &baza, const QString &conn, const VrstaDokument
     stupci.append(QStringLiteral("IznosPP = ?"));
     vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
     vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
-    // A header another workplace transferred meanwhile keeps the totals it was booked with.
-    if (!baza.IzvršiSQL(conn,
+    // A transferred header keeps the totals it was booked with.
+    if (!baza.IzvršiSQL(QString(),
                         QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
                                        "AND (Knjižen IS NULL OR Knjižen = FALSE)")
                             .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
@@ -163,22 +159,13 @@ UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 
             {DefVarijabli::GodinaKnj, broj, DefVarijabli::BrojPoduzeća, skladište}};
 }
 
-Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
-{
-    return SpremiIznose(DefVarijabli::oRadSaBazom(), DefVarijabli::ConString, vrsta, broj, skladište, sume);
-}
-
-Greška ZbrojiRedoveUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &redovi)
-{
-    SumeStavki sume;
-    sume.DodajSve(vrsta.zbrajanje, redovi);
-    return sume.IzvanRaspona() ? Greška{} : SpremiIznose(baza, QString(), vrsta, broj, skladište, sume);
-}
-
 Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
 {
     const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
     if (!baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
         return baza.TrenutnaGreška();
-    return ZbrojiRedoveUZaglavlje(baza, vrsta, broj, skladište, stavke);
+    SumeStavki sume;
+    sume.DodajSve(vrsta.zbrajanje, stavke);
+    // Sums that left the range are no totals: the header keeps what it had.
+    return sume.IzvanRaspona() ? Greška{} : SpremiIznose(baza, vrsta, broj, skladište, sume);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The totals of a document's items and their one way into the header: the items window sums
-// every loaded row by its kind's rule and writes the sums, rounded to 2 decimals half to even,
-// into the header's value columns and IznosPP with one statement.
+// The totals of a document's items by its kind's rule, and their one way into the header: every
+// write of items sums every item of the document inside its transaction and writes the sums,
+// rounded to 2 decimals half to even, into the header's value columns and IznosPP.
 #include "Greska.h"
 #include "Novac.h"
 #include "Recordset.h"
@@ -39,14 +39,10 @@ struct UpitStavki {
 };
 UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište);
 
-// Writes the sums into the header of the document (current firm and book year, the number and
-// shop given) unless it is transferred. Nothing else of the header changes; a failure (sums
-// out of range among them) leaves it as it was.
-Greška SpremiIznoseDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume);
-// Inside a write of items, on the component's open connection (its transaction): sums the rows
-// given, every item of the document, by the kind's rule and writes the header's totals. Sums out
-// of range leave the header as it was and are no failure here: the items window says so when it
-// shows them.
-Greška ZbrojiRedoveUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &redovi);
-// The same over every item of the document, read there (into stavke).
+// The one way a document's header gets its totals, inside every write of items (StanjeDokumenta),
+// on the write's connection, in its transaction, with the header's row locked: reads every item
+// the document holds there (the kind's items query, into stavke), sums them by the kind's rule
+// and writes the header's value columns and IznosPP, rounded to 2 decimals half to even, unless
+// the header is transferred. Sums out of range leave the header as it was and are no failure
+// here: the items window says so when it shows them.
 Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke);

@@ -122,30 +122,35 @@ void frmMalDokumentiST::OsvjeziZapise()
     if (!m_vrsta)
         return;
     KursorČekanja kursor(this);
-    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    PrikažiFilter();
     Recordset rs;
-    m_nakonUpisa.reset();
-    if (!OtvoriZapise(rs)) {
-        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n%1 %2").arg(baza.BrojGreške()).arg(baza.OpisGreške()),
+    const StanjeDokumenta::PisanjeStavki ishod = StanjeDokumenta::UčitajStavke(*m_vrsta, TekBrojDokumenta, BrojSkladišta, rs);
+    if (!rs.Otvoren()) {
+        Poruke::Prikaži(QStringLiteral("Desila se greška u pristupu podacima. Ponovite!\n%1 %2").arg(ishod.greška.broj).arg(ishod.greška.tekst),
                         Poruke::Ikona::Upozorenje, Poruke::Gumbi::URedu, NaslovGreške);
         m_idiNaKraj = false;
         return;
     }
     m_zapisi = std::move(rs);
     PrikažiZapiseIZbrojeve();
+    if (ishod.greška.Postoji())
+        Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se ažurirali "
+                                       "iznosi u knjizi dokumenta!"),
+                        Poruke::Ikona::Informacija);
 }
 
-void frmMalDokumentiST::OsvjeziStavku(qint64 redniBroj)
+void frmMalDokumentiST::NakonUređivača(const PregledStavke &ur, qint64 redniBroj)
 {
-    if (!m_vrsta)
+    if (ur.IzišaoSaPrekidom)
         return;
     KursorČekanja kursor(this);
-    if (m_nakonUpisa) {
-        m_zapisi = std::move(*m_nakonUpisa);
-        m_nakonUpisa.reset();
-        PrikažiZapiseIZbrojeve(false);
+    // The write read every item of the document: the list shows them, with what others wrote.
+    if (ur.StavkeDokumenta && ur.StavkeDokumenta->Otvoren()) {
+        m_zapisi = std::move(*ur.StavkeDokumenta);
+        PrikažiZapiseIZbrojeve();
         return;
     }
+    // Nothing written (a row already gone): that one item again.
     const QString ključ = QStringLiteral(" AND %1.RedniBroj = ?").arg(m_vrsta->aliasStavki);
     Recordset rs;
     if (redniBroj == 0 || !m_zapisi.Otvoren()
@@ -158,47 +163,9 @@ void frmMalDokumentiST::OsvjeziStavku(qint64 redniBroj)
     PrikažiZapiseIZbrojeve();
 }
 
-Greška frmMalDokumentiST::ZbrojiUZaglavlje(cRadSaBazom &baza, qint64 redniBroj)
+void frmMalDokumentiST::PrikažiZapiseIZbrojeve()
 {
-    m_nakonUpisa.reset();
-    Recordset redovi;
-    const QString ključ = QStringLiteral(" AND %1.RedniBroj = ?").arg(m_vrsta->aliasStavki);
-    Recordset stavka;
-    if (redniBroj != 0 && m_zapisi.Otvoren()) {
-        if (!baza.OtvoriRecordset(QString(), DefRecSource + DefFilter + ključ, stavka, -1, 0, ParametriFiltera + QVariantList{redniBroj}))
-            return baza.TrenutnaGreška();
-        redovi = m_zapisi;
-        if (!redovi.PreuzmiRed(QStringLiteral("RedniBroj"), redniBroj, stavka))
-            redovi = {};
-    }
-    // An item the list can't take: the whole document, as a load reads it.
-    const Greška g = redovi.Otvoren() ? ZbrojiRedoveUZaglavlje(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, redovi)
-                                      : ZbrojiStavkeUZaglavlje(baza, *m_vrsta, TekBrojDokumenta, BrojSkladišta, redovi);
-    if (g.Postoji())
-        return g;
-    m_nakonUpisa = std::move(redovi);
-    return {};
-}
-
-StanjeDokumenta::ZbrojeviZaglavlja frmMalDokumentiST::ZbrojeviZa(qint64 redniBroj)
-{
-    m_nakonUpisa.reset();
-    return [this, redniBroj, stavka = rsTekStavka](cRadSaBazom &baza) {
-        qint64 rb = redniBroj;
-        // A new item has its RedniBroj once written.
-        if (rb == 0 && stavka && stavka->RecordCount() == 1) {
-            stavka->MoveFirst();
-            if (stavka->StanjeReda() == Recordset::Stanje::Nepromijenjen)
-                rb = stavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
-        }
-        return ZbrojiUZaglavlje(baza, rb);
-    };
-}
-
-void frmMalDokumentiST::PrikažiZapiseIZbrojeve(bool zapišiZaglavlje)
-{
-    // Summed over every row held, in the list's order, as a load does: the totals don't
-    // depend on how the rows came.
+    // Summed over every row held, in the list's order, as the write of the header's totals does.
     m_sume = {};
     m_sume.DodajSve(m_vrsta->zbrajanje, m_zapisi);
     NapuniListu(m_zapisi, m_vrsta->stupciStavki, {QStringLiteral("RedniBroj")}, m_idiNaKraj);
@@ -206,17 +173,10 @@ void frmMalDokumentiST::PrikažiZapiseIZbrojeve(bool zapišiZaglavlje)
     // RedniBroj is read, never shown.
     ListView->setColumnHidden(Model()->StupacPolja(QStringLiteral("RedniBroj")), true);
     PrikažiUkupno(QStringLiteral("Novi+Proknjiženo"), [this](const QString &ime) { return m_sume.Po(ime); }, m_sume.BrojStavki);
-    // A transferred document keeps the totals it was booked with.
-    if (zapišiZaglavlje && Prebačen())
-        return;
     if (m_sume.IzvanRaspona())
         Poruke::Prikaži(QStringLiteral("Desila se greška: ") + SumeStavki::PorukaIzvanRaspona()
                             + QStringLiteral(" Iznosi u dokumentu nisu promijenjeni."),
                         Poruke::Ikona::Upozorenje);
-    else if (zapišiZaglavlje && SpremiIznoseDokumenta(*m_vrsta, TekBrojDokumenta, BrojSkladišta, m_sume).Postoji())
-        Poruke::Prikaži(QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se ažurirali "
-                                       "iznosi u knjizi dokumenta!"),
-                        Poruke::Ikona::Informacija);
 }
 
 bool frmMalDokumentiST::Prebačen() const
@@ -276,21 +236,19 @@ void frmMalDokumentiST::NoviZapis()
     ur->TekBrojDokumenta = TekBrojDokumenta;
     ur->BrojSkladišta = BrojSkladišta;
     ur->rsTekStavka = rsTekStavka;
-    ur->ZbrojeviZaglavlja = ZbrojeviZa(0);
+    ur->StavkeDokumenta = std::make_shared<Recordset>();
     ur->Prikaži(1);
     if (ur->IzišaoSaPrekidom)
-        m_nakonUpisa.reset();
-    else {
-        m_idiNaKraj = true;
-        // The one row written comes back with its RedniBroj; anything else is reloaded whole.
-        qint64 redniBroj = 0;
-        if (rsTekStavka->RecordCount() == 1) {
-            rsTekStavka->MoveFirst();
-            if (rsTekStavka->StanjeReda() == Recordset::Stanje::Nepromijenjen)
-                redniBroj = rsTekStavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
-        }
-        OsvjeziStavku(redniBroj);
+        return;
+    m_idiNaKraj = true;
+    // The one row written comes back with its RedniBroj.
+    qint64 redniBroj = 0;
+    if (rsTekStavka->RecordCount() == 1) {
+        rsTekStavka->MoveFirst();
+        if (rsTekStavka->StanjeReda() == Recordset::Stanje::Nepromijenjen)
+            redniBroj = rsTekStavka->Polje(QStringLiteral("RedniBroj")).toLongLong();
     }
+    NakonUređivača(*ur, redniBroj);
 }
 
 void frmMalDokumentiST::IzmjenaZapisa()
@@ -333,12 +291,9 @@ void frmMalDokumentiST::PrikažiUređivač(PregledStavke &ur, qint64 redniBroj)
     }
     rsTekStavka->MoveFirst();
     ur.rsTekStavka = rsTekStavka;
-    ur.ZbrojeviZaglavlja = ZbrojeviZa(redniBroj);
+    ur.StavkeDokumenta = std::make_shared<Recordset>();
     ur.Prikaži(1);
-    if (ur.IzišaoSaPrekidom)
-        m_nakonUpisa.reset();
-    else
-        OsvjeziStavku(redniBroj);
+    NakonUređivača(ur, redniBroj);
 }
 
 void frmMalDokumentiST::IspišiZapise()

@@ -1,6 +1,7 @@
 #pragma once
 // The items of one document (kind, number and shop of the current firm and book year), with
-// the totals row; every load writes the totals into the header. New, change and delete go
+// the totals row; every load and every write of an item writes the totals of every item the
+// document holds into the header, in its own transaction (StanjeDokumenta). New, change and delete go
 // through the kind's item editor. Opened modally by clsMalSt after a header was saved. The items
 // of a document already transferred into the trade book are read-only.
 #include "ProzorDokumenata.h"
@@ -9,7 +10,6 @@
 #include "SumeStavki.h"
 
 #include <memory>
-#include <optional>
 
 class frmMalDokumentiST : public ProzorDokumenata {
     Q_OBJECT
@@ -38,15 +38,6 @@ public:
     void IspišiZapise();
     // Loads the items, the totals row and the header's totals; a failed query changes nothing.
     void OsvjeziZapise();
-    // After one item was saved, changed or deleted: only that item is read again (gone: it
-    // leaves the list), the sums are made over the rows held and the totals row and the
-    // header's totals follow as after a load. An item the list can't take means a load.
-    void OsvjeziStavku(qint64 redniBroj);
-    // Inside the write of an item (its component holds the transaction and the header's lock):
-    // reads that item again there (0: every item of the document), sums the rows as the list
-    // will hold them and writes the header's totals. Once the write has gone through,
-    // OsvjeziStavku shows those rows and sums without writing the header again.
-    Greška ZbrojiUZaglavlje(cRadSaBazom &baza, qint64 redniBroj);
     // Copies items in (another document; a dispatch note for receipts) and reloads.
     void StavkeIzDrugogDokumenta();
     void StavkeIzOtpremnice();
@@ -74,11 +65,11 @@ protected:
 
 private:
     void PostaviIzvorPodataka();
-    // The held rows into the list, their sums into the totals row and (unless the item's write
-    // did already) the header.
-    void PrikažiZapiseIZbrojeve(bool zapišiZaglavlje = true);
-    // The header's totals for the editor of one item (0: a new one, known once written).
-    StanjeDokumenta::ZbrojeviZaglavlja ZbrojeviZa(qint64 redniBroj);
+    // The held rows into the list and their sums into the totals row.
+    void PrikažiZapiseIZbrojeve();
+    // After the editor of an item (0: a new one not written): the items its write read, or
+    // else that item read again (gone: it leaves the list; one the list can't take: a load).
+    void NakonUređivača(const PregledStavke &ur, qint64 redniBroj);
     // Reads one item by RedniBroj (0: an empty recordset of the item table).
     bool UčitajStavku(qint64 redniBroj);
     // False, after its message, while the document is transferred (its items stay as booked).
@@ -93,7 +84,5 @@ private:
     const VrstaDokumenta *m_vrsta = nullptr;
     Recordset m_zapisi;
     SumeStavki m_sume;
-    // The rows an item's write summed into the header, until the list takes them.
-    std::optional<Recordset> m_nakonUpisa;
     bool m_idiNaKraj = false;
 };

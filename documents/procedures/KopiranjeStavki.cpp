@@ -119,12 +119,7 @@ bool NijePopunjeno(const Greška &g)
 // or deleted meanwhile).
 void Spremi(Recordset &cilj, const VrstaDokumenta &v, const frmMalDokumentiST &st)
 {
-    // The header's totals over every item, the copied ones with them, in the same transaction.
-    const auto zbrojevi = [&](cRadSaBazom &baza) {
-        Recordset stavke;
-        return ZbrojiStavkeUZaglavlje(baza, v, st.TekBrojDokumenta, st.BrojSkladišta, stavke);
-    };
-    const StanjeDokumenta::PisanjeStavki p = StanjeDokumenta::SpremiStavke(v, st.TekBrojDokumenta, st.BrojSkladišta, cilj, {}, zbrojevi);
+    const StanjeDokumenta::PisanjeStavki p = StanjeDokumenta::SpremiStavke(v, st.TekBrojDokumenta, st.BrojSkladišta, cilj);
     if (!p.odbijeno.isEmpty())
         Upozori(p.odbijeno);
     else if (p.greška.Postoji())

@@ -201,7 +201,6 @@ private slots:
         QVariant viđeniRedniBroj;
         LažnaTvornica tvornica({}, [&](LažnaStavka &u) {
             Recordset &rs = *u.rsTekStavka;
-            cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
             if (u.TipRada() == TipRada::Upis) {
                 rs.AddNew();
                 for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", u.BrojSkladišta},
@@ -216,7 +215,8 @@ private slots:
             }
             if (u.TipRada() != TipRada::Brisanje)
                 rs.Update();
-            QVERIFY(baza.SpremiRecordset(DefVarijabli::ConString, rs));
+            // As the editors write: the header's totals with the item.
+            QVERIFY(StanjeDokumenta::SpremiStavke(v, u.TekBrojDokumenta, u.BrojSkladišta, rs, {}, u.StavkeDokumenta.get()).Uspjeh());
         });
         auto f = Otvori(TipDokumenta::Prijemnica);
         QVERIFY(f);
@@ -266,10 +266,11 @@ private slots:
         QCOMPARE(f->lvSuma->item(0, f->lvSuma->columnCount() - 1)->text(), QStringLiteral("0"));
     }
 
-    // Saving one item reads that item again, not the document: the list, the totals row, the
-    // sums and the header's totals after a new, changed (to a tariff the list doesn't show,
-    // too) and deleted item are those a fresh load of the document gives, and what a save reads
-    // stays the same when the document has ten times as many items.
+    // Saving one item: the list, the totals row, the sums and the header's totals after a new,
+    // changed (to a tariff the list doesn't show, too) and deleted item are those a fresh load
+    // of the document gives. The document's items are read once, by the write for the header's
+    // totals, and the list takes them: besides them only the item (for its editor), the
+    // header's transfer mark and its lock, with ten times as many items as well.
     void jednaStavka_data()
     {
         QTest::addColumn<QString>("pogon");
@@ -316,7 +317,7 @@ private slots:
             }
             if (u.TipRada() != TipRada::Brisanje)
                 rs.Update();
-            QVERIFY(DefVarijabli::oRadSaBazom().SpremiRecordset(DefVarijabli::ConString, rs));
+            QVERIFY(StanjeDokumenta::SpremiStavke(v, u.TekBrojDokumenta, u.BrojSkladišta, rs, {}, u.StavkeDokumenta.get()).Uspjeh());
         });
         auto f = Otvori(tip);
         QVERIFY(f);
@@ -339,7 +340,7 @@ private slots:
         QVERIFY(f->Izvrši(frmMalDokumentiST::Novi));
         QCOMPARE(f->OdabraniRed(), f->Model()->rowCount() - 1);
         kaoSvježe();
-        const qint64 pročitano = izmjena(3);
+        QCOMPARE(izmjena(3), f->Model()->rowCount() + 3);
         QCOMPARE(f->OdabraniRed(), 3);
         kaoSvježe();
         tarifa = QStringLiteral("99");
@@ -352,9 +353,8 @@ private slots:
         dodaj(100, 180);
         QVERIFY(f->Izvrši(frmMalDokumentiST::Osvjezi));
         tarifa = QStringLiteral("0");
-        QCOMPARE(izmjena(7), pročitano);
+        QCOMPARE(izmjena(7), f->Model()->rowCount() + 3);
         kaoSvježe();
-        QVERIFY2(pročitano < 10, qPrintable(QString::number(pročitano)));
     }
 
     // A hand-over hands its receiving shop to the item editor; without the right to add there is
