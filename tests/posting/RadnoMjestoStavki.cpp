@@ -1,9 +1,10 @@
-// A second workplace for the posting tests: changes the items of price changes through the items
+// Another workplace for the posting tests: changes the items of price changes through the items
 // window and the price change's own item editor, as an operator would, until its standard input
 // closes. The database comes in ORVEDAL_TEST_NALOG_CONN (firm 1, book year 2024, operator "Ana"
 // with the kind's rights); arguments: the shop, then the price changes' numbers. Each one gets
-// an item added, the next time round that item deleted, and so on. It writes "spreman" once its
-// windows are open and "upisano" after every item the list shows written; every message goes to
+// an item added while its window shows one item, else its second item deleted; a deletion that
+// finds the item gone (another workplace deleted it) reloads the window. It writes "spreman" once
+// its windows are open and "upisano" after every change the list shows; every message goes to
 // the standard error and is answered Yes.
 #include "core/pokretanje/DefVarijabli.h"
 #include "documents/editors/DijalogUredivaca.h"
@@ -115,6 +116,8 @@ int main(int argc, char **argv)
             f->Izvrši(novi ? frmMalDokumentiST::Novi : frmMalDokumentiST::Brisanje);
             if (f->Zapisi().RecordCount() != prije)
                 Javi("upisano");
+            else
+                f->Izvrši(frmMalDokumentiST::Osvjezi);
         }
     }
     return 0;

@@ -449,17 +449,17 @@ void TestGeneratorNaloga::dvaIstodobnaRada()
 
 namespace {
 
-// Price changes 1 … n of shop 12 with one item each: 1 × 10,00 → 30,00 at tariff A, and with
-// drugaStavka also the item the second workplace adds: 1 × 5,00 → 15,00 at tariff B; their
-// totals as the items window writes them.
-void DodajNivelacije(const QString &conn, int n, bool drugaStavka)
+// Price changes 1 … n of shop 12 with one item each: 1 × 10,00 → 30,00 at tariff A, and
+// dodanih times the item the other workplaces add: 1 × 5,00 → 15,00 at tariff B; their totals
+// as the items window writes them.
+void DodajNivelacije(const QString &conn, int n, int dodanih)
 {
     for (int broj = 1; broj <= n; ++broj) {
         BazaNaloga::Nivelacija niv;
         niv.broj = broj;
-        niv.iznos = drugaStavka ? 30 : 20;
+        niv.iznos = 20 + 10 * dodanih;
         QList<std::tuple<double, double, double, QString>> stavke{{1, 10, 30, QStringLiteral("A")}};
-        if (drugaStavka)
+        for (int i = 0; i < dodanih; ++i)
             stavke.append({1, 5, 15, QStringLiteral("B")});
         BazaNaloga::DodajNivelaciju(conn, niv, stavke);
     }
@@ -469,63 +469,71 @@ void DodajNivelacije(const QString &conn, int n, bool drugaStavka)
 
 void TestGeneratorNaloga::stavkeUzKnjizenje()
 {
-    // A second workplace keeps adding and deleting an item of each price change through the
-    // items window while posting runs go over the same documents: every document of every order
-    // is posted once, with the lines it has when posted alone in one of the states its items had.
+    // Two other workplaces keep adding and deleting an item of each price change through their
+    // items windows while posting runs go over the same documents: every document of every order
+    // is posted once, with the lines it has when posted alone in one of the states its items had
+    // (none, one or two of the added items, each workplace adding only while its window shows
+    // none), its header's amount among them.
     QFETCH(QString, pogon);
     constexpr int nivelacija = 30;
-    // At least this many runs, and as many items written while they go.
+    // At least this many runs, and half as many items written by each workplace while they go.
     constexpr int radova = 30;
-    QList<QStringList> sami[2];
-    for (int stanje = 0; stanje < 2; ++stanje) {
+    constexpr int stanja = 3;
+    QList<QStringList> sami[stanja];
+    for (int stanje = 0; stanje < stanja; ++stanje) {
         const QString posebno = TestBaza::NovaBaza(pogon);
         QVERIFY2(!posebno.isEmpty(), qPrintable(TestBaza::ZadnjaGreška()));
         BazaNaloga::Pripremi(posebno);
-        DodajNivelacije(posebno, nivelacija, stanje == 1);
+        DodajNivelacije(posebno, nivelacija, stanje);
         SkriptiranePoruke poruke;
         poruke.Očekuj(Uspjeh);
         QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
         for (int broj = 1; broj <= nivelacija; ++broj)
             sami[stanje].append(BazaNaloga::Retci(posebno, OznakaDokumenta(12, broj, 2024), 7));
     }
-    QVERIFY(sami[0].first() != sami[1].first());
+    QVERIFY(sami[0].first() != sami[1].first() && sami[1].first() != sami[2].first());
 
     NOVA_BAZA(conn);
     BazaNaloga::Pripremi(conn);
-    DodajNivelacije(conn, nivelacija, false);
+    DodajNivelacije(conn, nivelacija, 0);
     for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
         TestBaza::DodajPravo(conn, QStringLiteral("Ana"), VrstaDokumentaZaTip(TipDokumenta::Nivelacija)->programPrava,
                              QString::fromLatin1(pravo));
     QStringList argumenti{QStringLiteral("12")};
     for (int broj = 1; broj <= nivelacija; ++broj)
         argumenti << QString::number(broj);
-    QProcess drugo;
-    QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
-    okolina.insert(QStringLiteral("ORVEDAL_TEST_NALOG_CONN"), conn);
-    drugo.setProcessEnvironment(okolina);
-    drugo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    drugo.start(QStringLiteral(PROGRAM_RADNOG_MJESTA), argumenti);
-    QVERIFY(drugo.waitForStarted());
-    QByteArray izlaz;
-    while (!izlaz.contains("upisano") && drugo.waitForReadyRead(30000))
-        izlaz += drugo.readAllStandardOutput();
-    QVERIFY2(izlaz.startsWith("spreman\nupisano"), izlaz.constData());
+    QProcess mjesta[2];
+    QByteArray izlaz[2];
+    for (int m = 0; m < 2; ++m) {
+        QProcessEnvironment okolina = QProcessEnvironment::systemEnvironment();
+        okolina.insert(QStringLiteral("ORVEDAL_TEST_NALOG_CONN"), conn);
+        mjesta[m].setProcessEnvironment(okolina);
+        mjesta[m].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        mjesta[m].start(QStringLiteral(PROGRAM_RADNOG_MJESTA), argumenti);
+        QVERIFY(mjesta[m].waitForStarted());
+    }
+    for (int m = 0; m < 2; ++m) {
+        while (!izlaz[m].contains("upisano") && mjesta[m].waitForReadyRead(30000))
+            izlaz[m] += mjesta[m].readAllStandardOutput();
+        QVERIFY2(izlaz[m].startsWith("spreman\nupisano"), izlaz[m].constData());
+    }
 
     const auto provjeri = [&](int nalog) {
         for (int broj = 1; broj <= nivelacija; ++broj) {
             const QStringList retci = BazaNaloga::Retci(conn, OznakaDokumenta(12, broj, 2024), nalog);
-            QVERIFY2(retci == sami[0][broj - 1] || retci == sami[1][broj - 1],
+            QVERIFY2(retci == sami[0][broj - 1] || retci == sami[1][broj - 1] || retci == sami[2][broj - 1],
                      qPrintable(QStringLiteral("nalog %1, nivelacija %2:\n%3").arg(nalog).arg(broj).arg(retci.join('\n'))));
         }
     };
-    const auto upisano = [&] {
-        drugo.waitForReadyRead(0);
-        izlaz += drugo.readAllStandardOutput();
-        return int(izlaz.count("upisano"));
+    const auto upisano = [&](int m) {
+        mjesta[m].waitForReadyRead(0);
+        izlaz[m] += mjesta[m].readAllStandardOutput();
+        return int(izlaz[m].count("upisano"));
     };
-    const int prije = upisano();
+    const int prije[2] = {upisano(0), upisano(1)};
+    const auto tijekom = [&](int m) { return upisano(m) - prije[m]; };
     int nalog = 0;
-    while (++nalog <= 10 * radova && (nalog <= radova || upisano() - prije < radova)) {
+    while (++nalog <= 10 * radova && (nalog <= radova || tijekom(0) < radova / 2 || tijekom(1) < radova / 2)) {
         {
             SkriptiranePoruke poruke;
             poruke.Očekuj(Uspjeh);
@@ -542,12 +550,14 @@ void TestGeneratorNaloga::stavkeUzKnjizenje()
         if (QTest::currentTestFailed())
             break;
     }
-    const int tijekom = upisano() - prije;
-    drugo.closeWriteChannel();
-    QVERIFY(drugo.waitForFinished(30000));
-    QCOMPARE(drugo.exitCode(), 0);
-    qInfo("%s: %d items written during %d runs", qPrintable(pogon), tijekom, nalog - 1);
-    QVERIFY(tijekom >= radova);
+    const int upisanih[2] = {tijekom(0), tijekom(1)};
+    for (QProcess &m : mjesta) {
+        m.closeWriteChannel();
+        QVERIFY(m.waitForFinished(30000));
+        QCOMPARE(m.exitCode(), 0);
+    }
+    qInfo("%s: %d and %d items written during %d runs", qPrintable(pogon), upisanih[0], upisanih[1], nalog - 1);
+    QVERIFY(upisanih[0] >= radova / 2 && upisanih[1] >= radova / 2);
 }
 
 QTEST_MAIN(TestGeneratorNaloga)

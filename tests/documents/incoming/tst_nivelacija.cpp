@@ -18,7 +18,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QTableWidget>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace BazaPrijema;
 using namespace TestBaza;
@@ -365,6 +368,131 @@ private slots:
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PNIVESTA")), 1L);
         QCOMPARE(stavke->Model()->rowCount(), 1);
         QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosNivel FROM PNIVELAC"))), N("5"));
+    }
+
+    void dvaRadnaMjesta_data() { DodajPogone(); }
+    // Two workplaces' items windows on one price change (1 × (30 − 10)), each open before the
+    // other writes: whatever one adds, changes or deletes, the header's IznosNivel and IznosPP
+    // are those of every item the document holds (a 25 % tariff: the tax is a fifth), and the
+    // window that wrote lists them all. A load whose header the other workplace holds, its item
+    // written and not yet committed, waits and writes the totals of both (PostgreSQL, where the
+    // wait is seen).
+    void dvaRadnaMjesta()
+    {
+        NOVA_BAZA(conn);
+        QFETCH(QString, pogon);
+        Pripremi(conn);
+        Nivelacija(conn, 5, 3);
+        DefVarijabli::ImeOperatera = QStringLiteral("Ana");
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
+        for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+            DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
+        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+        const QString novaStavka = QStringLiteral("INSERT INTO PNIVESTA (BrojPoduzeca, RbNivelac, GodinaKnj, BrojSklad, Naziv, JedMjere, "
+                                                  "Količina, TBroj, StaraCijena, NovaCijena) VALUES (1, 3, 2024, 5, 'Kava', 'kom', 1, "
+                                                  "'10', 10, 30)");
+        Izvrši(conn, novaStavka);
+        const auto otvori = [] {
+            auto f = std::make_unique<frmMalDokumentiST>();
+            f->PostaviTipSifarnika(TipDokumenta::Nivelacija);
+            f->TekBrojDokumenta = 3;
+            f->BrojSkladišta = 5;
+            return f->Prikaži(0) ? std::move(f) : nullptr;
+        };
+        auto a = otvori();
+        auto b = otvori();
+        QVERIFY(a && b);
+
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        poruke.Odgovori(Poruke::Odgovor::Da);
+        // The item editor: the boxes given filled in (none for a deletion), then saved.
+        const auto urednik = [&](QList<QPair<QString, QString>> okviri) {
+            dijalozi.Dodaj([&, okviri](QDialog &d) {
+                auto &f = dynamic_cast<DijalogUredivaca &>(d);
+                for (const auto &[ime, tekst] : okviri)
+                    Upiši(f, ime, tekst);
+                f.Spremi();
+                if (f.isVisible())
+                    f.Prekini();
+                return 0;
+            });
+        };
+        const QList<QPair<QString, QString>> čaj{{S::Naziv, QStringLiteral("Čaj")}, {S::Količina, QStringLiteral("1")},
+                                                  {S::StaraCijena, QStringLiteral("5")}, {S::NovaCijena, QStringLiteral("15")}};
+        const auto stanje = [&] {
+            const Novac stavke = Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT SUM((NovaCijena - StaraCijena) * Količina) FROM PNIVESTA")));
+            return QStringLiteral("stavke %1, zaglavlje %2, porez %3")
+                .arg(stavke.UTekst(2),
+                     Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosNivel FROM PNIVELAC"))).UTekst(2),
+                     Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosPP FROM PNIVELAC"))).UTekst(2));
+        };
+        const auto očekuj = [&](const frmMalDokumentiST &f, const char *stavke, const char *porez, int redova) {
+            QCOMPARE(stanje(), QStringLiteral("stavke %1, zaglavlje %1, porez %2").arg(QLatin1String(stavke), QLatin1String(porez)));
+            QCOMPARE(f.Model()->rowCount(), redova);
+            QCOMPARE(f.Sume().SumaIznos, N(stavke));
+        };
+
+        urednik(čaj);
+        QVERIFY(b->Izvrši(frmMalDokumentiST::Novi));
+        očekuj(*b, "30.00", "6.00", 2);
+        urednik(čaj);
+        QVERIFY(a->Izvrši(frmMalDokumentiST::Novi));
+        očekuj(*a, "40.00", "8.00", 3);
+
+        // B changes the first item's quantity, then A adds.
+        b->OdaberiRed(0);
+        urednik({{S::Količina, QStringLiteral("3")}});
+        QVERIFY(b->Izvrši(frmMalDokumentiST::Izmjena));
+        očekuj(*b, "80.00", "16.00", 3);
+        urednik(čaj);
+        QVERIFY(a->Izvrši(frmMalDokumentiST::Novi));
+        očekuj(*a, "90.00", "18.00", 4);
+
+        // B deletes an item, then A deletes another.
+        b->OdaberiRed(1);
+        urednik({});
+        QVERIFY(b->Izvrši(frmMalDokumentiST::Brisanje));
+        očekuj(*b, "80.00", "16.00", 3);
+        a->OdaberiRed(3);
+        urednik({});
+        QVERIFY(a->Izvrši(frmMalDokumentiST::Brisanje));
+        očekuj(*a, "70.00", "14.00", 2);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+
+        if (pogon != QLatin1String("postgresql"))
+            return;
+        // The other workplace: the header locked as a write of items locks it, an item added and
+        // the totals written, committed once this window's load is seen waiting.
+        std::atomic<bool> drži{false}, potvrdio{false};
+        QThread *drugi = QThread::create([&] {
+            cRadSaBazom baza;
+            if (!baza.OtvoriVezu(conn) || !baza.ZapočniTransakciju()
+                || !baza.IzvršiSQL(QString(), QStringLiteral("SELECT Knjižen FROM PNIVELAC FOR UPDATE")) || !baza.IzvršiSQL(QString(), novaStavka)
+                || !baza.IzvršiSQL(QString(), QStringLiteral("UPDATE PNIVELAC SET IznosNivel = 90, IznosPP = 18")))
+                return;
+            drži = true;
+            cRadSaBazom pogled;
+            for (;;) {
+                Recordset rs;
+                if (!pogled.OtvoriRecordset(conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                                                 "AND datname = current_database()"),
+                                            rs)
+                    || rs.Polje(0).toInt() > 0)
+                    break;
+                QThread::msleep(10);
+            }
+            potvrdio = baza.PotvrdiTransakciju();
+        });
+        drugi->start();
+        while (!drži && !drugi->isFinished())
+            QThread::msleep(10);
+        QVERIFY(drži);
+        QVERIFY(b->Izvrši(frmMalDokumentiST::Osvjezi));
+        QVERIFY(drugi->wait(60000));
+        delete drugi;
+        QVERIFY(potvrdio);
+        očekuj(*b, "90.00", "18.00", 3);
     }
 
     void datumTipkama_data() { DodajPogone(); }
