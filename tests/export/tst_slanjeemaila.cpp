@@ -390,7 +390,7 @@ void TestSlanjeEMaila::thunderbirdDobivaTekstPoruke()
     SkriptiranePoruke poruke;
     poruke.Očekuj(QStringLiteral("E-mail uspješno generiran!"));
     w.cmdSlanje_Click();
-    QTRY_VERIFY(QFile::exists(m_zapis));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_zapis), 30000); // a program started on its own
     // File URLs: the comma and apostrophe of a name can't end the value or split the list.
     const QString url1 = "file://" + QUrl::toPercentEncoding(p1, "/");
     QVERIFY(url1.endsWith(QLatin1String("/a%2Cb%27c.pdf")));
@@ -406,7 +406,7 @@ void TestSlanjeEMaila::thunderbirdDobivaTekstPoruke()
     w.txtPrilog[2]->clear();
     poruke.Očekuj(QStringLiteral("E-mail uspješno generiran!"));
     w.cmdSlanje_Click();
-    QTRY_VERIFY(QFile::exists(m_zapis));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_zapis), 30000);
     QCOMPARE(ZapisArgumenata(m_zapis).last(),
              QStringLiteral("to='a@x.hr',subject='Račun',body='Tekst',cc='',bcc='',from='Ana <ana@x.hr>',format=1,"));
 }

@@ -164,14 +164,17 @@ void TestSMTP_::odbijeniPrimateljUProzoruGreske()
 void TestSMTP_::posluziteljKojiNePozdravi()
 {
     SMTPPonor ponor(SMTPPonor::Način::BezPozdrava);
-    TestSMTP::PostaviSMTP(ponor.Port(), 2);
+    // A wait longer than the default 5 s: having waited past the default shows the setting was
+    // taken, as a busy machine only makes a wait longer; the upper bound lies far from it, below
+    // the 30 s a silent server is otherwise given.
+    TestSMTP::PostaviSMTP(ponor.Port(), 7);
     TestSMTP::ProzoriGreške greške;
     greške.Očekuj();
     QElapsedTimer t;
     t.start();
     QVERIFY(!modSMTPEMail::PošaljiSMTP(QStringLiteral("P"), QStringLiteral("x@test.local"), QStringLiteral("T"),
                                        QString(), QString(), QString(), false, QString(), QString()));
-    QVERIFY2(t.elapsed() >= 1500 && t.elapsed() < 4500, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() >= 6500 && t.elapsed() < 25000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(greške.naslovi, QStringList{"Opis greške"});
 }
 

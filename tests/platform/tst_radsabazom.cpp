@@ -229,7 +229,8 @@ private slots:
             QVERIFY(!b.ProvjeriVezu(TestBaza::UgrađenaBaza(QStringLiteral("smece"))));
             return;
         }
-        // A server that accepts and never answers: the test gives up after about 5 seconds.
+        // A server that accepts and never answers: the test gives up after about 5 seconds, not
+        // the connection's 30 (the bound lies between, far from both for a busy machine).
         QTcpServer nijemi;
         QVERIFY(nijemi.listen(QHostAddress::LocalHost));
         const QString conn2 = QStringLiteral("Provider=SQLOLEDB.1;Data Source=127.0.0.1,%1;Initial Catalog=x;User ID=sa;Password=y")
@@ -237,7 +238,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(!b.ProvjeriVezu(conn2));
-        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(b.VrijemeČekanjaVeze(), 30);
         QVERIFY(!b.OpisGreške().contains(QLatin1String("Password=y")));
         // A wrong password is a failure with a message, and the message holds no password.

@@ -214,7 +214,9 @@ private slots:
                                  && vlastita.IzvršiSQL(QString(), QStringLiteral("UPDATE T SET B = 2 WHERE A = 1"));
             QVERIFY(!upisano);
             QCOMPARE(vlastita.Vrsta(), cRadSaBazom::VrstaGreške::Zakljucano);
-            QVERIFY2(sat.elapsed() >= 900 && sat.elapsed() < 4000, qPrintable(QString::number(sat.elapsed())));
+            // Its 1 s, not the default 15 s: a busy machine only makes a wait longer, and the
+            // upper bound lies far from both.
+            QVERIFY2(sat.elapsed() >= 900 && sat.elapsed() < 10000, qPrintable(QString::number(sat.elapsed())));
         }
         QVERIFY(drugi.PoništiTransakciju());
     }

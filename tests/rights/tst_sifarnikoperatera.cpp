@@ -1,6 +1,7 @@
 #include "BazaPrava.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/prijava/HashLozinke.h"
+#include "DrugoRadnoMjesto.h"
 #include "SifarnikOperatera.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
@@ -9,12 +10,9 @@
 #include "frmSifarnikOperatera.h"
 
 #include <QLineEdit>
-#include <QThread>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
-
-#include <atomic>
 
 using namespace BazaPrava;
 using namespace TestBaza;
@@ -49,41 +47,18 @@ private slots:
     {
         NOVA_BAZA(conn);
         DefVarijabli::ConString = conn;
-        std::atomic<bool> dodao{false}, drugiGotov{false}, potvrdio{false};
-        // The other workplace: adds MARKO and keeps it uncommitted until this one's insert
-        // waits on it (or has finished without waiting).
-        QThread *drugi = QThread::create([&] {
-            cRadSaBazom b;
-            if (!b.OtvoriVezu(conn) || !b.ZapočniTransakciju()
-                || Operateri::Dodaj(b, QString(), QStringLiteral("MARKO"), QString(), QStringLiteral("lozinka1"))
-                       .Postoji())
-                return;
-            dodao = true;
-            cRadSaBazom pogled;
-            for (;;) {
-                Recordset rs;
-                if (drugiGotov || !pogled.OtvoriRecordset(conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity "
-                                                                               "WHERE wait_event_type = 'Lock' AND datname = current_database()"),
-                                                          rs)
-                    || rs.Polje(0).toInt() > 0)
-                    break;
-                QThread::msleep(10);
-            }
-            potvrdio = b.PotvrdiTransakciju();
+        // The other workplace adds MARKO and keeps it uncommitted until this one's insert waits on it.
+        DrugoRadnoMjesto drugi(conn, [](cRadSaBazom &b) {
+            return !Operateri::Dodaj(b, QString(), QStringLiteral("MARKO"), QString(), QStringLiteral("lozinka1")).Postoji();
         });
-        drugi->start();
-        while (!dodao && !drugi->isFinished())
-            QThread::msleep(10);
-        QVERIFY(dodao);
+        QVERIFY(drugi.Drži());
 
         SkriptiranePoruke poruke;
         poruke.Očekuj(QStringLiteral("Već postoji operater čijih je prvih 10 znakova imena jednako: marko"));
         const bool dodan = ŠifarnikOperatera::Dodaj({QStringLiteral("marko"), QString(), QString()}, QStringLiteral("lozinka2"),
                                                    QStringLiteral("lozinka2"));
-        drugiGotov = true;
-        QVERIFY(drugi->wait(60000));
-        delete drugi;
-        QVERIFY(potvrdio);
+        QVERIFY(drugi.PotvrdaPoslana());
+        QVERIFY(drugi.Završi());
         QVERIFY(!dodan);
         QCOMPARE(poruke.Preostalo(), 0);
         QCOMPARE(SviOperateri(conn), QStringList{QStringLiteral("MARKO||")});

@@ -9,4 +9,6 @@
 
 class QWidget;
 
-void NaModalnomProzoru(std::function<void(QWidget *)> radnja, int najduljeMs = 5000);
+// najduljeMs only ends the looking when no window comes: on a busy machine a window may take
+// seconds to open.
+void NaModalnomProzoru(std::function<void(QWidget *)> radnja, int najduljeMs = 60000);

@@ -1,4 +1,5 @@
 #include "BazaPovrata.h"
+#include "DrugoRadnoMjesto.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
@@ -14,9 +15,6 @@
 #include "UnosBroja.h"
 
 #include <QDir>
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -433,27 +431,16 @@ private slots:
         S s;
         NovaStavka(s);
 
-        std::atomic<int> korak{0};
-        std::thread prijenos([&] {
-            cRadSaBazom b;
-            b.OtvoriVezu(conn);
-            b.ZapočniTransakciju();
-            b.IzvršiSQL(QString(), QStringLiteral("UPDATE PPOVROBE SET Knjižen = TRUE WHERE BrojPovrat = 5 AND BrojSklad = 12 "
-                                                  "AND (Knjižen IS NULL OR Knjižen = FALSE)"));
-            korak = 1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            korak = b.PotvrdiTransakciju() ? 2 : -1;
-            b.ZatvoriVezu();
+        DrugoRadnoMjesto prijenos(conn, [](cRadSaBazom &b) {
+            return b.IzvršiSQL(QString(), QStringLiteral("UPDATE PPOVROBE SET Knjižen = TRUE WHERE BrojPovrat = 5 AND "
+                                                         "BrojSklad = 12 AND (Knjižen IS NULL OR Knjižen = FALSE)"));
         });
-        while (korak == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QVERIFY(prijenos.Drži());
         SkriptiranePoruke poruke;
         poruke.Odgovori();
         const bool zatvori = s.Spremi().zatvori;
-        const int korakPriSpremanju = korak;
-        prijenos.join();
-        QCOMPARE(korak.load(), 2);
-        QCOMPARE(korakPriSpremanju, 2);
+        QVERIFY(prijenos.PotvrdaPoslana());
+        QVERIFY(prijenos.Završi());
         QVERIFY(!zatvori);
         QCOMPARE(poruke.Tekstovi(), QStringList{StanjeDokumenta::PorukaPrebačenog()});
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPOVRROBS")), 0L);

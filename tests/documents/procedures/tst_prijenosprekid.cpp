@@ -6,6 +6,7 @@
 #include "TestPrograma.h"
 #include "core/pokretanje/DefVarijabli.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QtTest>
 #include <cstdio>
@@ -69,12 +70,13 @@ private slots:
         QVERIFY2(dijete.waitForReadyRead(60000), "the child was never asked");
         QCOMPARE(dijete.readLine().trimmed(), QByteArray("pitanje"));
 
-        // The child holds the database's write lock: it is inside its transaction.
+        // The child holds the database's write lock: it is inside its transaction. Looked for
+        // until it is seen; the deadline only stops a child that never gets there.
         cRadSaBazom druga;
         druga.PostaviVrijemeČekanjaVeze(1);
         QVERIFY(druga.OtvoriVezu(conn));
         bool zaključano = false;
-        for (int pokušaj = 0; pokušaj < 20 && !zaključano; ++pokušaj) {
+        for (const QDeadlineTimer rok(60000); !zaključano && !rok.hasExpired();) {
             QTest::qWait(250);
             if (druga.ZapočniTransakciju())
                 druga.PoništiTransakciju();

@@ -1,4 +1,5 @@
 #include "BazaKnjiga.h"
+#include "DrugoRadnoMjesto.h"
 #include "IspisDokumenta.h"
 #include "PrijenosUKnjige.h"
 #include "RekapitulacijaPoreza.h"
@@ -8,9 +9,6 @@
 #include "core/pokretanje/DefVarijabli.h"
 
 #include <QtTest>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 using namespace TestBaza;
 using namespace BazaKnjiga;
@@ -241,30 +239,20 @@ private slots:
         DefVarijabli::ConString = conn;
         Pripremi(conn);
         Zaglavlje(conn, TipDokumenta::Prijemnica, 3, 7);
-        std::atomic<int> korak{0};
-        std::thread drugo([&] {
-            cRadSaBazom b;
-            b.OtvoriVezu(conn);
-            b.ZapočniTransakciju();
+        DrugoRadnoMjesto drugo(conn, [](cRadSaBazom &b) {
             const QString zaključaj = b.DijalektZa(QString()).ZaključajZaPisanje(QStringLiteral("TRGKNJIGANAMALO"));
-            if (!zaključaj.isEmpty())
-                b.IzvršiSQL(QString(), zaključaj);
-            b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, DatumKnjiž, "
-                                                  "OpisKnjiženja) VALUES (1, 3, 1, ?, 'Drugo mjesto')"),
-                        {Datum});
-            korak = 1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            korak = b.PotvrdiTransakciju() ? 2 : -1;
-            b.ZatvoriVezu();
+            return (zaključaj.isEmpty() || b.IzvršiSQL(QString(), zaključaj))
+                   && b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO TRGKNJIGANAMALO (BrojPoduzeca, BrojProd, RedniBroj, "
+                                                            "DatumKnjiž, OpisKnjiženja) VALUES (1, 3, 1, ?, 'Drugo mjesto')"),
+                                  {Datum});
         });
-        while (korak == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QVERIFY(drugo.Drži());
         SkriptiranePoruke poruke;
         poruke.Odgovori(Poruke::Odgovor::Da);
         const IshodPrijenosa ishod = ProcMal::PrebaciUEvidPorezaITrgKnjigu(
             Dokument(TipDokumenta::Prijemnica, 3, 7), Rekapitulacija({{QStringLiteral("1"), N("25"), N("8"), N("2")}}));
-        drugo.join();
-        QCOMPARE(korak.load(), 2);
+        QVERIFY(drugo.PotvrdaPoslana());
+        QVERIFY(drugo.Završi());
         QCOMPARE(ishod, IshodPrijenosa::Prebačen);
         QCOMPARE(Redovi(conn, QStringLiteral("TRGKNJIGANAMALO"), {QStringLiteral("BrojProd"), QStringLiteral("RedniBroj"),
                                                                   QStringLiteral("OpisKnjiženja")}),
