@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -88,7 +89,14 @@ bool UnosDatuma::Provjeri()
 {
     if (!m_upisTraje || PreuzmiUpis())
         return true;
-    Poruke::Prikaži(PorukaNijeDatum + m_upis, Poruke::Ikona::Upozorenje);
+    // The message's own loop may run the box's later check of a focus that left: it is the
+    // same refusal, said once.
+    if (m_porukaTraje)
+        return false;
+    {
+        const QScopedValueRollback poruka(m_porukaTraje, true);
+        Poruke::Prikaži(PorukaNijeDatum + m_upis, Poruke::Ikona::Upozorenje);
+    }
     setFocus(Qt::OtherFocusReason);
     PrikažiUpis();
     lineEdit()->selectAll();

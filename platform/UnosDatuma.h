@@ -43,4 +43,5 @@ private:
 
     QString m_upis;
     bool m_upisTraje = false;
+    bool m_porukaTraje = false; // Provjeri's message is being shown
 };
