@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +19,14 @@ const QString PorukaNijeDatum = QStringLiteral("Nije valjan datum dokumenta :");
 
 bool JeZnakDatuma(QChar c) { return c.isDigit() || c == u'.' || c == u',' || c == u'/' || c == u'-'; }
 
+bool SamoZnamenke(const QString &dio)
+{
+    return std::all_of(dio.cbegin(), dio.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 std::optional<int> Broj(const QString &dio, int najviše)
 {
-    if (dio.isEmpty() || dio.size() > najviše)
+    if (dio.isEmpty() || dio.size() > najviše || !SamoZnamenke(dio))
         return std::nullopt;
     bool ok = false;
     const int n = dio.toInt(&ok);
@@ -41,9 +49,14 @@ std::optional<QDate> UnosDatuma::Pročitaj(const QString &upis, const QDate &osn
     if (tekst.endsWith(u'.'))
         tekst.chop(1);
     QStringList dijelovi = tekst.split(razdjelnik);
+    // "10. 5. 2026." as the lists show it: blanks beside a separator belong to it.
+    for (QString &dio : dijelovi)
+        dio = dio.trimmed();
     if (dijelovi.size() == 1) {
         // Digits only: the day, the day and month, or all three with a short or full year.
         const QString &z = dijelovi.first();
+        if (!SamoZnamenke(z))
+            return std::nullopt;
         switch (z.size()) {
         case 1:
         case 2: break;
@@ -76,7 +89,14 @@ bool UnosDatuma::Provjeri()
 {
     if (!m_upisTraje || PreuzmiUpis())
         return true;
-    Poruke::Prikaži(PorukaNijeDatum + m_upis, Poruke::Ikona::Upozorenje);
+    // The message's own loop may run the box's later check of a focus that left: it is the
+    // same refusal, said once.
+    if (m_porukaTraje)
+        return false;
+    {
+        const QScopedValueRollback poruka(m_porukaTraje, true);
+        Poruke::Prikaži(PorukaNijeDatum + m_upis, Poruke::Ikona::Upozorenje);
+    }
     setFocus(Qt::OtherFocusReason);
     PrikažiUpis();
     lineEdit()->selectAll();
@@ -130,7 +150,8 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
 {
     const bool bezModifikatora = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QString znak = e->text();
-    if (bezModifikatora && znak.size() == 1 && JeZnakDatuma(znak.front())) {
+    if (bezModifikatora && znak.size() == 1 && (JeZnakDatuma(znak.front()) || (m_upisTraje && znak.front() == u' '))) {
+        // A blank goes on with the date being typed ("10. 5. 2026."); it starts none.
         const bool odPočetka = currentSection() == QDateTimeEdit::DaySection || lineEdit()->selectedText() == lineEdit()->text();
         if (m_upisTraje || odPočetka) {
             if (!m_upisTraje || lineEdit()->selectedText() == lineEdit()->text())

@@ -2,9 +2,9 @@
 // The date box of every window: a QDateEdit that shows dd.MM.yyyy and reads a date typed the
 // way people type it. Typing from the day (the day selected, after Home, or over the whole
 // date) collects what is typed as it stands ("10.11.2026", "1.11.2026", "10112026",
-// "10.11.26"); the date is taken when the box is left or Enter is pressed. Qt's own section
-// editing would move on to the month after two day digits and then take the typed point as
-// a step to the year.
+// "10.11.26", "10. 11. 2026." with the blanks the lists show); the date is taken when the box
+// is left or Enter is pressed. Qt's own section editing would move on to the month after two
+// day digits and then take the typed point as a step to the year.
 // A text that reads as no date is never taken: the box keeps it, and Provjeri() says so and
 // keeps the focus in the box with the date unchanged.
 #include <QDateEdit>
@@ -43,4 +43,5 @@ private:
 
     QString m_upis;
     bool m_upisTraje = false;
+    bool m_porukaTraje = false; // Provjeri's message is being shown
 };

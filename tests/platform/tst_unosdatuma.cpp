@@ -52,12 +52,21 @@ private slots:
         QTest::newRow("preko označenog") << QStringList{"{End}", "{Ctrl+A}", "10.11.2026"} << QDate(2026, 11, 10);
         QTest::newRow("ispravak") << QStringList{"10.12", "{Backspace}", "1.2026"} << QDate(2026, 11, 10);
         QTest::newRow("ponovno preko označenog") << QStringList{"3.3.2026", "{Ctrl+A}", "10.11.2026"} << QDate(2026, 11, 10);
+        // As the lists show a date: a blank after each point.
+        QTest::newRow("razmaci, dan i mjesec") << QStringList{"10. 5."} << QDate(2026, 5, 10);
+        QTest::newRow("razmaci, točka na kraju") << QStringList{"10. 5. 2027."} << QDate(2027, 5, 10);
+        QTest::newRow("razmaci, mjesec s nulom") << QStringList{"10. 05. 2027"} << QDate(2027, 5, 10);
+        QTest::newRow("razmaci nakon Home") << QStringList{"{End}", "{Home}", "10. 5. 2027."} << QDate(2027, 5, 10);
+        QTest::newRow("razmaci preko označenog") << QStringList{"{End}", "{Ctrl+A}", "1. 2."} << QDate(2026, 2, 1);
+        QTest::newRow("razmak na kraju") << QStringList{"10. 5. "} << QDate(2026, 5, 10);
         QTest::newRow("31. studenoga") << QStringList{"31.11.2026"} << odbijen;
         QTest::newRow("13. mjesec") << QStringList{"10.13.2026"} << odbijen;
         QTest::newRow("29. veljače 2026.") << QStringList{"29.2.2026"} << odbijen;
         QTest::newRow("sedam znamenki") << QStringList{"1011202"} << odbijen;
         QTest::newRow("troznamenkasta godina") << QStringList{"10.11.202"} << odbijen;
         QTest::newRow("četiri dijela") << QStringList{"10.11.2026.5"} << odbijen;
+        QTest::newRow("razmaci bez točaka") << QStringList{"10 5 2026"} << odbijen;
+        QTest::newRow("razmak u broju") << QStringList{"1 0.5.2026"} << odbijen;
     }
     void tipke()
     {

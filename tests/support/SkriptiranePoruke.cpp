@@ -1,5 +1,6 @@
 #include "SkriptiranePoruke.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 SkriptiranePoruke::SkriptiranePoruke()
@@ -49,6 +50,8 @@ Poruke::Odgovor SkriptiranePoruke::Primi(const Poruke::Poruka &p)
     if (o.tekst && *o.tekst != p.tekst) {
         QTest::qFail(qPrintable(QStringLiteral("Poruka \"%1\", očekivana \"%2\"").arg(p.tekst, *o.tekst)), __FILE__, __LINE__);
     }
+    if (m_pokrećiDogađaje)
+        QCoreApplication::processEvents();
     return o.odgovor;
 }
 

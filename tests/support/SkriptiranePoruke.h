@@ -26,6 +26,9 @@ public:
     void Očekuj(const QString &tekst, Poruke::Odgovor odgovor = Poruke::Odgovor::URedu);
     // The next input box returns tekst ("" = the user cancelled).
     void Unesi(const QString &tekst);
+    // From now on a message runs the program's waiting events before it is answered, as a real
+    // box's own loop does: what a window left for later (a zero timer) runs under the message.
+    void PokrećiDogađaje() { m_pokrećiDogađaje = true; }
 
     // Everything shown so far, in order (the title as the user sees it).
     const QList<Poruke::Poruka> &Prikazane() const { return m_prikazane; }
@@ -51,6 +54,7 @@ private:
     QList<Poruke::Poruka> m_prikazane;
     QStringList m_upiti;
     bool m_neočekivana = false;
+    bool m_pokrećiDogađaje = false;
 };
 
 namespace Poruke {

@@ -13,10 +13,12 @@
 #include "documents/lists/frmMalDokumentiST.h"
 
 #include "KljuceviPostavki.h"
+#include "Sat.h"
 #include "UnosBroja.h"
 
 #include <QDateEdit>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QThread>
 #include <QtTest>
@@ -496,15 +498,19 @@ private slots:
     }
 
     void datumTipkama_data() { DodajPogone(); }
-    // The date of a new price change typed as people type it: a date that reads as none keeps
-    // the focus with its message; typed over, 10.11.2024 and Enter go on to the description
-    // and the saved header holds exactly that date.
+    // The date of a new price change typed as people type it. A date that reads as none, left by
+    // Tab or Enter, keeps the focus with its message said once, though the message's own loop
+    // runs what the window left for later; typed over as the lists show a date, "10. 5." and
+    // Enter go on to the description and the saved header holds 10.05. of the date shown.
     void datumTipkama()
     {
         NOVA_BAZA(conn);
         Pripremi(conn);
+        Sat::Postavi(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
+        const auto vratiSat = qScopeGuard([] { Sat::Postavi(QDateTime()); });
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
+        poruke.PokrećiDogađaje();
         std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
         zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
         zaglavlje->PostaviTipRada(TipRada::Upis);
@@ -516,17 +522,21 @@ private slots:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), Z::Datum);
                 auto *datum = qobject_cast<QDateEdit *>(dynamic_cast<DijalogUredivaca &>(d).Kontrola(Z::Datum));
-                const QDate prije = datum->date();
-                poruke.Očekuj(QStringLiteral("Nije valjan datum dokumenta :31.11.2024"));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.11.2024"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(poruke.Preostalo(), 0);
-                QCOMPARE(Fokusirano(), Z::Datum);
-                QCOMPARE(datum->date(), prije);
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.11.2024"));
+                QCOMPARE(datum->text(), QStringLiteral("20.06.2024"));
+                const QString nemoguć = QStringLiteral("Nije valjan datum dokumenta :31.11.2026");
+                for (const Qt::Key izlaz : {Qt::Key_Tab, Qt::Key_Return}) {
+                    poruke.Očisti();
+                    poruke.Očekuj(nemoguć);
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.11.2026"));
+                    QTest::keyClick(QApplication::focusWidget(), izlaz);
+                    QCOMPARE(poruke.Tekstovi(), QStringList{nemoguć});
+                    QCOMPARE(Fokusirano(), Z::Datum);
+                    QCOMPARE(datum->date(), QDate(2024, 6, 20));
+                }
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10. 5."));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), Z::Opis);
-                QCOMPARE(datum->date(), QDate(2024, 11, 10));
+                QCOMPARE(datum->date(), QDate(2024, 5, 10));
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
                 QVERIFY(!d.isVisible());
@@ -537,7 +547,7 @@ private slots:
         QVERIFY(!zaglavlje->IzišaoSaPrekidom);
         QCOMPARE(dijalozi.Preostalo(), 0);
         QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate(),
-                 QDate(2024, 11, 10));
+                 QDate(2024, 5, 10));
     }
 
     void dijalozi_data() { DodajPogone(); }
