@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -78,7 +79,12 @@ private:
             return;
         if (!m_razmak) {
             m_razmak = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-            raspored->addItem(m_razmak);
+            // In a grid (the message box's) a row of its own across all columns, so that no
+            // column widens alone.
+            if (auto *mreža = qobject_cast<QGridLayout *>(raspored))
+                mreža->addItem(m_razmak, mreža->rowCount(), 0, 1, qMax(1, mreža->columnCount()));
+            else
+                raspored->addItem(m_razmak);
         }
         const QMargins rub = raspored->contentsMargins();
         const int širina = qMax(0, ŠirinaZaNaslov(m_prozor) - rub.left() - rub.right());

@@ -258,6 +258,24 @@ private slots:
         QVERIFY2(širina >= treba, qPrintable(QStringLiteral("%1 < %2").arg(širina).arg(treba)));
     }
 
+    // A box whose caption is short is laid out as Qt lays it out: the width kept for the caption
+    // widens no column of its own (the text stays beside the icon).
+    void kratkiNaslovNeSirisKutiju()
+    {
+        const QString tekst = QStringLiteral("Baza podataka \"dorvel\" ne postoji. Želite li je stvoriti?");
+        int širina = 0;
+        NaModalnomProzoru([&](QWidget *w) {
+            širina = w->width();
+            w->close();
+        });
+        Poruke::Prikaži(tekst, Ikona::Pitanje, Gumbi::DaNe);
+        QMessageBox obična(QMessageBox::Question, QStringLiteral("Orvedal 27"), tekst);
+        obična.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
+        obična.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        obična.show();
+        QCOMPARE(širina, obična.width());
+    }
+
     // Captions reach the title bar exactly as the windows set them: the program gives the
     // application no display name, which Qt would write after every caption under X11.
     void imePrograma()
