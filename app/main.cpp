@@ -1,8 +1,8 @@
 #include "MDIMal.h"
 #include "core/pokretanje/KljuceviInstalacije.h"
 #include "core/pokretanje/MainMal.h"
+#include "ImePrograma.h"
 #include "LokalPrograma.h"
-#include "Poruke.h"
 #include "QtPrijevodi.h"
 #include "RegistracijaPrograma.h"
 
@@ -13,9 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Before any window: every number and date the program shows or reads follows it.
     LokalPrograma::Postavi();
-    QApplication::setApplicationName(QStringLiteral("orvedal"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvedal 27"));
-    Poruke::PostaviZadaniNaslov(QStringLiteral("Orvedal 27"));
+    ImePrograma::Postavi();
     QtPrijevodi::Učitaj();
     KljučeviInstalacije::JaviNedostajuće();
     RegistrirajSve();

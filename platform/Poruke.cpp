@@ -1,4 +1,5 @@
 #include "Poruke.h"
+#include "VelicinaProzora.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -98,6 +99,7 @@ Odgovor PrikažiKutiju(const Poruka &p)
     kutija.setTextFormat(Qt::PlainText); // a '<' in a name must not turn the text into HTML
     kutija.setText(p.tekst);
     kutija.setIcon(QtIkona(p.ikona));
+    VeličinaProzora::DržiŠirinuZaNaslov(kutija);
 
     const QList<Odgovor> odgovori = Odgovori(p.gumbi);
     QList<QPushButton *> gumbi;
@@ -125,6 +127,7 @@ QString PrikažiUnos(const QString &upit, const QString &naslov, const QString &
     d.setTextValue(prijedlog);
     d.setOkButtonText(QStringLiteral("U redu"));
     d.setCancelButtonText(QStringLiteral("Odustani"));
+    VeličinaProzora::DržiŠirinuZaNaslov(d);
     return d.exec() == QDialog::Accepted ? d.textValue() : QString();
 }
 

@@ -1,7 +1,10 @@
 #include "VelicinaProzora.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -10,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTableView>
 
@@ -46,6 +50,53 @@ int ŠirinaOkoline(const QWidget &w, const QWidget &prozor)
     }
     return okolo;
 }
+
+// The spacer that keeps its window as wide as the caption needs.
+class ČuvarŠirineNaslova : public QObject {
+public:
+    explicit ČuvarŠirineNaslova(QWidget &prozor) : QObject(&prozor), m_prozor(prozor)
+    {
+        Prilagodi();
+        prozor.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *događaj) override
+    {
+        if (objekt != &m_prozor)
+            return false;
+        const QEvent::Type vrsta = događaj->type();
+        if (!m_razmak || vrsta == QEvent::WindowTitleChange || vrsta == QEvent::FontChange || vrsta == QEvent::StyleChange)
+            Prilagodi();
+        return false;
+    }
+
+private:
+    void Prilagodi()
+    {
+        QLayout *raspored = m_prozor.layout();
+        if (!raspored)
+            return;
+        if (!m_razmak) {
+            m_razmak = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            // In a grid (the message box's) a row of its own across all columns, so that no
+            // column widens alone.
+            if (auto *mreža = qobject_cast<QGridLayout *>(raspored))
+                mreža->addItem(m_razmak, mreža->rowCount(), 0, 1, qMax(1, mreža->columnCount()));
+            else
+                raspored->addItem(m_razmak);
+        }
+        const QMargins rub = raspored->contentsMargins();
+        const int širina = qMax(0, ŠirinaZaNaslov(m_prozor) - rub.left() - rub.right());
+        if (širina == m_razmak->sizeHint().width())
+            return;
+        m_razmak->changeSize(širina, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        raspored->invalidate();
+    }
+
+    QWidget &m_prozor;
+    QSpacerItem *m_razmak = nullptr;
+};
 
 const QMdiSubWindow *PodProzor(const QWidget &prozor)
 {
@@ -85,15 +136,26 @@ int ŠirinaSvihStupaca(const QTableView &tablica)
 
 int ŠirinaZaNaslov(const QWidget &prozor)
 {
-    if (prozor.windowTitle().isEmpty())
+    const QString naslov = prozor.windowTitle();
+    if (naslov.isEmpty())
         return 0;
-    QFont slova = QApplication::font("QMdiSubWindowTitle");
-    slova.setBold(true);
+    // The window manager draws the bar, in the title font where the desktop names one; the
+    // program's own font stands in where that is the larger.
+    int tekst = 0;
+    for (QFont slova : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
+        slova.setBold(true);
+        tekst = qMax(tekst, QFontMetrics(slova).horizontalAdvance(naslov));
+    }
     const QStyle *stil = prozor.style();
     // The icon and the buttons are about as wide as the bar is high.
     const int traka = stil->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &prozor);
     const int okvir = stil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &prozor);
-    return QFontMetrics(slova).horizontalAdvance(prozor.windowTitle()) + 4 * traka + 2 * okvir;
+    return tekst + 4 * traka + 2 * okvir;
+}
+
+void DržiŠirinuZaNaslov(QWidget &prozor)
+{
+    new ČuvarŠirineNaslova(prozor);
 }
 
 QSize Prostor(const QWidget &prozor)

@@ -31,6 +31,10 @@ int ŠirinaSvihStupaca(const QTableView &tablica);
 // the title font (bold, as most title bars draw it) and the frame with the icon and the three
 // buttons beside it.
 int ŠirinaZaNaslov(const QWidget &prozor);
+// Keeps the window at least that wide, also when its caption, font or style changes later: a
+// spacer of that width in its top layout. A window whose layout is made only when it is first
+// shown (Qt's input box) gets it then.
+void DržiŠirinuZaNaslov(QWidget &prozor);
 
 // The room the window may take: its MDI area's visible part when it is a sub-window (or the
 // content of one), else the available part of its screen.

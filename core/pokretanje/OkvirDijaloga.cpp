@@ -6,14 +6,12 @@
 #include "VelicinaProzora.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace OkvirDijaloga {
@@ -32,45 +30,6 @@ void SpremiTwipse(const QWidget &prozor, const PostavkaKorisnika &postavka, int 
 {
     postavka.Spremi(QString::number(Twips::UTwipse(piksela, &prozor)));
 }
-
-// Keeps the dialog's contents as wide as its caption needs, also when the caption changes after
-// the layout (a rights dialog names its area once it knows it): a title bar narrower than its
-// caption cuts it.
-class ŠirinaNaslova : public QObject {
-public:
-    ŠirinaNaslova(QDialog &dijalog, QBoxLayout &raspored)
-        : QObject(&dijalog), m_dijalog(dijalog), m_raspored(raspored), m_razmak(new QSpacerItem(0, 0))
-    {
-        m_raspored.addSpacerItem(m_razmak);
-        Prilagodi();
-        dijalog.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *događaj) override
-    {
-        if (objekt == &m_dijalog
-            && (događaj->type() == QEvent::WindowTitleChange || događaj->type() == QEvent::FontChange
-                || događaj->type() == QEvent::StyleChange))
-            Prilagodi();
-        return false;
-    }
-
-private:
-    void Prilagodi()
-    {
-        const QMargins rub = m_raspored.contentsMargins();
-        const int širina = qMax(0, VeličinaProzora::ŠirinaZaNaslov(m_dijalog) - rub.left() - rub.right());
-        if (širina == m_razmak->sizeHint().width())
-            return;
-        m_razmak->changeSize(širina, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_raspored.invalidate();
-    }
-
-    QDialog &m_dijalog;
-    QBoxLayout &m_raspored;
-    QSpacerItem *m_razmak;
-};
 
 } // namespace
 
@@ -116,7 +75,8 @@ void Složi(QDialog &dijalog, QLayout *sadržaj, QLayout *redGumba, bool fiksnaV
     if (fiksnaVeličina)
         raspored->setSizeConstraint(QLayout::SetFixedSize);
     DefVarijabli::PostaviIzgledForme(&dijalog);
-    new ŠirinaNaslova(dijalog, *raspored);
+    // As wide as its caption needs, also once a rights dialog names its area in it.
+    VeličinaProzora::DržiŠirinuZaNaslov(dijalog);
 }
 
 void Složi(QDialog &dijalog, QLayout *sadržaj, QPushButton *potvrda, QPushButton *prekid, const std::function<void()> &potvrdi,

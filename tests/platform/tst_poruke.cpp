@@ -1,10 +1,13 @@
+#include "ImePrograma.h"
 #include "NaModalnom.h"
 #include "Poruke.h"
 #include "SkriptiranePoruke.h"
 #include "TestPlatforme.h"
+#include "VelicinaProzora.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -217,6 +220,72 @@ private slots:
         QCOMPARE(upit, QStringLiteral("Upišite godinu:"));
         QCOMPARE(prijedlog, QStringLiteral("2024"));
         QCOMPARE(gumbi, (QStringList{"Odustani", "U redu"}));
+    }
+
+    // The message box and the input box are as wide as their captions need in the title bar
+    // (the input box lays itself out only when shown).
+    void naslovStaneUKutiju_data()
+    {
+        QTest::addColumn<QString>("vrsta");
+        QTest::addColumn<QString>("naslov");
+        QTest::addColumn<QString>("upit");
+        const QString dugi = QStringLiteral("Ponovno unesite novu lozinku za sa account za SQL server:");
+        QTest::newRow("poruka") << "poruka" << dugi << QStringLiteral("Lozinke se ne slažu!");
+        QTest::newRow("unos") << "unos" << dugi << QStringLiteral("Lozinka:");
+        QTest::newRow("lozinka") << "lozinka" << dugi << QStringLiteral("Lozinka:");
+        QTest::newRow("opis servera") << "unos" << QStringLiteral("Opis") << QStringLiteral("Opis servera/baze:");
+    }
+    void naslovStaneUKutiju()
+    {
+        QFETCH(QString, vrsta);
+        QFETCH(QString, naslov);
+        QFETCH(QString, upit);
+        QString viđeno;
+        int širina = 0, treba = -1;
+        NaModalnomProzoru([&](QWidget *w) {
+            viđeno = w->windowTitle();
+            širina = w->width();
+            treba = VeličinaProzora::ŠirinaZaNaslov(*w);
+            w->close();
+        });
+        if (vrsta == QStringLiteral("poruka"))
+            Poruke::Prikaži(upit, Ikona::Upozorenje, Gumbi::URedu, naslov);
+        else if (vrsta == QStringLiteral("unos"))
+            Poruke::Unos(upit, naslov);
+        else
+            Poruke::UnosLozinke(upit, naslov);
+        QCOMPARE(viđeno, naslov);
+        QVERIFY2(širina >= treba, qPrintable(QStringLiteral("%1 < %2").arg(širina).arg(treba)));
+    }
+
+    // A box whose caption is short is laid out as Qt lays it out: the width kept for the caption
+    // widens no column of its own (the text stays beside the icon).
+    void kratkiNaslovNeSirisKutiju()
+    {
+        const QString tekst = QStringLiteral("Baza podataka \"dorvel\" ne postoji. Želite li je stvoriti?");
+        int širina = 0;
+        NaModalnomProzoru([&](QWidget *w) {
+            širina = w->width();
+            w->close();
+        });
+        Poruke::Prikaži(tekst, Ikona::Pitanje, Gumbi::DaNe);
+        QMessageBox obična(QMessageBox::Question, QStringLiteral("Orvedal 27"), tekst);
+        obična.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
+        obična.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        obična.show();
+        QCOMPARE(širina, obična.width());
+    }
+
+    // Captions reach the title bar exactly as the windows set them: the program gives the
+    // application no display name, which Qt would write after every caption under X11.
+    void imePrograma()
+    {
+        const QString prije = QCoreApplication::applicationName();
+        ImePrograma::Postavi();
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("orvedal"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+        QCOMPARE(Poruke::ZadaniNaslov(), QStringLiteral("Orvedal 27"));
+        QCoreApplication::setApplicationName(prije);
     }
 
     void skriptiraneBiljezeIOdgovaraju()
