@@ -42,9 +42,12 @@ lxw_datetime UDatum(const DatumIVrijeme &t)
     return lxw_datetime{d.year(), d.month(), d.day(), v.hour(), v.minute(), v.second() + v.msec() / 1000.0};
 }
 
-// Per column: whether its texts are stored dates, and the widest text it shows.
+// Per column: its name, whether its texts are stored dates or its numbers flags, and the
+// widest text it shows.
 struct Stupac {
+    QString ime;
     bool tekstJeDatum = false;
+    bool zastavica = false;
     int širina = 0;
 };
 
@@ -94,8 +97,12 @@ public:
         const int polja = rs.BrojPolja();
         std::vector<Stupac> stupci(static_cast<size_t>(polja));
         const std::vector<bool> tekstDatumi = VrijednostiIzvoza::StupciDatumaUTekstu(rs);
-        for (size_t k = 0; k < stupci.size(); ++k)
+        const std::vector<bool> zastavice = VrijednostiIzvoza::StupciZastavica(rs);
+        for (size_t k = 0; k < stupci.size(); ++k) {
+            stupci[k].ime = rs.ImePolja(int(k));
             stupci[k].tekstJeDatum = tekstDatumi[k];
+            stupci[k].zastavica = zastavice[k];
+        }
 
         lxw_row_t red = 0;
         if (!m_opcije.bezZaglavlja) {
@@ -155,15 +162,19 @@ private:
     {
         if (v.isNull() || !v.isValid())
             return {};
+        if (v.typeId() == QMetaType::Bool || (s.zastavica && VrijednostiIzvoza::JeBroj(v))) {
+            const bool da = v.typeId() == QMetaType::Bool ? v.toBool() : VrijednostiIzvoza::Broj(v) != 0;
+            s.širina = std::max(s.širina, 5);
+            return Provjeri(worksheet_write_boolean(m_list, red, lxw_col_t(k), da, nullptr));
+        }
         if (VrijednostiIzvoza::JeBroj(v)) {
             const double d = VrijednostiIzvoza::Broj(v);
             if (std::isfinite(d)) {
                 s.širina = std::max(s.širina, VrijednostiIzvoza::ZnakovaBroja(d));
                 return Provjeri(worksheet_write_number(m_list, red, lxw_col_t(k), d, nullptr));
             }
-        } else if (v.typeId() == QMetaType::Bool) {
-            s.širina = std::max(s.širina, 5);
-            return Provjeri(worksheet_write_boolean(m_list, red, lxw_col_t(k), v.toBool(), nullptr));
+            if (VrijednostiIzvoza::IzvanRaspona(v))
+                return VrijednostiIzvoza::GreškaIzvanRaspona(s.ime, ishod.zapisa + 1);
         } else if (VrijednostiIzvoza::JeDatum(v) || s.tekstJeDatum) {
             const DatumIVrijeme t = VrijednostiIzvoza::Datum(v);
             if (UKalendaru(t)) {

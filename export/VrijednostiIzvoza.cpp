@@ -55,6 +55,19 @@ double Broj(const QVariant &v)
     return v.toDouble();
 }
 
+bool IzvanRaspona(const QVariant &v)
+{
+    return v.metaType() == QMetaType::fromType<Novac>() && v.value<Novac>().IzvanRaspona();
+}
+
+Greška GreškaIzvanRaspona(const QString &polje, qsizetype zapis)
+{
+    return Greška::Ostalo(QStringLiteral("Iznos polja %1 u zapisu %2 je %3. Podaci nisu prebačeni.")
+                              .arg(polje)
+                              .arg(zapis)
+                              .arg(Novac::TekstIzvanRaspona()));
+}
+
 int TekstBroja(double d, char (&znakovi)[NajvišeZnakovaBroja])
 {
     // A number of 15 significant digits or fewer rounds to itself, never on a tie, so the
@@ -149,6 +162,14 @@ std::vector<bool> StupciDatumaUTekstu(const Recordset &rs)
     for (size_t k = 0; k < polja; ++k)
         moguće[k] = moguće[k] && viđeno[k];
     return moguće;
+}
+
+std::vector<bool> StupciZastavica(const Recordset &rs)
+{
+    std::vector<bool> zastavice(size_t(std::max(0, rs.BrojPolja())));
+    for (size_t k = 0; k < zastavice.size(); ++k)
+        zastavice[k] = rs.Vrsta(int(k)) == Recordset::VrstaPolja::Bool;
+    return zastavice;
 }
 
 } // namespace VrijednostiIzvoza

@@ -2,6 +2,7 @@
 // How an export reads a recordset's values: which are numbers, which are dates (the embedded
 // engine gives dates back as the text the program stores them in), shared by the workbook and
 // the CSV file so that both show a value alike.
+#include "Greska.h"
 #include "Recordset.h"
 
 #include <QDate>
@@ -15,6 +16,11 @@ namespace VrijednostiIzvoza {
 // Whole and real numbers, and money; a Boolean or a character is no number here.
 bool JeBroj(const QVariant &v);
 double Broj(const QVariant &v);
+
+// Money whose computation left the range: no amount, and nothing an export may write as one.
+bool IzvanRaspona(const QVariant &v);
+// The refusal of an export that met such an amount in a field of a record (counted from 1).
+Greška GreškaIzvanRaspona(const QString &polje, qsizetype zapis);
 
 // The longest text TekstBroja writes.
 constexpr int NajvišeZnakovaBroja = 32;
@@ -42,5 +48,9 @@ bool JeDatum(const QVariant &v);
 // is such a text. A whole column is needed for that, so that a text field that only happens to
 // hold something date-like in one row stays text. The cursor stays.
 std::vector<bool> StupciDatumaUTekstu(const Recordset &rs);
+
+// Per field: true for a flag (a BOOLEAN column, as the recordset's field types tell). SQLite
+// gives a flag as a whole number and PostgreSQL as a Boolean; exports write both as the Boolean.
+std::vector<bool> StupciZastavica(const Recordset &rs);
 
 } // namespace VrijednostiIzvoza

@@ -140,18 +140,19 @@ const QString &Redak::TekstDatuma(QDate d)
     return *i;
 }
 
-void Redak::DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum)
+void Redak::DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum, bool zastavica)
 {
     if (!v.isValid() || v.isNull())
         return;
     const qsizetype od = izlaz.size();
-    if (VrijednostiIzvoza::JeBroj(v)) {
-        DodajBroj(izlaz, v);
+    if (v.typeId() == QMetaType::Bool || (zastavica && VrijednostiIzvoza::JeBroj(v))) {
+        const bool da = v.typeId() == QMetaType::Bool ? v.toBool() : VrijednostiIzvoza::Broj(v) != 0;
+        izlaz += da ? QStringLiteral("True") : QStringLiteral("False");
         UNavodnikeAkoTreba(izlaz, od);
         return;
     }
-    if (v.typeId() == QMetaType::Bool) {
-        izlaz += v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (VrijednostiIzvoza::JeBroj(v)) {
+        DodajBroj(izlaz, v);
         UNavodnikeAkoTreba(izlaz, od);
         return;
     }
@@ -175,20 +176,25 @@ void Redak::DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum
         DodajTekst(izlaz, s, !m_p.navodnici);
 }
 
-QString Redak::Vrijednost(const QVariant &v, bool tekstJeDatum)
+QString Redak::Vrijednost(const QVariant &v, bool tekstJeDatum, bool zastavica)
 {
     QString t;
-    DodajVrijednost(t, v, tekstJeDatum);
+    DodajVrijednost(t, v, tekstJeDatum, zastavica);
     return t;
 }
 
-void Redak::DodajZapis(QString &izlaz, const QList<QVariant> &red, const std::vector<bool> &tekstDatumi)
+int Redak::DodajZapis(QString &izlaz, const QList<QVariant> &red, const std::vector<bool> &tekstDatumi,
+                      const std::vector<bool> &zastavice)
 {
+    const auto ima = [](const std::vector<bool> &stupci, qsizetype k) { return size_t(k) < stupci.size() && stupci[size_t(k)]; };
     for (qsizetype k = 0; k < red.size(); ++k) {
+        if (VrijednostiIzvoza::IzvanRaspona(red[k]))
+            return int(k);
         if (k > 0)
             izlaz += m_p.separator;
-        DodajVrijednost(izlaz, red[k], size_t(k) < tekstDatumi.size() && tekstDatumi[size_t(k)]);
+        DodajVrijednost(izlaz, red[k], ima(tekstDatumi, k), ima(zastavice, k));
     }
+    return -1;
 }
 
 Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &postavke, int veličinaSerije,
@@ -213,6 +219,7 @@ Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &po
     };
     Redak redak(postavke);
     const std::vector<bool> tekstDatumi = VrijednostiIzvoza::StupciDatumaUTekstu(rs);
+    const std::vector<bool> zastavice = VrijednostiIzvoza::StupciZastavica(rs);
     if (f.write("\xFF\xFE", 2) != 2 || !piši(redak.Zaglavlje(rs.ImenaPolja()) + KrajRetka))
         return neMože(f.errorString());
 
@@ -225,7 +232,8 @@ Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &po
         const QList<QVariant> *red = rs.VrijednostiReda(r);
         if (!red)
             continue;
-        redak.DodajZapis(tekst, *red, tekstDatumi);
+        if (const int k = redak.DodajZapis(tekst, *red, tekstDatumi, zastavice); k >= 0)
+            return VrijednostiIzvoza::GreškaIzvanRaspona(rs.ImePolja(k), zapisano + 1);
         tekst += KrajRetka;
         ++zapisano;
         if (++uSeriji == serija) {

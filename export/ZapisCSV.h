@@ -34,12 +34,14 @@ public:
     explicit Redak(const Postavke &postavke);
     QString Zaglavlje(const QStringList &imena) const;
     // Appends one record's values (a row of the recordset, fields in order); tekstDatumi:
-    // fields whose texts are stored dates.
-    void DodajZapis(QString &izlaz, const QList<QVariant> &red, const std::vector<bool> &tekstDatumi);
-    QString Vrijednost(const QVariant &v, bool tekstJeDatum = false);
+    // fields whose texts are stored dates, zastavice: fields of flags. Returns the field of an
+    // amount out of range, which no line may hold (the line is then incomplete), or -1.
+    [[nodiscard]] int DodajZapis(QString &izlaz, const QList<QVariant> &red, const std::vector<bool> &tekstDatumi,
+                                 const std::vector<bool> &zastavice);
+    QString Vrijednost(const QVariant &v, bool tekstJeDatum = false, bool zastavica = false);
 
 private:
-    void DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum);
+    void DodajVrijednost(QString &izlaz, const QVariant &v, bool tekstJeDatum, bool zastavica);
     void DodajTekst(QString &izlaz, QStringView tekst, bool obrezati) const;
     void UNavodnikeAkoTreba(QString &izlaz, qsizetype od) const;
     bool MoraUNavodnike(QStringView t) const;
@@ -57,7 +59,8 @@ using PoSeriji = std::function<bool(qsizetype zapisano)>;
 enum class Ishod { Zapisano, Prekinuto };
 
 // Writes every record of rs (the cursor stays) into datoteka, in batches of veličinaSerije
-// lines. A stop leaves no new file, and an old one untouched.
+// lines. A stop leaves no new file, and an old one untouched; so does an amount out of range,
+// which refuses the export.
 Greška Zapiši(const Recordset &rs, const QString &datoteka, const Postavke &postavke, int veličinaSerije,
               const PoSeriji &poSeriji, Ishod &ishod);
 

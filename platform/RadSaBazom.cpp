@@ -1,5 +1,6 @@
 #include "RadSaBazom.h"
 #include "BrojacNaredbi.h"
+#include "ImenaIzUpita.h"
 #include "PogonBaze.h"
 #include "PripremljenaNaredba.h"
 #include "VezeBaze.h"
@@ -439,6 +440,7 @@ bool cRadSaBazom::Učitaj(QSqlDatabase &db, const QString &sql, const QVariantLi
     stupci.reserve(n);
     for (int i = 0; i < n; ++i)
         stupci.append(zapis.fieldName(i));
+    ImenaIzUpita::Vrati(sql, stupci);
     std::vector<Recordset::Red> redovi;
     while (q.next()) {
         Recordset::Red red;

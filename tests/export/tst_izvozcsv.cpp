@@ -315,6 +315,30 @@ private slots:
         QCOMPARE(Tekst(Bajtovi(datoteka)).count(QStringLiteral("\r\n")), 2501);
     }
 
+    // An amount out of range is no number: the export is refused with the message, and an old
+    // file stays as it was, a new one never appears.
+    void iznosIzvanRaspona()
+    {
+        QTemporaryDir mapa;
+        const QString stara = mapa.filePath(QStringLiteral("stara.csv"));
+        ZapišiStaro(stara);
+        for (const QString &datoteka : {stara, mapa.filePath(QStringLiteral("nova.csv"))}) {
+            frmOfficeExportPost f;
+            f.rsZap = IznosIzvanRaspona();
+            f.txtNazivDat->setText(datoteka);
+            SkriptiranePoruke poruke;
+            if (datoteka == stara)
+                poruke.Očekuj(QStringLiteral("Datoteka: ") + datoteka + QStringLiteral(" već postoji. Želite li je prepisati?"),
+                              Poruke::Odgovor::Da);
+            poruke.Očekuj(QStringLiteral("Desila se greška: ") + OdbijenIznosIzvanRaspona());
+            f.PrebaciPodatke();
+            QCOMPARE(poruke.Preostalo(), 0);
+            QVERIFY(f.IzašaoSaPrekidom);
+        }
+        QCOMPARE(Bajtovi(stara), QByteArray("stari bajtovi"));
+        QCOMPARE(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stara.csv"});
+    }
+
     void provjere_data()
     {
         QTest::addColumn<QString>("naziv");

@@ -70,8 +70,8 @@ private slots:
         QStringList zaglavlje;
         for (const auto &c : Red(k, 0))
             zaglavlje << c.toArray()[1].toString();
-        // The names as the engine gives them (PostgreSQL folds unquoted names to lower case).
-        QCOMPARE(zaglavlje.join(u',').toLower(), QStringLiteral("naziv,iznos,kolicina,datum,vrijeme"));
+        // The names as the query writes them, on either engine.
+        QCOMPARE(zaglavlje.join(u','), QStringLiteral("Naziv,Iznos,Kolicina,Datum,Vrijeme"));
         QCOMPARE(Ćelija(k, 1, 0), (QJsonArray{"text", "Čokolada s lješnjacima, pakiranje od dvadeset komada"}));
         QCOMPARE(Ćelija(k, 1, 1), (QJsonArray{"number", 12.5}));
         QCOMPARE(Ćelija(k, 1, 2), (QJsonArray{"number", 3}));
@@ -245,6 +245,23 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("stari bajtovi"));
         QCOMPARE(QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stara.xlsx"});
+    }
+
+    // An amount out of range is no number: the workbook is refused with the message, saved to
+    // a file or opened in the program; nothing is written or opened.
+    void iznosIzvanRaspona()
+    {
+        const Recordset rs = IznosIzvanRaspona();
+        QTemporaryDir mapa;
+        SkriptiranePoruke poruke;
+        ZapisnikPokretanja pokretanja;
+        poruke.Očekuj(QStringLiteral("Greška: ") + OdbijenIznosIzvanRaspona());
+        poruke.Očekuj(QStringLiteral("Greška: ") + OdbijenIznosIzvanRaspona());
+        modUExcel::PrebaciUExcel(rs, false, false, false, mapa.filePath(QStringLiteral("iznosi.xlsx")), QString());
+        modUExcel::PrebaciUExcel(rs, false, false, false, QString(), QString());
+        QCOMPARE(poruke.Preostalo(), 0);
+        QVERIFY(pokretanja.Pozivi().isEmpty());
+        QVERIFY(QDir(mapa.path()).isEmpty(QDir::Files | QDir::Hidden));
     }
 
     // What a sheet can't hold is reported: rows past its last one, texts past a cell's length.

@@ -133,6 +133,35 @@ private slots:
         QVERIFY(!rs.Polje(QStringLiteral("Nazvi")).isValid());
     }
 
+    void imenaKaoUUpitu_data() { TestBaza::DodajPogone(); }
+    // Field names as the statement writes them on both engines (PostgreSQL folds unquoted names,
+    // SQLite gives a column's declared name), whatever stands between the statement's SELECT
+    // and FROM; a flag column's type is a flag on both.
+    void imenaKaoUUpitu()
+    {
+        NOVA_BAZA_S(conn, false);
+        cRadSaBazom b;
+        QVERIFY(b.IzvršiSQL(conn, QStringLiteral("CREATE TABLE T (DatPrijem DATE, Knjižen BOOLEAN, TBroj VARCHAR(4), Naziv VARCHAR(20))")));
+        const QList<std::pair<QString, QStringList>> slučajevi = {
+            {"SELECT P.DatPrijem, P.Knjižen, P.Tbroj FROM T P", {"DatPrijem", "Knjižen", "Tbroj"}},
+            {"SELECT DISTINCT P.Naziv AS Opis, P.TBroj Tarifa, 'a, b FROM T' AS Tekst, (SELECT MAX(Naziv) FROM T) AS NajveciNaziv, "
+             "COUNT(*) AS BrojRedova FROM T P GROUP BY P.Naziv, P.TBroj",
+             {"Opis", "Tarifa", "Tekst", "NajveciNaziv", "BrojRedova"}},
+            {"WITH Z (Broj) AS (SELECT 1) SELECT Z.Broj, /* a, b */ COALESCE(NULL, 2) AS \"Drugi\" -- , c\n FROM Z",
+             {"Broj", "Drugi"}},
+            {"SELECT Naziv AS Ime FROM T UNION SELECT 'x' FROM T", {"Ime"}},
+            {"SELECT 1 AS Jedan, CASE WHEN 1 = 1 THEN 'a' END AS Slučaj", {"Jedan", "Slučaj"}},
+        };
+        for (const auto &[sql, imena] : slučajevi) {
+            Recordset rs;
+            QVERIFY2(b.OtvoriRecordset(conn, sql, rs), qPrintable(b.OpisGreške()));
+            QCOMPARE(rs.ImenaPolja(), imena);
+        }
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Knjižen FROM T"), rs));
+        QCOMPARE(rs.Vrsta(0), Recordset::VrstaPolja::Bool);
+    }
+
     void vrstePolja_data() { TestBaza::DodajPogone(); }
     void vrstePolja()
     {

@@ -3,21 +3,28 @@
 #include "LokalPrograma.h"
 #include "Novac.h"
 #include "PorukeDokumenata.h"
+#include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
 #include "VrsteDokumenata.h"
+#include "ZapisnikPokretanja.h"
 #include "clsMal.h"
 #include "core/pokretanje/DefVarijabli.h"
+#include "export/frmOfficeExportPost.h"
 #include "frmMalDokumenti.h"
+#include "tests/export/CitanjeXlsx.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TestBaza;
@@ -75,6 +82,65 @@ clsMal Prijemnice(const QString &conn, qint16 godina = 2024)
 }
 
 QString Novca(int cijeli) { return Novac::IzCijelog(cijeli).ULokalniTekst(2); }
+
+struct Izvoz {
+    QByteArray csv;
+    QJsonObject knjiga;
+};
+
+// Shop 3's receipts on the engine, one of them booked and another transferred, exported by the
+// list's "U Excel": once to a CSV file, once to a workbook (read back as another program reads it).
+Izvoz IzveziPrijemnice(const QString &pogon, const QString &mapa)
+{
+    const QString conn = NovaBaza(pogon);
+    if (conn.isEmpty()) {
+        qWarning() << ZadnjaGreška();
+        return {};
+    }
+    PripremiPrijemnice(conn);
+    DajPrava(conn, {"Pristup"});
+    Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET Knjižen = TRUE WHERE BrojPrijem = 42"));
+    Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET Prebačeno = TRUE WHERE BrojPrijem = 7"));
+    DefVarijabli::ConString = conn;
+    clsMal mal = Prijemnice(conn);
+    QPointer<frmMalDokumenti> f = mal.Show(nullptr);
+    if (!f)
+        return {};
+
+    Izvoz izvoz;
+    const QString datoteka = mapa + u'/' + pogon + QStringLiteral(".csv");
+    {
+        KljučeviPostavki::PrebacujUCSV().Spremi(QStringLiteral("True"));
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &csv = dynamic_cast<frmOfficeExportPost &>(d);
+            csv.txtNazivDat->setText(datoteka);
+            csv.cmdPrebaciPodatke->click();
+            return csv.result();
+        });
+        poruke.Očekuj(QStringLiteral("U datoteku: ") + datoteka + QStringLiteral(" prebačeno 3 zapisa u CSV formatu!"));
+        f->mnuUExcel->trigger();
+        QFile d(datoteka);
+        if (d.open(QIODevice::ReadOnly))
+            izvoz.csv = d.readAll();
+    }
+    {
+        KljučeviPostavki::PrebacujUCSV().Spremi(QStringLiteral("False"));
+        ZapisnikPokretanja pokretanja;
+        f->mnuUExcel->trigger();
+        const QString put = pokretanja.Pozivi().value(0).argumenti.value(0);
+        izvoz.knjiga = CitanjeXlsx::Pročitaj(put);
+        QFile::remove(put);
+    }
+    f->ZatvoriFormu();
+    return izvoz;
+}
+
+QString TekstCSV(const QByteArray &utf16)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(utf16.constData() + 2), (utf16.size() - 2) / 2);
+}
 
 } // namespace
 
@@ -137,6 +203,42 @@ private slots:
         QCOMPARE(Ukupno(*f, 1), Novca(0));
         QCOMPARE(Ukupno(*f, 7), QStringLiteral("0"));
         f->ZatvoriFormu();
+    }
+
+    // The same list gives the same CSV bytes and the same workbook cells on either engine: the
+    // field names as the list's query writes them, the flags as "True"/"False" and as
+    // true/false cells.
+    void istiIzvozNaObaPogona()
+    {
+        if (!PostgresDostupan()) {
+            if (qEnvironmentVariableIsSet("ORVEDAL_TEST_PG_REQUIRED"))
+                QFAIL("PostgreSQL is required but ORVEDAL_TEST_PG_HOST is not set");
+            QSKIP("PostgreSQL not given (ORVEDAL_TEST_PG_HOST): the engines can't be compared");
+        }
+        QTemporaryDir mapa;
+        const Izvoz sqlite = IzveziPrijemnice(QStringLiteral("sqlite"), mapa.path());
+        const Izvoz postgres = IzveziPrijemnice(QStringLiteral("postgresql"), mapa.path());
+        QVERIFY2(!sqlite.knjiga.isEmpty() && !sqlite.knjiga.contains("greska"), qPrintable(sqlite.knjiga["greska"].toString()));
+
+        const QStringList redovi = TekstCSV(sqlite.csv).split(QStringLiteral("\r\n"));
+        QCOMPARE(redovi.value(0), QStringLiteral("\"Broj\";\"Prod\";\"God\";\"Dob\";\"Maloprod\";\"Dobavljač\";\"DatPrijem\";"
+                                                 "\"OznakaOtpr\";\"OpisRobe\";\"Primjedba\";\"UkNabVrij\";\"UkZavisni1\";"
+                                                 "\"UkZavisni2\";\"IznosPrij\";\"IznosPP\";\"IznosPU\";\"UlazniPorez\";"
+                                                 "\"Knjižen\";\"Prebačeno\""));
+        QVERIFY2(redovi.value(1).startsWith(QStringLiteral("7;")) && redovi.value(1).endsWith(QStringLiteral(";False;True")),
+                 qPrintable(redovi.value(1)));
+        QVERIFY2(redovi.value(2).endsWith(QStringLiteral(";True;False")), qPrintable(redovi.value(2)));
+        QCOMPARE(TekstCSV(postgres.csv), TekstCSV(sqlite.csv)); // shown as text where they differ
+        QCOMPARE(postgres.csv, sqlite.csv);
+
+        const QJsonArray ćelije = sqlite.knjiga["rows"].toArray();
+        QCOMPARE(ćelije.size(), 4);
+        QCOMPARE(ćelije[0].toArray()[17].toArray(), (QJsonArray{"text", "Knjižen"}));
+        QCOMPARE(ćelije[1].toArray()[18].toArray(), (QJsonArray{"bool", true}));
+        QCOMPARE(ćelije[2].toArray()[17].toArray(), (QJsonArray{"bool", true}));
+        QCOMPARE(ćelije[2].toArray()[18].toArray(), (QJsonArray{"bool", false}));
+        QCOMPARE(postgres.knjiga["rows"].toArray(), ćelije);
+        QCOMPARE(postgres.knjiga["sheets"].toArray(), sqlite.knjiga["sheets"].toArray());
     }
 
     // Without access: the message and no window; without the right to add: no new command on
