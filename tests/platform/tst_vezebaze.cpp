@@ -1,11 +1,14 @@
 #include "BrojacNaredbi.h"
 #include "PripremljenaNaredba.h"
 #include "RadSaBazom.h"
+#include "SqliteFunkcije.h"
 #include "TestBaza.h"
 #include "TestPlatforme.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -69,6 +72,37 @@ bool JezikPoruka(const QString &conn)
     QTest::qFail(qPrintable(QStringLiteral("lc_messages is %1").arg(jezik)), __FILE__, __LINE__);
     return false;
 }
+
+// While it is set, the first table read named tablica in a statement the engine prepares on db
+// (its authorizer is asked then) makes another workplace's program run sql first.
+class PriPripremi {
+public:
+    PriPripremi(const QSqlDatabase &db, const QString &conn, const char *tablica, const QString &sql)
+        : m_ručka(SqliteFunkcije::Ručka(db)), m_conn(conn), m_tablica(tablica), m_sql(sql)
+    {
+        sqlite3_set_authorizer(m_ručka, &PriPripremi::Pitaj, this);
+    }
+    ~PriPripremi() { sqlite3_set_authorizer(m_ručka, nullptr, nullptr); }
+    PriPripremi(const PriPripremi &) = delete;
+    PriPripremi &operator=(const PriPripremi &) = delete;
+    bool Izvršeno() const { return m_izvršeno; }
+
+private:
+    static int Pitaj(void *p, int radnja, const char *tablica, const char *, const char *, const char *)
+    {
+        auto *ovaj = static_cast<PriPripremi *>(p);
+        if (radnja == SQLITE_READ && !ovaj->m_izvršeno && qstricmp(tablica, ovaj->m_tablica) == 0) {
+            ovaj->m_izvršeno = true;
+            TestBaza::IzvršiUDrugomProcesu(ovaj->m_conn, ovaj->m_sql);
+        }
+        return SQLITE_OK;
+    }
+    sqlite3 *m_ručka;
+    QString m_conn;
+    const char *m_tablica;
+    QString m_sql;
+    bool m_izvršeno = false;
+};
 
 } // namespace
 
@@ -195,6 +229,44 @@ private slots:
         }
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'naredba'")), 5L);
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'skup'")), 5L);
+    }
+
+    // SQLite: another workplace's program adds a column after the structure was looked at for a
+    // statement not prepared before, while Qt's driver prepares it: the statement reads the
+    // database as it was when looked at, whole, and the next one as it is now.
+    void stupacPriPripremi_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<QVariantList>("vrijednosti");
+        QTest::newRow("s vrijednostima") << QStringLiteral("sqlite") << QVariantList{1};
+        QTest::newRow("bez vrijednosti") << QStringLiteral("sqlite") << QVariantList{};
+    }
+    void stupacPriPripremi()
+    {
+        QFETCH(QVariantList, vrijednosti);
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'prvi')")));
+        const QString upit = vrijednosti.isEmpty() ? QStringLiteral("SELECT * FROM T") : QStringLiteral("SELECT * FROM T WHERE A = ?");
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        for (int stupaca = 2; stupaca < 5; ++stupaca) {
+            Recordset rs;
+            {
+                const PriPripremi drugi(b.Veza(), conn, "T",
+                                        QStringLiteral("ALTER TABLE T ADD COLUMN C%1 INTEGER DEFAULT %1").arg(stupaca));
+                // Each time a text not prepared before.
+                QVERIFY2(b.OtvoriRecordset(QString(), upit + QStringLiteral(" ORDER BY %1").arg(stupaca - 1), rs, -1, 0, vrijednosti),
+                         qPrintable(b.OpisGreške()));
+                QVERIFY(drugi.Izvršeno());
+            }
+            QCOMPARE(rs.BrojPolja(), stupaca);
+            QCOMPARE(rs.RecordCount(), 1);
+            QCOMPARE(rs.Polje(QStringLiteral("B")).toString(), QStringLiteral("prvi"));
+            QVERIFY(b.OtvoriRecordset(QString(), upit, rs, -1, 0, vrijednosti));
+            QCOMPARE(rs.BrojPolja(), stupaca + 1);
+            QCOMPARE(rs.Polje(stupaca).toInt(), stupaca);
+        }
     }
 
     // One text written with its values once by position and once through a statement prepared
