@@ -171,8 +171,10 @@ PogonBaze::Odbijanje PogonPostgreSQL::VrstaOdbijanja(const QSqlError &e) const
         return Odbijanje::Duplikat;
     if (kod == QLatin1String("23503"))
         return Odbijanje::StraniKljuč;
-    // feature_not_supported, given for a kept plan whose row the table's change has altered
-    if (kod == QLatin1String("0A000") && e.databaseText().contains(QLatin1String("cached plan must not change result type")))
+    // feature_not_supported: what a kept plan whose row a table's change has altered gets. Told
+    // by the code alone, as the text is in the server's language; another unsupported feature
+    // tried once more just fails again.
+    if (kod == QLatin1String("0A000"))
         return Odbijanje::PromijenjenaStruktura;
     return Odbijanje::Ostalo;
 }

@@ -143,24 +143,46 @@ bool PripremljenaNaredba::Pripremi(const QString &sql)
     return true;
 }
 
+bool PripremljenaNaredba::IzvršiNaPoslužitelju(const QVariantList &vrijednosti)
+{
+    QSqlQuery &q = Q();
+    for (int i = 0; i < vrijednosti.size(); ++i)
+        q.bindValue(Oznaka(i), vrijednosti[i]);
+    if (!BrojacNaredbi::Izvrši(q)) {
+        m_greška = q.lastError();
+        return false;
+    }
+    m_promijenjeno = q.numRowsAffected();
+    if (q.isSelect() && q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            m_redak.append(q.value(i));
+        q.finish();
+    }
+    return true;
+}
+
 bool PripremljenaNaredba::Izvrši(const QVariantList &vrijednosti)
 {
     m_redak.clear();
     if (!m_baza) {
-        QSqlQuery &q = Q();
-        for (int i = 0; i < vrijednosti.size(); ++i)
-            q.bindValue(Oznaka(i), vrijednosti[i]);
-        if (!BrojacNaredbi::Izvrši(q)) {
-            m_greška = q.lastError();
+        if (IzvršiNaPoslužitelju(vrijednosti))
+            return true;
+        if (PogonBaze::Za(m_veza).VrstaOdbijanja(m_greška) != PogonBaze::Odbijanje::PromijenjenaStruktura)
             return false;
+        // Prepared before another workplace changed the row it gives back. The failed statement
+        // stays here (a failed transaction frees nothing until it ends); the connection's next
+        // user prepares the kept one anew.
+        if (m_posudba) {
+            m_upit.swap(m_posudba->upit);
+            m_posudba->Oslobodi();
+            m_posudba = {};
         }
-        m_promijenjeno = q.numRowsAffected();
-        if (q.isSelect() && q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                m_redak.append(q.value(i));
-            q.finish();
-        }
-        return true;
+        VezeBaze::StrukturaPromijenjena();
+        // Run once more where its failure has undone nothing else; a transaction has failed, and
+        // its retry after the rollback finds the statement anew.
+        if (VezeBaze::UTransakciji(m_veza))
+            return false;
+        return Pripremi(m_tekst) && IzvršiNaPoslužitelju(vrijednosti);
     }
     sqlite3_stmt *const naredba = N();
     if (!naredba) {

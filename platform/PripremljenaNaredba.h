@@ -34,6 +34,7 @@ public:
 
 private:
     bool GreškaSqlite();
+    bool IzvršiNaPoslužitelju(const QVariantList &vrijednosti);
     QSqlQuery &Q() { return m_posudba ? m_posudba->upit : m_upit; }
     sqlite3_stmt *N() const { return m_posudba ? m_posudba->naredba : m_naredba; }
 

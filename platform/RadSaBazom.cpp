@@ -77,6 +77,19 @@ bool MijenjaStrukturu(const QString &sql)
     return re.match(sql).hasMatch();
 }
 
+// q, new on db, prepared for sql. The embedded engine looks at the structure first and prepares
+// in the picture of the database it looked in, held in slika until the statement has run when it
+// reads rows: a change another connection committed in between would reach Qt's driver unseen.
+bool PripremiNovu(QSqlDatabase &db, const QString &sql, QSqlQuery &q, VezeBaze::DržanaSlika &slika)
+{
+    slika = VezeBaze::UskladiStrukturu(db);
+    q = QSqlQuery(db);
+    q.setForwardOnly(true);
+    const bool ok = BrojacNaredbi::Pripremi(q, sql);
+    slika.SamoZaČitanje(q);
+    return ok;
+}
+
 } // namespace
 
 struct cRadSaBazom::Metapodaci : PogonBaze::OpisTablice {
@@ -238,10 +251,15 @@ bool cRadSaBazom::Izvrši(QSqlDatabase &db, const QString &sql, const QVariantLi
 {
     bool ok;
     if (parametri.isEmpty()) {
-        VezeBaze::UskladiStrukturu(db);
-        q = QSqlQuery(db);
-        q.setForwardOnly(true);
-        ok = BrojacNaredbi::Izvrši(q, sql);
+        VezeBaze::DržanaSlika slika;
+        if (PogonBaze::Za(db).JeUgrađen()) {
+            ok = PripremiNovu(db, sql, q, slika) && BrojacNaredbi::Izvrši(q);
+        } else {
+            // A server runs the text at once, nothing prepared.
+            q = QSqlQuery(db);
+            q.setForwardOnly(true);
+            ok = BrojacNaredbi::Izvrši(q, sql);
+        }
     } else {
         ok = IzvršiSVrijednostima(db, sql, parametri, q, posudba);
         // A kept statement whose table another workplace has changed since: prepared anew and
@@ -276,16 +294,14 @@ bool cRadSaBazom::IzvršiSVrijednostima(QSqlDatabase &db, const QString &sql, co
     if (posudba)
         pripremljena = VezeBaze::Naredba(db, sql, VezeBaze::Vezanje::Redom);
     bool ok;
+    VezeBaze::DržanaSlika slika;
     if (pripremljena && pripremljena->pripremljena) {
         pripremljena.Upit(q);
         ok = true;
     } else {
         if (pripremljena)
             pripremljena.Upit(q);
-        VezeBaze::UskladiStrukturu(db);
-        q = QSqlQuery(db);
-        q.setForwardOnly(true);
-        ok = BrojacNaredbi::Pripremi(q, sql);
+        ok = PripremiNovu(db, sql, q, slika);
         if (ok && pripremljena)
             pripremljena->pripremljena = true;
     }

@@ -31,9 +31,9 @@ std::atomic<int> g_čekanje{15};
 
 } // namespace
 
-// The embedded engine's picture of the database, held while a kept statement runs: the statement
-// that reads the structure's version stays open, and so does the read it began.
-struct Posudba::Snimka {
+// The embedded engine's picture of the database, held while a statement is prepared and runs: the
+// statement that reads the structure's version stays open, and so does the read it began.
+struct Snimka {
     sqlite3_stmt *verzija = nullptr; // PRAGMA schema_version
     int držanja = 0;
     ~Snimka() { Oslobodi(); }
@@ -84,7 +84,7 @@ struct Veza {
     quint64 satNaredbi = 0;
     QHash<QString, std::shared_ptr<Pripremljena>> naredbe;
     // The embedded engine: the structure's version the kept statements were prepared for.
-    std::shared_ptr<Posudba::Snimka> snimka;
+    std::shared_ptr<Snimka> snimka;
     int verzijaStrukture = -1;
 };
 
@@ -205,7 +205,7 @@ void PratiStrukturu(Veza &v, const QSqlDatabase &db)
     sqlite3 *h = SqliteFunkcije::Ručka(db);
     if (!h)
         return;
-    v.snimka = std::make_shared<Posudba::Snimka>();
+    v.snimka = std::make_shared<Snimka>();
     if (sqlite3_prepare_v2(h, "PRAGMA schema_version", -1, &v.snimka->verzija, nullptr) != SQLITE_OK)
         v.snimka->Oslobodi();
     v.verzijaStrukture = v.snimka->Uzmi();
@@ -407,7 +407,7 @@ Posudba &Posudba::operator=(Posudba &&o) noexcept
         Vrati();
         m_n = std::move(o.m_n);
         m_kod = std::exchange(o.m_kod, nullptr);
-        m_snimka = std::move(o.m_snimka);
+        m_slika = std::move(o.m_slika);
     }
     return *this;
 }
@@ -437,8 +437,22 @@ void Posudba::Vrati()
         sqlite3_reset(m_n->naredba);
     m_n->posuđena = false;
     m_n.reset();
-    if (m_snimka)
-        std::exchange(m_snimka, nullptr)->Pusti();
+    m_slika.Pusti();
+}
+
+DržanaSlika &DržanaSlika::operator=(DržanaSlika &&o) noexcept
+{
+    if (this != &o) {
+        Pusti();
+        m_s = std::move(o.m_s);
+    }
+    return *this;
+}
+
+void DržanaSlika::Pusti()
+{
+    if (m_s)
+        std::exchange(m_s, nullptr)->Pusti();
 }
 
 namespace {
@@ -457,18 +471,37 @@ void NovaStruktura(Veza &v, int verzija)
 // A statement of Qt's driver for the embedded engine that returns rows: the engine prepares it
 // anew by itself when the structure has changed, after Qt has taken its count of columns, and Qt
 // then writes the row past its end.
-bool ČitaRedove(const Pripremljena &n)
+bool ČitaRedove(const QSqlQuery &q)
 {
-    if (!n.pripremljena || !n.upit.result())
+    if (!q.result())
         return false;
-    const QVariant h = n.upit.result()->handle();
+    const QVariant h = q.result()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
         return false;
     sqlite3_stmt *naredba = *static_cast<sqlite3_stmt *const *>(h.constData());
     return naredba && sqlite3_column_count(naredba) > 0 && sqlite3_stmt_readonly(naredba);
 }
 
+// The structure's version, read in a picture held from now on: a change another connection made
+// since this one last looked is read now.
+DržanaSlika Pogledaj(Veza &v)
+{
+    const int verzija = v.snimka ? v.snimka->Uzmi() : -1;
+    if (verzija < 0)
+        return {};
+    DržanaSlika slika(v.snimka);
+    if (verzija != v.verzijaStrukture)
+        NovaStruktura(v, verzija);
+    return slika;
+}
+
 } // namespace
+
+void DržanaSlika::SamoZaČitanje(const QSqlQuery &q)
+{
+    if (!ČitaRedove(q))
+        Pusti();
+}
 
 Posudba Naredba(const QSqlDatabase &db, const QString &sql, Vezanje vezanje)
 {
@@ -484,15 +517,10 @@ Posudba Naredba(const QSqlDatabase &db, const QString &sql, Vezanje vezanje)
     auto it = v->naredbe.find(ključ);
     // Another connection (another workplace's program) may have changed the tables since the
     // statement was prepared: its version is read in the picture the statement then runs in.
-    std::shared_ptr<Posudba::Snimka> snimka;
-    if (it != v->naredbe.end() && !it.value()->posuđena && v->snimka && ČitaRedove(*it.value())) {
-        const int verzija = v->snimka->Uzmi();
-        if (verzija >= 0)
-            snimka = v->snimka;
-        if (verzija >= 0 && verzija != v->verzijaStrukture) {
-            NovaStruktura(*v, verzija);
-            it = v->naredbe.end();
-        }
+    DržanaSlika slika;
+    if (it != v->naredbe.end() && !it.value()->posuđena && it.value()->pripremljena && ČitaRedove(it.value()->upit)) {
+        slika = Pogledaj(*v);
+        it = v->naredbe.find(ključ); // gone when the structure had changed
     }
     if (it == v->naredbe.end()) {
         // Freeing a PostgreSQL statement inside a transaction that failed fails too: the
@@ -510,28 +538,19 @@ Posudba Naredba(const QSqlDatabase &db, const QString &sql, Vezanje vezanje)
         it = v->naredbe.insert(ključ, std::make_shared<Pripremljena>());
     }
     const std::shared_ptr<Pripremljena> &n = it.value();
-    if (n->posuđena) {
-        if (snimka)
-            snimka->Pusti();
+    if (n->posuđena)
         return {};
-    }
     n->posuđena = true;
     n->korišteno = ++v->satNaredbi;
     Posudba posudba(n);
-    posudba.Drži(std::move(snimka));
+    posudba.Drži(std::move(slika));
     return posudba;
 }
 
-void UskladiStrukturu(const QSqlDatabase &db)
+DržanaSlika UskladiStrukturu(const QSqlDatabase &db)
 {
     Veza *v = t_ugašen ? nullptr : t_bazen.Nađi(db.connectionName());
-    // A picture held already was looked at when it was taken.
-    if (!v || !v->snimka || v->snimka->držanja > 0)
-        return;
-    const int verzija = v->snimka->Uzmi();
-    if (verzija >= 0 && verzija != v->verzijaStrukture)
-        NovaStruktura(*v, verzija);
-    v->snimka->Pusti();
+    return v ? Pogledaj(*v) : DržanaSlika();
 }
 
 void StrukturaPromijenjena()

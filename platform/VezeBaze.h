@@ -65,6 +65,29 @@ struct Pripremljena {
     void Oslobodi();
 };
 
+// The embedded engine's picture of the database in which a connection last looked at the
+// structure, held until dropped (or Pusti): a change another connection commits meanwhile does not
+// reach what is prepared and run in it. Empty on a server.
+struct Snimka;
+class DržanaSlika {
+public:
+    DržanaSlika() = default;
+    explicit DržanaSlika(std::shared_ptr<Snimka> s) : m_s(std::move(s)) {}
+    DržanaSlika(DržanaSlika &&o) noexcept : m_s(std::move(o.m_s)) {}
+    DržanaSlika &operator=(DržanaSlika &&o) noexcept;
+    DržanaSlika(const DržanaSlika &) = delete;
+    DržanaSlika &operator=(const DržanaSlika &) = delete;
+    ~DržanaSlika() { Pusti(); }
+    void Pusti();
+    // Lets the picture go unless q, prepared and not yet run, reads rows: a write begun in a
+    // picture that another connection's commit has left behind fails at once instead of waiting
+    // its turn.
+    void SamoZaČitanje(const QSqlQuery &q);
+
+private:
+    std::shared_ptr<Snimka> m_s;
+};
+
 // How a kept statement takes its values: a text with ? by position, one with :name by name
 // (both through Qt's driver), or straight through the embedded engine's own interface.
 enum class Vezanje { Redom, Imenom, Izravno };
@@ -81,7 +104,7 @@ public:
     Posudba() = default;
     explicit Posudba(std::shared_ptr<Pripremljena> n) : m_n(std::move(n)) {}
     Posudba(Posudba &&o) noexcept
-        : m_n(std::move(o.m_n)), m_kod(std::exchange(o.m_kod, nullptr)), m_snimka(std::move(o.m_snimka)) {}
+        : m_n(std::move(o.m_n)), m_kod(std::exchange(o.m_kod, nullptr)), m_slika(std::move(o.m_slika)) {}
     Posudba &operator=(Posudba &&o) noexcept;
     ~Posudba();
     Pripremljena *operator->() const { return m_n.get(); }
@@ -91,14 +114,13 @@ public:
     QSqlQuery &Upit(QSqlQuery &kod);
 
     // The picture of the database held for the statement's run (set by Naredba).
-    struct Snimka;
-    void Drži(std::shared_ptr<Snimka> s) { m_snimka = std::move(s); }
+    void Drži(DržanaSlika s) { m_slika = std::move(s); }
 
 private:
     void Vrati();
     std::shared_ptr<Pripremljena> m_n;
     QSqlQuery *m_kod = nullptr;
-    std::shared_ptr<Snimka> m_snimka;
+    DržanaSlika m_slika;
 };
 Posudba Naredba(const QSqlDatabase &db, const QString &sql, Vezanje vezanje);
 
@@ -108,8 +130,9 @@ void StrukturaPromijenjena();
 // Before a statement is prepared on the embedded engine: when another connection has changed the
 // structure since this one last looked, it reads the structure anew (Qt's driver would prepare for
 // the one it remembers, count that one's columns, and write the row past their end) and what was
-// prepared or described before is made anew.
-void UskladiStrukturu(const QSqlDatabase &db);
+// prepared or described before is made anew. The picture it looked in is held until the returned
+// handle lets it go: a statement that reads rows is prepared and run in it.
+[[nodiscard]] DržanaSlika UskladiStrukturu(const QSqlDatabase &db);
 
 // The description of a table of the database of connString, read once until the structure
 // changes: false when it has not been read since.

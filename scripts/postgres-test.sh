@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A throw-away PostgreSQL cluster for the tests: Debian's PostgreSQL 15 binaries, a cluster in a
 # temporary folder owned by the postgres user, listening on 127.0.0.1 on a free port, UTF-8
-# with the Croatian ICU collation; the role "sa" may create databases.
+# with the Croatian ICU collation; the role "sa" may create databases and set lc_messages.
 #   postgres-test.sh start   prints the environment lines the tests read (eval them)
 #   postgres-test.sh stop DIR
 set -euo pipefail
@@ -27,7 +27,8 @@ start)
     as_postgres "$BIN/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
         -o "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$dir -c fsync=off -c max_connections=200 -c timezone=Pacific/Kiritimati" start >/dev/null
     # the password goes through stdin, never on a command line
-    printf "CREATE ROLE sa LOGIN CREATEDB PASSWORD '%s';\n" "$pw" \
+    # sa may also set the language of the server's messages (of a test's own database).
+    printf "CREATE ROLE sa LOGIN CREATEDB PASSWORD '%s';\nGRANT SET ON PARAMETER lc_messages TO sa;\n" "$pw" \
         | PGPASSWORD="$pw" psql -qX -h 127.0.0.1 -p "$port" -U postgres -d postgres -v ON_ERROR_STOP=1 >/dev/null
     echo "export ORVEDAL_TEST_PG_DIR='$dir'"
     echo "export ORVEDAL_TEST_PG_HOST=127.0.0.1"

@@ -4,11 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# Some tests also work under regional settings with a decimal comma.
-if ! locale -a 2>/dev/null | grep -qix 'hr_HR.utf8'; then
-    SUDO=; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-    $SUDO localedef -i hr_HR -f UTF-8 hr_HR.UTF-8 || echo "No hr_HR.UTF-8 locale: the tests that need it skip." >&2
-fi
+# Some tests also work under regional settings with a decimal comma (hr_HR), and some with a
+# PostgreSQL server whose messages are not in English (de_DE, which it has a translation for).
+for loc in hr_HR de_DE; do
+    if ! locale -a 2>/dev/null | grep -qix "$loc.utf8"; then
+        SUDO=; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+        $SUDO localedef -i "$loc" -f UTF-8 "$loc.UTF-8" || echo "No $loc.UTF-8 locale: the tests that need it skip." >&2
+    fi
+done
 scripts/build.sh
 eval "$(scripts/postgres-test.sh start)"
 trap 'scripts/postgres-test.sh stop "$ORVEDAL_TEST_PG_DIR"' EXIT

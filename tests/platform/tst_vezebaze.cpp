@@ -1,11 +1,14 @@
 #include "BrojacNaredbi.h"
 #include "PripremljenaNaredba.h"
 #include "RadSaBazom.h"
+#include "SqliteFunkcije.h"
 #include "TestBaza.h"
 #include "TestPlatforme.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -39,6 +42,68 @@ QList<int> Stupac(const QString &conn, const QString &sql)
     return r;
 }
 
+// Each engine, and PostgreSQL once more with its messages in German: a server need not answer
+// in English, so the program tells its errors apart by their codes alone.
+void PogoniIJeziciPoruka()
+{
+    QTest::addColumn<QString>("pogon");
+    QTest::addColumn<QString>("poruke");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite") << QString();
+    QTest::newRow("postgresql") << QStringLiteral("postgresql") << QString();
+    QTest::newRow("postgresql, poruke na njemackom") << QStringLiteral("postgresql") << QStringLiteral("de_DE.UTF-8");
+}
+
+// The sessions opened on conn from now on get the server's messages in the row's language (none:
+// as the server is set up). False when the test can't go on (skipped or failed).
+bool JezikPoruka(const QString &conn)
+{
+    QFETCH(QString, poruke);
+    if (poruke.isEmpty())
+        return true;
+    cRadSaBazom b;
+    if (!b.IzvršiSQL(conn, QStringLiteral("ALTER DATABASE %1 SET lc_messages = '%2'").arg(ParametriVeze::Iz(conn).baza, poruke))) {
+        QTest::qSkip(qPrintable(QStringLiteral("the server has no messages in %1: %2").arg(poruke, b.OpisGreške())), __FILE__, __LINE__);
+        return false;
+    }
+    VezeBaze::ZatvoriNeaktivne(conn); // a session keeps the language it began with
+    const QString jezik = TestBaza::Vrijednost(conn, QStringLiteral("SHOW lc_messages")).toString();
+    if (jezik == poruke)
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("lc_messages is %1").arg(jezik)), __FILE__, __LINE__);
+    return false;
+}
+
+// While it is set, the first table read named tablica in a statement the engine prepares on db
+// (its authorizer is asked then) makes another workplace's program run sql first.
+class PriPripremi {
+public:
+    PriPripremi(const QSqlDatabase &db, const QString &conn, const char *tablica, const QString &sql)
+        : m_ručka(SqliteFunkcije::Ručka(db)), m_conn(conn), m_tablica(tablica), m_sql(sql)
+    {
+        sqlite3_set_authorizer(m_ručka, &PriPripremi::Pitaj, this);
+    }
+    ~PriPripremi() { sqlite3_set_authorizer(m_ručka, nullptr, nullptr); }
+    PriPripremi(const PriPripremi &) = delete;
+    PriPripremi &operator=(const PriPripremi &) = delete;
+    bool Izvršeno() const { return m_izvršeno; }
+
+private:
+    static int Pitaj(void *p, int radnja, const char *tablica, const char *, const char *, const char *)
+    {
+        auto *ovaj = static_cast<PriPripremi *>(p);
+        if (radnja == SQLITE_READ && !ovaj->m_izvršeno && qstricmp(tablica, ovaj->m_tablica) == 0) {
+            ovaj->m_izvršeno = true;
+            TestBaza::IzvršiUDrugomProcesu(ovaj->m_conn, ovaj->m_sql);
+        }
+        return SQLITE_OK;
+    }
+    sqlite3 *m_ručka;
+    QString m_conn;
+    const char *m_tablica;
+    QString m_sql;
+    bool m_izvršeno = false;
+};
+
 } // namespace
 
 // The connections kept between actions and the statements each keeps prepared, as other
@@ -49,10 +114,12 @@ private slots:
     // Another workplace's program adds a column to a table between two actions, ten times over:
     // each read through the statement kept from before gives the table's rows with every column
     // it has now, on the shared connection and on a component's own, and a row read so is saved.
-    void stupacDrugogRadnogMjesta_data() { TestBaza::DodajPogone(); }
+    void stupacDrugogRadnogMjesta_data() { PogoniIJeziciPoruka(); }
     void stupacDrugogRadnogMjesta()
     {
         NOVA_BAZA_S(conn, false);
+        if (!JezikPoruka(conn))
+            return;
         QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
         QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'prvi'), (2, 'x')")));
         const QString upit = QStringLiteral("SELECT * FROM T WHERE A = ?");
@@ -95,10 +162,12 @@ private slots:
     // Inside a transaction the kept statement can't be run once more without undoing what the
     // transaction did before it: the transaction fails as it must, and once rolled back the
     // same action works.
-    void stupacUTransakciji_data() { TestBaza::DodajPogone(); }
+    void stupacUTransakciji_data() { PogoniIJeziciPoruka(); }
     void stupacUTransakciji()
     {
         NOVA_BAZA_S(conn, false);
+        if (!JezikPoruka(conn))
+            return;
         QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
         QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'prvi')")));
         const QString upit = QStringLiteral("SELECT * FROM T WHERE A = ?");
@@ -119,6 +188,85 @@ private slots:
         QCOMPARE(rs.BrojPolja(), 3);
         QCOMPARE(rs.Polje(QStringLiteral("C")).toInt(), 5);
         QCOMPARE(TestBaza::Vrijednost(conn, QStringLiteral("SELECT B FROM T")).toString(), QStringLiteral("novi"));
+    }
+
+    // Another workplace's program widens a column between two writes, five times over (on
+    // SQLite, which changes no column's type in place, by building the table anew): a statement
+    // prepared for a long run and the recordset's write of a new row, each kept from before and
+    // giving the column back, write on. Run alone the statement writes at once; the recordset's
+    // write runs in a transaction of its own, which the kept statement may fail once, and then
+    // writes.
+    void siriStupacDrugogRadnogMjesta_data() { PogoniIJeziciPoruka(); }
+    void siriStupacDrugogRadnogMjesta()
+    {
+        NOVA_BAZA_S(conn, false);
+        if (!JezikPoruka(conn))
+            return;
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
+        const bool sqlite = ParametriVeze::Iz(conn).pogon == Pogon::SQLite;
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM T WHERE A < 0"), rs));
+        for (int i = 0; i < 5; ++i) {
+            PripremljenaNaredba n(b.Veza());
+            QVERIFY2(b.PripremiNaVezi(n, QStringLiteral("INSERT INTO T (A, B) VALUES (?, ?) RETURNING B"))
+                         && b.IzvršiPripremljenu(n, {2 * i, QStringLiteral("naredba")}),
+                     qPrintable(b.OpisGreške()));
+            QCOMPARE(n.Redak(), QVariantList{QStringLiteral("naredba")});
+            rs.AddNew();
+            QVERIFY(rs.PostaviPolje(QStringLiteral("A"), 2 * i + 1) && rs.PostaviPolje(QStringLiteral("B"), QStringLiteral("skup")));
+            QVERIFY(rs.Update());
+            if (!b.SpremiRecordset(conn, rs)) {
+                QVERIFY(!sqlite);
+                QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+            }
+            const QString šire = QStringLiteral("VARCHAR(%1)").arg(11 + i);
+            QVERIFY(TestBaza::IzvršiUDrugomProcesu(
+                conn, sqlite ? QStringLiteral("BEGIN; CREATE TABLE N (A INTEGER NOT NULL PRIMARY KEY, B %1); INSERT INTO N SELECT * FROM T; "
+                                              "DROP TABLE T; ALTER TABLE N RENAME TO T; COMMIT;").arg(šire)
+                             : QStringLiteral("ALTER TABLE T ALTER COLUMN B TYPE %1").arg(šire)));
+        }
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'naredba'")), 5L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'skup'")), 5L);
+    }
+
+    // SQLite: another workplace's program adds a column after the structure was looked at for a
+    // statement not prepared before, while Qt's driver prepares it: the statement reads the
+    // database as it was when looked at, whole, and the next one as it is now.
+    void stupacPriPripremi_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<QVariantList>("vrijednosti");
+        QTest::newRow("s vrijednostima") << QStringLiteral("sqlite") << QVariantList{1};
+        QTest::newRow("bez vrijednosti") << QStringLiteral("sqlite") << QVariantList{};
+    }
+    void stupacPriPripremi()
+    {
+        QFETCH(QVariantList, vrijednosti);
+        NOVA_BAZA_S(conn, false);
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO T (A, B) VALUES (1, 'prvi')")));
+        const QString upit = vrijednosti.isEmpty() ? QStringLiteral("SELECT * FROM T") : QStringLiteral("SELECT * FROM T WHERE A = ?");
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        for (int stupaca = 2; stupaca < 5; ++stupaca) {
+            Recordset rs;
+            {
+                const PriPripremi drugi(b.Veza(), conn, "T",
+                                        QStringLiteral("ALTER TABLE T ADD COLUMN C%1 INTEGER DEFAULT %1").arg(stupaca));
+                // Each time a text not prepared before.
+                QVERIFY2(b.OtvoriRecordset(QString(), upit + QStringLiteral(" ORDER BY %1").arg(stupaca - 1), rs, -1, 0, vrijednosti),
+                         qPrintable(b.OpisGreške()));
+                QVERIFY(drugi.Izvršeno());
+            }
+            QCOMPARE(rs.BrojPolja(), stupaca);
+            QCOMPARE(rs.RecordCount(), 1);
+            QCOMPARE(rs.Polje(QStringLiteral("B")).toString(), QStringLiteral("prvi"));
+            QVERIFY(b.OtvoriRecordset(QString(), upit, rs, -1, 0, vrijednosti));
+            QCOMPARE(rs.BrojPolja(), stupaca + 1);
+            QCOMPARE(rs.Polje(stupaca).toInt(), stupaca);
+        }
     }
 
     // One text written with its values once by position and once through a statement prepared
