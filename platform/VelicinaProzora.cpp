@@ -139,8 +139,9 @@ int ŠirinaZaNaslov(const QWidget &prozor)
     const QString naslov = prozor.windowTitle();
     if (naslov.isEmpty())
         return 0;
-    // The window manager draws the bar, in the title font where the desktop names one; the
-    // program's own font stands in where that is the larger.
+    // The window manager draws the bar in a font of its own: the desktop's title font as Qt
+    // knows it (without a desktop theme a heading size, larger than most title bars use), or
+    // the program's font where that is the wider.
     int tekst = 0;
     for (QFont slova : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
         slova.setBold(true);
