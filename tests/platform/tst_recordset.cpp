@@ -157,7 +157,11 @@ private slots:
             QVERIFY2(b.OtvoriRecordset(conn, sql, rs), qPrintable(b.OpisGreške()));
             QCOMPARE(rs.ImenaPolja(), imena);
         }
+        // Beside a "*" the items no longer pair with the columns: a name an item gives still counts.
         Recordset rs;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT T.*, T.Naziv AS NazivDrugi FROM T"), rs));
+        QCOMPARE(rs.ImenaPolja().size(), 5);
+        QCOMPARE(rs.ImenaPolja().last(), QStringLiteral("NazivDrugi"));
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT Knjižen FROM T"), rs));
         QCOMPARE(rs.Vrsta(0), Recordset::VrstaPolja::Bool);
     }
