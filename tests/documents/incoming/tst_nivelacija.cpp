@@ -41,6 +41,29 @@ void Nivelacija(const QString &conn, int skladište, int broj, bool knjižen = f
            {skladište, broj, QDate(2024, 2, 1)});
 }
 
+// Price change 3 of shop 5 with an operator who may do everything with its items and tariff 10
+// as the items' default.
+void PripremiStavkeNivelacije(const QString &conn)
+{
+    Pripremi(conn);
+    Nivelacija(conn, 5, 3);
+    DefVarijabli::ImeOperatera = QStringLiteral("Ana");
+    const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
+    for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
+        DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
+    KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+}
+
+// The items window of that price change, opened (nullptr when it would not open).
+std::unique_ptr<frmMalDokumentiST> OtvoriStavkeNivelacije()
+{
+    auto f = std::make_unique<frmMalDokumentiST>();
+    f->PostaviTipSifarnika(TipDokumenta::Nivelacija);
+    f->TekBrojDokumenta = 3;
+    f->BrojSkladišta = 5;
+    return f->Prikaži(0) ? std::move(f) : nullptr;
+}
+
 std::shared_ptr<Recordset> Zaglavlja(int skladište, int broj)
 {
     return Otvori(QStringLiteral("SELECT * FROM PNIVELAC WHERE GodinaKnj = ? AND BrojPoduzeca = ? AND RbNivelac = ? AND BrojSklad = ?"),
@@ -325,18 +348,9 @@ private slots:
     {
         NOVA_BAZA(conn);
         QFETCH(QString, pogon);
-        Pripremi(conn);
-        Nivelacija(conn, 5, 3);
-        DefVarijabli::ImeOperatera = QStringLiteral("Ana");
-        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
-        for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
-            DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
-        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
-        auto stavke = std::make_unique<frmMalDokumentiST>();
-        stavke->PostaviTipSifarnika(TipDokumenta::Nivelacija);
-        stavke->TekBrojDokumenta = 3;
-        stavke->BrojSkladišta = 5;
-        QVERIFY(stavke->Prikaži(0));
+        PripremiStavkeNivelacije(conn);
+        auto stavke = OtvoriStavkeNivelacije();
+        QVERIFY(stavke);
         Odbijaj(conn, QStringLiteral("UPDATE"), QStringLiteral("PNIVELAC"), QStringLiteral("zaglavlje zaključano"));
 
         SkriptiraniDijalozi dijalozi;
@@ -383,26 +397,13 @@ private slots:
     {
         NOVA_BAZA(conn);
         QFETCH(QString, pogon);
-        Pripremi(conn);
-        Nivelacija(conn, 5, 3);
-        DefVarijabli::ImeOperatera = QStringLiteral("Ana");
-        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Nivelacija);
-        for (const char *pravo : {"Pristup", "UpisNovog", "Izmjena", "Brisanje"})
-            DodajPravo(conn, DefVarijabli::ImeOperatera, v.programPrava, QString::fromLatin1(pravo));
-        KljučeviPostavki::MalPorSif().Spremi(QStringLiteral("10"));
+        PripremiStavkeNivelacije(conn);
         const QString novaStavka = QStringLiteral("INSERT INTO PNIVESTA (BrojPoduzeca, RbNivelac, GodinaKnj, BrojSklad, Naziv, JedMjere, "
                                                   "Količina, TBroj, StaraCijena, NovaCijena) VALUES (1, 3, 2024, 5, 'Kava', 'kom', 1, "
                                                   "'10', 10, 30)");
         Izvrši(conn, novaStavka);
-        const auto otvori = [] {
-            auto f = std::make_unique<frmMalDokumentiST>();
-            f->PostaviTipSifarnika(TipDokumenta::Nivelacija);
-            f->TekBrojDokumenta = 3;
-            f->BrojSkladišta = 5;
-            return f->Prikaži(0) ? std::move(f) : nullptr;
-        };
-        auto a = otvori();
-        auto b = otvori();
+        auto a = OtvoriStavkeNivelacije();
+        auto b = OtvoriStavkeNivelacije();
         QVERIFY(a && b);
 
         SkriptiraniDijalozi dijalozi;
