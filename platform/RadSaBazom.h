@@ -11,6 +11,7 @@
 #include "ParametriVeze.h"
 #include "Recordset.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -89,7 +90,10 @@ public:
     const Dijalekt &DijalektZa(const QString &connString) const;
 
 private:
-    struct Metapodaci;
+    // A table's description with its columns looked up by case-folded name.
+    struct Metapodaci : PogonBaze::OpisTablice {
+        QHash<QString, int> indeks; // case-folded name -> column
+    };
     bool Veza(const QString &connString, QSqlDatabase &db);
     // With posudba, a statement with values runs as the connection's prepared one, lent until
     // posudba is dropped (the caller reads q to its end first).
