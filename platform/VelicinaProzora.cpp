@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTableView>
@@ -66,7 +67,10 @@ protected:
         if (objekt != &m_prozor)
             return false;
         const QEvent::Type vrsta = događaj->type();
-        if (!m_razmak || vrsta == QEvent::WindowTitleChange || vrsta == QEvent::FontChange || vrsta == QEvent::StyleChange)
+        // A message box builds its layout anew (on a new icon, text or style) and deletes the
+        // old one with the spacer in it: the new one gets a spacer of its own.
+        if (m_prozor.layout() != m_raspored || vrsta == QEvent::WindowTitleChange || vrsta == QEvent::FontChange
+            || vrsta == QEvent::StyleChange || vrsta == QEvent::LayoutRequest)
             Prilagodi();
         return false;
     }
@@ -77,6 +81,11 @@ private:
         QLayout *raspored = m_prozor.layout();
         if (!raspored)
             return;
+        if (raspored != m_raspored) {
+            // The spacer belongs to the layout it was added to, and went with it.
+            m_raspored = raspored;
+            m_razmak = nullptr;
+        }
         if (!m_razmak) {
             m_razmak = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
             // In a grid (the message box's) a row of its own across all columns, so that no
@@ -95,6 +104,7 @@ private:
     }
 
     QWidget &m_prozor;
+    QPointer<QLayout> m_raspored; // the layout that owns m_razmak
     QSpacerItem *m_razmak = nullptr;
 };
 

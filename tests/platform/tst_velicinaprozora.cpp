@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 class tst_VelicinaProzora : public TestPlatforme {
     Q_OBJECT
@@ -33,6 +37,25 @@ private slots:
             QVERIFY2(VeličinaProzora::ŠirinaZaNaslov(d) >= treba,
                      qPrintable(QStringLiteral("%1 < %2 (%3)").arg(VeličinaProzora::ŠirinaZaNaslov(d)).arg(treba).arg(slova.toString())));
         }
+    }
+
+    // A message box lays itself out anew on a new icon or style and deletes the old layout with
+    // the spacer that kept the caption's width: the new layout keeps it as well, through later
+    // changes of the title.
+    void sirinaNakonNovogRasporeda()
+    {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QMessageBox kutija;
+        kutija.setText(QStringLiteral("Da"));
+        kutija.setWindowTitle(QStringLiteral("Opis"));
+        VeličinaProzora::DržiŠirinuZaNaslov(kutija);
+        kutija.setIcon(QMessageBox::Warning);
+        kutija.setStyle(fusion.get());
+        kutija.setWindowTitle(QStringLiteral("Ponovno unesite novu lozinku za sa account za SQL server:"));
+        kutija.setIcon(QMessageBox::Information);
+        kutija.show();
+        QVERIFY2(kutija.width() >= VeličinaProzora::ŠirinaZaNaslov(kutija),
+                 qPrintable(QStringLiteral("%1 < %2").arg(kutija.width()).arg(VeličinaProzora::ŠirinaZaNaslov(kutija))));
     }
 };
 
