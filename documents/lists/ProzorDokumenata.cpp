@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,6 +95,12 @@ ProzorDokumenata::ProzorDokumenata(QWidget *roditelj)
     ListView->horizontalHeader()->setSortIndicatorShown(true);
     connect(ListView->horizontalHeader(), &QHeaderView::sectionClicked, this, &ProzorDokumenata::KlikZaglavlja);
     connect(ListView, &QTableView::doubleClicked, this, [this] { Izvrši(Izmjena); });
+    // The row the view marks as current (its first row, once it takes the focus with none) is
+    // the selected one: Enter and Delete act on the row the user sees.
+    connect(ListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &tekući) {
+        if (tekući.isValid() && !ListView->selectionModel()->isRowSelected(tekući.row(), QModelIndex()))
+            ListView->selectRow(tekući.row());
+    });
 
     lvSuma = new QTableWidget(this);
     lvSuma->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -195,7 +202,8 @@ int ProzorDokumenata::OdabraniRed() const
 void ProzorDokumenata::OdaberiRed(int red)
 {
     if (red < 0 || red >= m_model->rowCount()) {
-        ListView->clearSelection();
+        // No row: nothing selected, and none marked current either.
+        ListView->selectionModel()->clear();
         return;
     }
     ListView->setCurrentIndex(m_model->index(red, 0));

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QApplication>
 #include <QtTest>
 
@@ -163,6 +164,59 @@ private slots:
     // What each box gives, through a stand-in editor on a hand-over list: the number only when
     // it is one, shops and years as typed, texts matched from their start with % as a wildcard
     // and an apostrophe as a letter; the giving shop's rights hold whatever is filtered.
+    // Opened through its filter dialog (left with Page Down), the list's first row is the
+    // selected one once the list has the focus: Enter opens it, Down and Enter the next, Delete
+    // the row shown, each with no click.
+    void tipkeNakonFiltera_data() { DodajPogone(); }
+    void tipkeNakonFiltera()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn, QStringLiteral("Mal.Prijemnice"));
+        for (const char *p : {"Izmjena", "Brisanje"})
+            DodajPravo(conn, Operater.left(10), QStringLiteral("Mal.Prijemnice"), QString::fromLatin1(p));
+        Prijemnica(conn, 2024, 12, 5, QDate(2024, 1, 31));
+        Prijemnica(conn, 2024, 12, 6, QDate(2024, 1, 10));
+        KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("True"));
+
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([](QDialog &d) {
+            if (!QTest::qWaitForWindowActive(&d) || !QApplication::focusWidget())
+                return 1;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            return d.result();
+        });
+        QPointer<frmMalDokumenti> f = Lista(conn, TipDokumenta::Prijemnica);
+        QVERIFY(f);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        const QStringList redovi = Redovi(*f);
+        QCOMPARE(redovi.size(), 2);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), f->ListView);
+
+        // Each editor the keys open says which document it shows, and is left with Esc.
+        QStringList otvoreni;
+        const auto zapiši = [&otvoreni](QDialog &d) {
+            otvoreni << d.windowTitle() + u' ' + Okvir(d, "txtBroj")->text();
+            dynamic_cast<DijalogUredivaca &>(d).Prekini();
+            return 0;
+        };
+        dijalozi.Dodaj(zapiši);
+        QTest::keyClick(f->ListView, Qt::Key_Return);
+        dijalozi.Dodaj(zapiši);
+        QTest::keyClick(f->ListView, Qt::Key_Down);
+        QTest::keyClick(f->ListView, Qt::Key_Return);
+        dijalozi.Dodaj(zapiši);
+        QTest::keyClick(f->ListView, Qt::Key_Delete);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(otvoreni.size(), 3);
+        const QString prvi = redovi[0].section(u'/', 0, 0), drugi = redovi[1].section(u'/', 0, 0);
+        QVERIFY2(otvoreni[0].endsWith(u' ' + prvi), qPrintable(otvoreni.join(u'|')));
+        QVERIFY2(otvoreni[1].endsWith(u' ' + drugi), qPrintable(otvoreni.join(u'|')));
+        QVERIFY2(otvoreni[2].endsWith(u' ' + drugi), qPrintable(otvoreni.join(u'|')));
+        QCOMPARE(Redovi(*f), redovi);
+        f->ZatvoriFormu();
+    }
+
     void ulazi_data()
     {
         QTest::addColumn<QString>("pogon");
