@@ -110,27 +110,59 @@ PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skla
     return kraj(true);
 }
 
-PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavkeDokumenta)
+namespace {
+
+// The document's items as they stand, read outside any transaction on the program's connection:
+// neither engine makes a plain read wait for a writer (PostgreSQL reads what was committed,
+// SQLite's WAL the last commit). Its failure, or none.
+Greška PročitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke)
+{
+    cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
+    const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
+    if (baza.OtvoriRecordset(DefVarijabli::ConString, u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
+        return {};
+    stavke = {};
+    return baza.TrenutnaGreška().Postoji() ? baza.TrenutnaGreška() : Greška::Ostalo(QString());
+}
+
+// The header's totals written from its items under its lock, as a write of items ends, the items
+// read there into stavke. False when nothing was written: the header refused by the write's
+// guard (ishod.odbijeno) or the write failed (ishod.greška), the lock wait passed included.
+bool ZbrojiPodKljučem(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke, PisanjeStavki &ishod)
 {
     cRadSaBazom baza;
     ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
-    PisanjeStavki ishod;
-    stavkeDokumenta = {};
     if (!transakcija.Započeta() || !Zaključaj(baza, vrsta, broj, skladište, {}, ishod.odbijeno)) {
         ishod.greška = transakcija.Poništi();
+        return false;
+    }
+    if (!ishod.odbijeno.isEmpty())
+        return false;
+    const Greška greška = ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, stavke);
+    if (greška.Uspjeh() && transakcija.Potvrdi())
+        return true;
+    const Greška poništeno = transakcija.Poništi();
+    ishod.greška = greška.Postoji() ? greška : poništeno;
+    stavke = {};
+    return false;
+}
+
+} // namespace
+
+PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavkeDokumenta)
+{
+    PisanjeStavki ishod;
+    stavkeDokumenta = {};
+    // Read without the lock: a transferred document's items are never written, so its header's
+    // lock, whoever holds it, is neither taken nor waited for.
+    if (Prebačen(vrsta, broj, skladište))
+        ishod.odbijeno = PorukaPrebačenog();
+    else if (ZbrojiPodKljučem(vrsta, broj, skladište, stavkeDokumenta, ishod))
         return ishod;
-    }
-    bool uspjeh = false;
-    if (ishod.odbijeno.isEmpty()) {
-        uspjeh = ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, stavkeDokumenta).Uspjeh() && transakcija.Potvrdi();
-    } else {
-        // Nothing to write: the items as they stand.
-        const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
-        uspjeh = baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavkeDokumenta, -1, 0, u.vrijednosti);
-    }
-    const Greška greška = transakcija.Poništi();
-    if (!uspjeh)
-        ishod.greška = greška;
+    // Nothing written: the items as they stand, the failed write's error kept for the window.
+    const Greška čitanje = PročitajStavke(vrsta, broj, skladište, stavkeDokumenta);
+    if (čitanje.Postoji())
+        ishod.greška = čitanje;
     return ishod;
 }
 

@@ -39,10 +39,15 @@ struct PisanjeStavki {
 // when given. A refused or failed write leaves the rows pending.
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
                            const QList<qint64> &postojeće = {}, Recordset *stavkeDokumenta = nullptr);
-// A load of the items window: the document's items read into stavkeDokumenta and the header's
-// totals written from them in one transaction under the header's lock, as a write of items
-// ends. A transferred or missing document's items are only read (odbijeno says why). A failed
-// write of the totals leaves the header as it was and the items read.
+// A load of the items window: the document's items read into stavkeDokumenta and, for an open
+// document, the header's totals written from them in one transaction under the header's lock, as
+// a write of items ends. Whether it is transferred is read first, without the lock: a
+// transferred document's items are only read, whoever holds its header, and one transferred or
+// deleted since is refused by the write's own guard (odbijeno says why) and its items only read.
+// When the totals can't be written (the header held by another past the lock wait, or any other
+// failure) the header keeps its old totals, the items are read outside the transaction, where no
+// writer's lock is waited for, and greška says why the totals weren't written. stavkeDokumenta
+// stays closed only when the items themselves could not be read (greška then that read's).
 PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavkeDokumenta);
 
 // Refusing a change of a transferred document's items.

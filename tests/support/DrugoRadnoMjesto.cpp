@@ -37,12 +37,12 @@ void BrojiSpavanja()
 
 } // namespace
 
-DrugoRadnoMjesto::DrugoRadnoMjesto(const QString &conn, std::function<bool(cRadSaBazom &)> posao)
+DrugoRadnoMjesto::DrugoRadnoMjesto(const QString &conn, std::function<bool(cRadSaBazom &)> posao, Pušta pušta)
 {
     BrojiSpavanja();
     // This thread's idle connections, opened before the counting layer, are opened again over it.
     VezeBaze::ZatvoriNeaktivne(conn);
-    m_nit = std::thread([this, conn, posao = std::move(posao)] { Radi_(conn, posao); });
+    m_nit = std::thread([this, conn, posao = std::move(posao), pušta] { Radi_(conn, posao, pušta); });
 }
 
 DrugoRadnoMjesto::~DrugoRadnoMjesto()
@@ -50,7 +50,7 @@ DrugoRadnoMjesto::~DrugoRadnoMjesto()
     Završi();
 }
 
-void DrugoRadnoMjesto::Radi_(const QString &conn, const std::function<bool(cRadSaBazom &)> &posao)
+void DrugoRadnoMjesto::Radi_(const QString &conn, const std::function<bool(cRadSaBazom &)> &posao, Pušta pušta)
 {
     cRadSaBazom b;
     const bool drži = b.OtvoriVezu(conn) && b.ZapočniTransakciju() && posao(b);
@@ -66,7 +66,7 @@ void DrugoRadnoMjesto::Radi_(const QString &conn, const std::function<bool(cRadS
                                                               "current_database() AND wait_event_type = 'Lock'"))
                               > 0;
     };
-    while (!m_pusti && !čeka())
+    while (!m_pusti && (pušta == DržiDoZavršetka || !čeka()))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     m_potvrđuje = true;
     m_potvrđeno = b.PotvrdiTransakciju();

@@ -11,6 +11,9 @@
 //   radnja();                          // must wait for the other's lock
 //   QVERIFY(drugo.PotvrdaPoslana());   // it returned only once the other had begun to commit
 //   QVERIFY(drugo.Završi());           // and the other's commit went through
+//
+// Given DržiDoZavršetka it holds until Završi, whoever waits: an action that returned while
+// PotvrdaPoslana() was still false ran with the lock held throughout.
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -20,14 +23,17 @@ class cRadSaBazom;
 
 class DrugoRadnoMjesto {
 public:
-    DrugoRadnoMjesto(const QString &conn, std::function<bool(cRadSaBazom &)> posao);
+    // When the other lets go: once a connection waits for it, or only at Završi.
+    enum Pušta { KadNetkoČeka, DržiDoZavršetka };
+
+    DrugoRadnoMjesto(const QString &conn, std::function<bool(cRadSaBazom &)> posao, Pušta pušta = KadNetkoČeka);
     ~DrugoRadnoMjesto();
     DrugoRadnoMjesto(const DrugoRadnoMjesto &) = delete;
     DrugoRadnoMjesto &operator=(const DrugoRadnoMjesto &) = delete;
 
     // Waits until the work ran inside the open transaction; false when it could not.
     bool Drži() const;
-    // The commit was about to be sent: a connection had waited for the lock.
+    // The commit was about to be sent: a connection had waited for the lock (or Završi came).
     bool PotvrdaPoslana() const { return m_potvrđuje.load(); }
     // Stops holding (commits now if no one waited) and ends the thread; true when the commit
     // went through.
@@ -35,7 +41,7 @@ public:
 
 private:
     enum Stanje { Radi, Drži_, Neuspjeh };
-    void Radi_(const QString &conn, const std::function<bool(cRadSaBazom &)> &posao);
+    void Radi_(const QString &conn, const std::function<bool(cRadSaBazom &)> &posao, Pušta pušta);
 
     std::atomic<int> m_stanje{Radi};
     std::atomic<bool> m_pusti{false};

@@ -1,4 +1,5 @@
 #include "BazaPrijema.h"
+#include "DrugoRadnoMjesto.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
 #include "TestPrograma.h"
@@ -20,10 +21,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QThread>
 #include <QtTest>
-
-#include <atomic>
 
 using namespace BazaPrijema;
 using namespace TestBaza;
@@ -390,9 +388,9 @@ private slots:
     // Two workplaces' items windows on one price change (1 × (30 − 10)), each open before the
     // other writes: whatever one adds, changes or deletes, the header's IznosNivel and IznosPP
     // are those of every item the document holds (a 25 % tariff: the tax is a fifth), and the
-    // window that wrote lists them all. A load whose header the other workplace holds, its item
-    // written and not yet committed, waits and writes the totals of both (PostgreSQL, where the
-    // wait is seen).
+    // window that wrote lists them all. A load whose header the other workplace holds, an item
+    // and wrong totals written and not yet committed, waits for it within the lock wait and
+    // writes the totals of every item, the other's included.
     void dvaRadnaMjesta()
     {
         NOVA_BAZA(conn);
@@ -463,39 +461,102 @@ private slots:
         očekuj(*a, "70.00", "14.00", 2);
         QCOMPARE(dijalozi.Preostalo(), 0);
 
-        if (pogon != QLatin1String("postgresql"))
-            return;
         // The other workplace: the header locked as a write of items locks it, an item added and
-        // the totals written, committed once this window's load is seen waiting.
-        std::atomic<bool> drži{false}, potvrdio{false};
-        QThread *drugi = QThread::create([&] {
-            cRadSaBazom baza;
-            if (!baza.OtvoriVezu(conn) || !baza.ZapočniTransakciju()
-                || !baza.IzvršiSQL(QString(), QStringLiteral("SELECT Knjižen FROM PNIVELAC FOR UPDATE")) || !baza.IzvršiSQL(QString(), novaStavka)
-                || !baza.IzvršiSQL(QString(), QStringLiteral("UPDATE PNIVELAC SET IznosNivel = 90, IznosPP = 18")))
-                return;
-            drži = true;
-            cRadSaBazom pogled;
-            for (;;) {
-                Recordset rs;
-                if (!pogled.OtvoriRecordset(conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                                                 "AND datname = current_database()"),
-                                            rs)
-                    || rs.Polje(0).toInt() > 0)
-                    break;
-                QThread::msleep(10);
-            }
-            potvrdio = baza.PotvrdiTransakciju();
+        // wrong totals written, committed once this window's load is seen waiting. The load read
+        // what the other committed, and its totals are those of the items.
+        const int bilo = cRadSaBazom().VrijemeČekanjaVeze();
+        const auto vratiČekanje = qScopeGuard([bilo] { cRadSaBazom().PostaviVrijemeČekanjaVeze(bilo); });
+        cRadSaBazom().PostaviVrijemeČekanjaVeze(120);
+        DrugoRadnoMjesto drugo(conn, [&](cRadSaBazom &baza) {
+            return baza.IzvršiSQL(QString(), QStringLiteral("SELECT Knjižen FROM PNIVELAC") + baza.DijalektZa(QString()).ZaključajRedove())
+                && baza.IzvršiSQL(QString(), novaStavka) && baza.IzvršiSQL(QString(), QStringLiteral("UPDATE PNIVELAC SET IznosNivel = 999, IznosPP = 1"));
         });
-        drugi->start();
-        while (!drži && !drugi->isFinished())
-            QThread::msleep(10);
-        QVERIFY(drži);
+        QVERIFY(drugo.Drži());
+        const qsizetype prikazano = poruke.Prikazane().size();
         QVERIFY(b->Izvrši(frmMalDokumentiST::Osvjezi));
-        QVERIFY(drugi->wait(60000));
-        delete drugi;
-        QVERIFY(potvrdio);
+        QVERIFY(drugo.PotvrdaPoslana());
+        QVERIFY(drugo.Završi());
         očekuj(*b, "90.00", "18.00", 3);
+        QCOMPARE(poruke.Prikazane().size(), prikazano);
+    }
+
+    void zaglavljeDrugogaRadnogMjesta_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<bool>("prebačen");
+        QTest::addColumn<bool>("prebacuje");
+        for (const char *pogon : {"sqlite", "postgresql"}) {
+            QTest::addRow("%s prebačen", pogon) << QString::fromLatin1(pogon) << true << false;
+            QTest::addRow("%s otvoren", pogon) << QString::fromLatin1(pogon) << false << false;
+            QTest::addRow("%s prebačen dok čeka", pogon) << QString::fromLatin1(pogon) << false << true;
+        }
+    }
+    // Another workplace holds the header (a posting run or a transfer keeps it locked until it
+    // ends; on the embedded engine any write holds the whole database). Opening the items window
+    // reads a transferred document's items without waiting for that lock: they are shown with no
+    // message while the other still holds it. An open document's items are shown too once the
+    // lock wait (1 s) has passed, with the information that the totals weren't written, once; the
+    // header keeps its old totals until "Osvježi", after the other has let go, writes those of
+    // the items. One the other transfers while the load waits for it is caught under the lock:
+    // its items are shown, its header keeps what it was booked with.
+    void zaglavljeDrugogaRadnogMjesta()
+    {
+        NOVA_BAZA(conn);
+        QFETCH(bool, prebačen);
+        QFETCH(bool, prebacuje);
+        PripremiStavkeNivelacije(conn);
+        // 1 × (30 − 10) and 2 × (15 − 5) at 25 %: 40.00, the tax a fifth of it.
+        for (const char *stavka : {"'Kava', 'kom', 1, '10', 10, 30", "'Čaj', 'kom', 2, '10', 5, 15"})
+            Izvrši(conn, QStringLiteral("INSERT INTO PNIVESTA (BrojPoduzeca, RbNivelac, GodinaKnj, BrojSklad, Naziv, JedMjere, Količina, "
+                                        "TBroj, StaraCijena, NovaCijena) VALUES (1, 3, 2024, 5, %1)")
+                             .arg(QLatin1String(stavka)));
+        Izvrši(conn, QStringLiteral("UPDATE PNIVELAC SET IznosNivel = 7, IznosPP = 1, Knjižen = %1")
+                         .arg(prebačen ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+        const auto zaglavlje = [&] {
+            return Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosNivel FROM PNIVELAC"))).UTekst(2) + u'|'
+                + Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT IznosPP FROM PNIVELAC"))).UTekst(2);
+        };
+        const auto ukupno = [](const frmMalDokumentiST &f) {
+            QStringList red;
+            for (int c = 0; c < f.lvSuma->columnCount(); ++c)
+                red.append(f.lvSuma->item(0, c) ? f.lvSuma->item(0, c)->text() : QString());
+            return red;
+        };
+        const QStringList zbrojStavki{QStringLiteral("Novi+Proknjiženo"), N("40").ULokalniTekst(2), N("8").ULokalniTekst(2), QStringLiteral("2")};
+        const QString nijeSpremljeno = QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi se "
+                                                      "ažurirali iznosi u knjizi dokumenta!");
+        const QStringList poruka = prebačen || prebacuje ? QStringList{} : QStringList{nijeSpremljeno};
+        const int bilo = cRadSaBazom().VrijemeČekanjaVeze();
+        const auto vratiČekanje = qScopeGuard([bilo] { cRadSaBazom().PostaviVrijemeČekanjaVeze(bilo); });
+        // The transfer lets go once the load waits, well within the wait.
+        cRadSaBazom().PostaviVrijemeČekanjaVeze(prebacuje ? 120 : 1);
+
+        DrugoRadnoMjesto drugo(
+            conn,
+            [prebacuje](cRadSaBazom &baza) {
+                return baza.IzvršiSQL(QString(), QStringLiteral("SELECT Knjižen FROM PNIVELAC") + baza.DijalektZa(QString()).ZaključajRedove())
+                    && (!prebacuje || baza.IzvršiSQL(QString(), QStringLiteral("UPDATE PNIVELAC SET Knjižen = TRUE")));
+            },
+            prebacuje ? DrugoRadnoMjesto::KadNetkoČeka : DrugoRadnoMjesto::DržiDoZavršetka);
+        QVERIFY(drugo.Drži());
+        SkriptiranePoruke poruke;
+        for (const QString &p : poruka)
+            poruke.Očekuj(p);
+        auto stavke = OtvoriStavkeNivelacije();
+        // Held all along while the load ran, or let go only once the load waited.
+        QCOMPARE(drugo.PotvrdaPoslana(), prebacuje);
+        QVERIFY(stavke);
+        QCOMPARE(poruke.Tekstovi(), poruka);
+        QCOMPARE(stavke->Model()->rowCount(), 2);
+        QCOMPARE(ukupno(*stavke), zbrojStavki);
+        QCOMPARE(zaglavlje(), QStringLiteral("7.00|1.00"));
+
+        QVERIFY(drugo.Završi());
+        QVERIFY(stavke->Izvrši(frmMalDokumentiST::Osvjezi));
+        QCOMPARE(poruke.Tekstovi(), poruka);
+        QCOMPARE(stavke->Model()->rowCount(), 2);
+        QCOMPARE(ukupno(*stavke), zbrojStavki);
+        QCOMPARE(zaglavlje(), prebačen || prebacuje ? QStringLiteral("7.00|1.00") : QStringLiteral("40.00|8.00"));
     }
 
     void datumTipkama_data() { DodajPogone(); }
