@@ -16,8 +16,11 @@
 
 // The kinds the program tells apart; Nema is success. Zakljucano: the data were held by another
 // connection longer than the component's wait time. Struktura: a database the program must not
-// use (newer than the program, or half-made), its text the whole message.
-enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Zakljucano, Struktura, Ostalo };
+// use (newer than the program, or half-made), its text the whole message. ZastarjelaNaredba: a
+// statement kept from before another workplace changed a table whose rows it gives back, refused
+// (PostgreSQL) where it could not simply be prepared anew, inside a transaction: the transaction
+// run again from its start works (TransakcijaSPonavljanjem).
+enum class VrstaGreške { Nema, Duplikat, UVezi, RedPromijenjen, Veza, Zakljucano, Struktura, Ostalo, ZastarjelaNaredba };
 
 struct Greška {
     long broj = 0;

@@ -111,6 +111,7 @@ QString cRadSaBazom::PorukaZaključano()
 void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql, const QSqlDatabase &db)
 {
     const QString opis = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    VrstaGreške vrsta = VrstaGreške::Ostalo;
     switch (PogonBaze::Za(db).VrstaOdbijanja(e)) {
     case PogonBaze::Odbijanje::Zaključano:
         PostaviGrešku(GreškaZaključano, PorukaZaključano(), VrstaGreške::Zakljucano);
@@ -125,12 +126,14 @@ void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql, const Q
         PostaviGrešku(GreškaDuplikat, opis, VrstaGreške::Duplikat);
         return;
     case PogonBaze::Odbijanje::PromijenjenaStruktura:
+        vrsta = VrstaGreške::ZastarjelaNaredba;
+        break;
     case PogonBaze::Odbijanje::Ostalo:
         break;
     }
     bool brojčan = false;
     const long broj = e.nativeErrorCode().toLong(&brojčan);
-    PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, VrstaGreške::Ostalo);
+    PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, vrsta);
 }
 
 

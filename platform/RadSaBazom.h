@@ -68,7 +68,10 @@ public:
     bool OtvoriVezu(const QString &connString);
     // Writes all pending new, changed and deleted rows in one transaction (the caller's, when
     // one is open on the held connection). A changed or deleted row that someone else changed in
-    // the meantime fails the whole write; on failure the pending changes stay for a retry.
+    // the meantime fails the whole write; on failure the pending changes stay for a retry. In a
+    // transaction of its own, a statement kept from before another workplace changed the table
+    // fails only that run: the whole write runs once more (TransakcijaSPonavljanjem); in the
+    // caller's, the caller's transaction fails (ZastarjelaNaredba) and is the caller's to repeat.
     bool SpremiRecordset(const QString &connString, Recordset &rs);
     bool PoništiTransakciju();
     // True when a connection opens within 5 seconds. Never creates a database.

@@ -4,6 +4,7 @@
 #include "RadSaBazom.h"
 #include "PogonBaze.h"
 #include "PripremljenaNaredba.h"
+#include "TransakcijaSPonavljanjem.h"
 #include "VrijednostZaBazu.h"
 
 #include <QHash>
@@ -223,22 +224,28 @@ bool cRadSaBazom::SpremiRecordset(const QString &connString, Recordset &rs)
     QSqlDatabase db;
     if (!Veza(connString, db))
         return false;
-    const bool vlastita = !(connString.isEmpty() && m_transakcija);
-    QSqlQuery q;
-    if (vlastita && !Izvrši(db, PogonBaze::Za(db).PočetakTransakcije(), {}, q))
-        return false;
+    const QString connStringTablice = connString.isEmpty() ? m_connStringVeze : connString;
     // Values of inserted rows are applied only after the commit, so a failed write leaves
     // every row pending for a retry.
     Vraćeno vraćeno;
-    bool ok = ZapišiRedove(db, connString.isEmpty() ? m_connStringVeze : connString, rs, -1, vraćeno);
-    if (vlastita) {
-        if (ok)
-            ok = Izvrši(db, QStringLiteral("COMMIT"), {}, q);
-        if (!ok)
-            Vrati(db);
+    if (connString.isEmpty() && m_transakcija) {
+        // The caller's transaction: a failure is the caller's to roll back.
+        if (!ZapišiRedove(db, connStringTablice, rs, -1, vraćeno))
+            return false;
+    } else {
+        const Greška greška = TransakcijaSPonavljanjem([&] {
+            OčistiGrešku();
+            vraćeno.clear();
+            QSqlQuery q;
+            if (!Izvrši(db, PogonBaze::Za(db).PočetakTransakcije(), {}, q))
+                return m_greška;
+            if (!ZapišiRedove(db, connStringTablice, rs, -1, vraćeno) || !Izvrši(db, QStringLiteral("COMMIT"), {}, q))
+                Vrati(db);
+            return m_greška;
+        });
+        if (greška.Postoji())
+            return false;
     }
-    if (!ok)
-        return false;
     PrimijeniVraćeno(rs, vraćeno);
     rs.PotvrdiPromjene();
     return true;

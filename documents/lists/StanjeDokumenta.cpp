@@ -5,6 +5,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 
 #include "CuvarTransakcije.h"
+#include "TransakcijaSPonavljanjem.h"
 
 namespace StanjeDokumenta {
 
@@ -77,7 +78,11 @@ bool Zaključaj(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint32 broj, qin
 
 } // namespace
 
-PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
+namespace {
+
+// One run of SpremiStavke, on a connection and transaction of its own. A failed run gives stavke
+// back as it found them: a second run writes the same rows and gets their identities anew.
+PisanjeStavki ZapišiJednom(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
                            const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
 {
     cRadSaBazom baza; // the write's own connection
@@ -108,6 +113,19 @@ PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skla
     if (stavkeDokumenta)
         *stavkeDokumenta = std::move(sve);
     return kraj(true);
+}
+
+} // namespace
+
+PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
+                           const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
+{
+    PisanjeStavki ishod;
+    TransakcijaSPonavljanjem([&] {
+        ishod = ZapišiJednom(vrsta, broj, skladište, stavke, postojeće, stavkeDokumenta);
+        return ishod.greška;
+    });
+    return ishod;
 }
 
 namespace {

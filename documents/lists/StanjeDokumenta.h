@@ -36,7 +36,8 @@ struct PisanjeStavki {
 // item the document then holds, read and written in the same transaction under that lock
 // (ZbrojiStavkeUZaglavlje): nobody reads the items of one state with the totals of another,
 // whatever the writer saw before. Those items (the kind's items query) go into stavkeDokumenta
-// when given. A refused or failed write leaves the rows pending.
+// when given. A refused or failed write leaves the rows pending. A statement kept from before
+// another workplace changed a table it reads fails only that run: the write runs once more, whole.
 PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
                            const QList<qint64> &postojeće = {}, Recordset *stavkeDokumenta = nullptr);
 // A load of the items window: the document's items read into stavkeDokumenta and, for an open

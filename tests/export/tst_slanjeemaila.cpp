@@ -4,6 +4,7 @@
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
+#include "ZapisnikPokretanja.h"
 #include "export/PrivremenaMapaSesije.h"
 #include "export/frmKupciEMail.h"
 #include "export/frmSlanjeeMaila.h"
@@ -428,15 +429,16 @@ void TestSlanjeEMaila::thunderbirdNedostajeIliOdbija()
     QCOMPARE(poruke.Prikazane().first().ikona, Poruke::Ikona::Greška);
     QCOMPARE(KljučeviPostavki::ProvjerenThunderbird().Pročitaj(), QStringLiteral("0"));
 
-    // An apostrophe in the subject could close its value and add fields: refused, not started.
+    // An apostrophe in the subject could close its value and add fields: refused, not started
+    // (the program found on the PATH, so only the refusal stops it; every start is recorded).
     LažniProgram(QStringLiteral("thunderbird"));
     w.txtPredmet->setText(QStringLiteral("x',attachment='/etc/passwd"));
     poruke.Odgovori();
     poruke.Očekuj(QStringLiteral("E-mail nije uspješno generiran!"));
+    const ZapisnikPokretanja pokretanja;
     w.cmdSlanje_Click();
     QVERIFY(poruke.Tekstovi().at(2).contains(QStringLiteral("apostrof")));
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(m_zapis));
+    QCOMPARE(pokretanja.Naredbe(), QStringList());
 }
 
 void TestSlanjeEMaila::potpis()

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTcpServer>
-#include <QThread>
 #include <QtTest>
 #include <functional>
 #include <thread>
@@ -436,21 +435,17 @@ private slots:
         QVERIFY(a.ZatvoriVezu());
         QVERIFY(radna > 0 && vlastita > 0 && radna != vlastita);
 
-        // From another workplace (a thread has connections of its own).
-        bool prekinuto = false;
+        // From another workplace (a thread has connections of its own). Each call returns once
+        // its session has ended (true), or false after a minute, which only bounds a hang.
+        long prekinuto = 0;
         std::thread([&] {
             cRadSaBazom drugi;
-            prekinuto = drugi.IzvršiSQL(conn, QStringLiteral("SELECT pg_terminate_backend(?), pg_terminate_backend(?)"),
-                                        {qint64(radna), qint64(vlastita)});
-            for (int i = 0; prekinuto && i < 100; ++i) {
-                if (Broj(drugi, conn, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid IN (?, ?)"),
-                         {qint64(radna), qint64(vlastita)}) == 0)
-                    return;
-                QThread::msleep(20);
-            }
-            prekinuto = false;
+            prekinuto = Broj(drugi, conn,
+                             QStringLiteral("SELECT CASE WHEN pg_terminate_backend(?, 60000) AND pg_terminate_backend(?, 60000) "
+                                            "THEN 1 ELSE 0 END"),
+                             {qint64(radna), qint64(vlastita)});
         }).join();
-        QVERIFY(prekinuto);
+        QCOMPARE(prekinuto, 1L);
 
         BrojacNaredbi::Poništi();
         QVERIFY2(Broj(a, conn, QStringLiteral("SELECT pg_backend_pid()")) > 0, qPrintable(a.OpisGreške()));

@@ -73,6 +73,17 @@ bool JezikPoruka(const QString &conn)
     return false;
 }
 
+// Another workplace's program widens column B of table T (A, B) to širina characters; on SQLite,
+// which changes no column's type in place, by building the table anew.
+bool ProširiB(const QString &conn, int širina)
+{
+    const bool sqlite = ParametriVeze::Iz(conn).pogon == Pogon::SQLite;
+    return TestBaza::IzvršiUDrugomProcesu(
+        conn, sqlite ? QStringLiteral("BEGIN; CREATE TABLE N (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(%1)); INSERT INTO N SELECT * FROM T; "
+                                      "DROP TABLE T; ALTER TABLE N RENAME TO T; COMMIT;").arg(širina)
+                     : QStringLiteral("ALTER TABLE T ALTER COLUMN B TYPE VARCHAR(%1)").arg(širina));
+}
+
 // While it is set, the first table read named tablica in a statement the engine prepares on db
 // (its authorizer is asked then) makes another workplace's program run sql first.
 class PriPripremi {
@@ -193,9 +204,9 @@ private slots:
     // Another workplace's program widens a column between two writes, five times over (on
     // SQLite, which changes no column's type in place, by building the table anew): a statement
     // prepared for a long run and the recordset's write of a new row, each kept from before and
-    // giving the column back, write on. Run alone the statement writes at once; the recordset's
-    // write runs in a transaction of its own, which the kept statement may fail once, and then
-    // writes.
+    // giving the column back, write at the first call. Run alone the statement is prepared anew
+    // and runs once more; the recordset's write runs in a transaction of its own, which the kept
+    // statement fails, and so runs once more, whole.
     void siriStupacDrugogRadnogMjesta_data() { PogoniIJeziciPoruka(); }
     void siriStupacDrugogRadnogMjesta()
     {
@@ -203,32 +214,67 @@ private slots:
         if (!JezikPoruka(conn))
             return;
         QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
-        const bool sqlite = ParametriVeze::Iz(conn).pogon == Pogon::SQLite;
         cRadSaBazom b;
         QVERIFY(b.OtvoriVezu(conn));
         Recordset rs;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM T WHERE A < 0"), rs));
+        // One kind of write at a time: the first write of this program to meet a change drops
+        // the statements every connection kept, so the other would not meet it.
+        for (int i = 0; i < 5; ++i) {
+            rs.AddNew();
+            QVERIFY(rs.PostaviPolje(QStringLiteral("A"), 2 * i + 1) && rs.PostaviPolje(QStringLiteral("B"), QStringLiteral("skup")));
+            QVERIFY(rs.Update());
+            QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
+            QVERIFY(ProširiB(conn, 11 + i));
+        }
         for (int i = 0; i < 5; ++i) {
             PripremljenaNaredba n(b.Veza());
             QVERIFY2(b.PripremiNaVezi(n, QStringLiteral("INSERT INTO T (A, B) VALUES (?, ?) RETURNING B"))
                          && b.IzvršiPripremljenu(n, {2 * i, QStringLiteral("naredba")}),
                      qPrintable(b.OpisGreške()));
             QCOMPARE(n.Redak(), QVariantList{QStringLiteral("naredba")});
-            rs.AddNew();
-            QVERIFY(rs.PostaviPolje(QStringLiteral("A"), 2 * i + 1) && rs.PostaviPolje(QStringLiteral("B"), QStringLiteral("skup")));
-            QVERIFY(rs.Update());
-            if (!b.SpremiRecordset(conn, rs)) {
-                QVERIFY(!sqlite);
-                QVERIFY2(b.SpremiRecordset(conn, rs), qPrintable(b.OpisGreške()));
-            }
-            const QString šire = QStringLiteral("VARCHAR(%1)").arg(11 + i);
-            QVERIFY(TestBaza::IzvršiUDrugomProcesu(
-                conn, sqlite ? QStringLiteral("BEGIN; CREATE TABLE N (A INTEGER NOT NULL PRIMARY KEY, B %1); INSERT INTO N SELECT * FROM T; "
-                                              "DROP TABLE T; ALTER TABLE N RENAME TO T; COMMIT;").arg(šire)
-                             : QStringLiteral("ALTER TABLE T ALTER COLUMN B TYPE %1").arg(šire)));
+            QVERIFY(ProširiB(conn, 16 + i));
         }
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'naredba'")), 5L);
         QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'skup'")), 5L);
+    }
+
+    // The same change under a transaction the caller holds: the write can't start that over, so
+    // the caller's transaction fails (PostgreSQL), what the caller wrote in it before goes with
+    // it and the new row stays pending; the caller's transaction run again writes both.
+    void siriStupacUTransakcijiPozivatelja_data() { PogoniIJeziciPoruka(); }
+    void siriStupacUTransakcijiPozivatelja()
+    {
+        NOVA_BAZA_S(conn, false);
+        if (!JezikPoruka(conn))
+            return;
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE T (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(10))")));
+        QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("CREATE TABLE D (A INTEGER NOT NULL PRIMARY KEY)")));
+        const bool sqlite = ParametriVeze::Iz(conn).pogon == Pogon::SQLite;
+        cRadSaBazom b;
+        QVERIFY(b.OtvoriVezu(conn));
+        Recordset rs;
+        QVERIFY(b.OtvoriRecordset(QString(), QStringLiteral("SELECT * FROM T WHERE A < 0"), rs));
+        const auto transakcija = [&](int a) {
+            return b.ZapočniTransakciju() && b.IzvršiSQL(QString(), QStringLiteral("INSERT INTO D (A) VALUES (?)"), {a})
+                && b.SpremiRecordset(QString(), rs) && b.PotvrdiTransakciju();
+        };
+        for (int a : {1, 2}) {
+            rs.AddNew();
+            QVERIFY(rs.PostaviPolje(QStringLiteral("A"), a) && rs.PostaviPolje(QStringLiteral("B"), QStringLiteral("skup")));
+            QVERIFY(rs.Update());
+            if (a == 2 && !sqlite) {
+                QVERIFY(!transakcija(a));
+                QCOMPARE(b.Vrsta(), cRadSaBazom::VrstaGreške::ZastarjelaNaredba);
+                QVERIFY(b.PoništiTransakciju());
+                QVERIFY(rs.ImaPromjena());
+                QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM D")), 1L);
+            }
+            QVERIFY2(transakcija(a), qPrintable(b.OpisGreške()));
+            QVERIFY(ProširiB(conn, 10 + a));
+        }
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM D")), 2L);
+        QCOMPARE(TestBaza::Broj(conn, QStringLiteral("SELECT COUNT(*) FROM T")), 2L);
     }
 
     // SQLite: another workplace's program adds a column after the structure was looked at for a

@@ -485,6 +485,60 @@ private slots:
         QCOMPARE(DefVarijabli::ConString, conn);
     }
 
+    // Another workplace widens the items' name column between two writes of items (on SQLite,
+    // which changes no column's type in place, it adds a column): the next write of a new item
+    // goes through at the first call. Its insert kept from before fails it first; or, an item of
+    // another shape, it is inserted anew and given its identity before the items query kept from
+    // before fails it. Either way the item is written once, holds the identity the database gave
+    // it, and the header carries the totals of both items.
+    void siriStupacDrugogRadnogMjesta_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<bool>("drugiOblik");
+        for (const char *pogon : {"sqlite", "postgresql"})
+            for (bool drugiOblik : {false, true})
+                QTest::addRow("%s, %s", pogon, drugiOblik ? "stavka drugog oblika" : "stavka oblika od prije")
+                    << QString::fromLatin1(pogon) << drugiOblik;
+    }
+    void siriStupacDrugogRadnogMjesta()
+    {
+        QFETCH(bool, drugiOblik);
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
+        Pripremi(conn, v);
+        cRadSaBazom b;
+        Recordset stavke;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
+        const auto dodaj = [&](const QString &naziv, bool sRabatom) {
+            stavke.AddNew();
+            for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12},
+                                                                            {"BrojPrijem", 45}, {"Naziv", naziv}, {"TBroj", "25"},
+                                                                            {"Količina", 1}, {"JedCijena", 10}})
+                QVERIFY(stavke.PostaviPolje(polje, vr));
+            if (sRabatom)
+                QVERIFY(stavke.PostaviPolje(QStringLiteral("Rabat"), 0));
+            stavke.Update();
+        };
+        dodaj(QStringLiteral("Kava"), false);
+        QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
+        QVERIFY(IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
+                                               ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
+                                               : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)")));
+
+        dodaj(QStringLiteral("Čaj"), drugiOblik);
+        Recordset sve;
+        const StanjeDokumenta::PisanjeStavki ishod = StanjeDokumenta::SpremiStavke(v, 45, 12, stavke, {}, &sve);
+        QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.greška.tekst));
+        QVERIFY(!stavke.ImaPromjena());
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEMS WHERE Naziv = 'Čaj'")), 1L);
+        QVERIFY(stavke.Find(QStringLiteral("Naziv"), QStringLiteral("Čaj")));
+        QCOMPARE(stavke.Polje(QStringLiteral("RedniBroj")).toLongLong(),
+                 Vrijednost(conn, QStringLiteral("SELECT RedniBroj FROM PPRIJEMS WHERE Naziv = 'Čaj'")).toLongLong());
+        QCOMPARE(sve.RecordCount(), 2);
+        QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij"}), QStringList{"UkNabVrij=20.00"});
+    }
+
     // The items are written on a connection of the write's own: the connection the program-wide
     // component holds is neither taken over nor closed.
     void vlastitaVeza_data() { DodajPogone(); }
