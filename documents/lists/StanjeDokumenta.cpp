@@ -76,9 +76,44 @@ bool Zaključaj(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint32 broj, qin
     return true;
 }
 
-} // namespace
+// The sums, rounded to 2 decimals, into the header's value columns and IznosPP.
+Greška SpremiIznose(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
+{
+    const Novac poRedu[] = {sume.SumaIznos, sume.SumaIznos2, sume.SumaIznos3, sume.SumaIznos4};
+    QStringList stupci;
+    QVariantList vrijednosti;
+    for (qsizetype i = 0; i < vrsta.stupciVrijednosti.size() && i < 4; ++i) {
+        stupci.append(vrsta.stupciVrijednosti[i] + QStringLiteral(" = ?"));
+        vrijednosti.append(poRedu[i].Zaokruži(2).UVarijantu());
+    }
+    stupci.append(QStringLiteral("IznosPP = ?"));
+    vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
+    vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
+    // A transferred header keeps the totals it was booked with.
+    if (!baza.IzvršiSQL(QString(),
+                        QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
+                                       "AND (Knjižen IS NULL OR Knjižen = FALSE)")
+                            .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
+                        vrijednosti))
+        return baza.TrenutnaGreška();
+    return {};
+}
 
-namespace {
+// The header's totals, only ever under its lock (after Zaključaj, in the same transaction): every
+// item the document holds there read (the kind's items query, into stavke), summed by the
+// kind's rule and written into the header's value columns and IznosPP, rounded to 2 decimals
+// half to even, unless the header is transferred. Sums out of range leave the header as it was
+// and are no failure here: the items window says so when it shows them.
+Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
+{
+    const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
+    if (!baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
+        return baza.TrenutnaGreška();
+    SumeStavki sume;
+    sume.DodajSve(vrsta.zbrajanje, stavke);
+    // Sums that left the range are no totals: the header keeps what it had.
+    return sume.IzvanRaspona() ? Greška{} : SpremiIznose(baza, vrsta, broj, skladište, sume);
+}
 
 // One run of SpremiStavke, on a connection and transaction of its own. A failed run gives stavke
 // back as it found them: a second run writes the same rows and gets their identities anew.
@@ -175,8 +210,18 @@ PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skl
     // lock, whoever holds it, is neither taken nor waited for.
     if (Prebačen(vrsta, broj, skladište))
         ishod.odbijeno = PorukaPrebačenog();
-    else if (ZbrojiPodKljučem(vrsta, broj, skladište, stavkeDokumenta, ishod))
-        return ishod;
+    else {
+        // A statement kept from before another workplace changed an item table fails the first
+        // run, as in a write of items: the whole transaction runs once more.
+        bool zapisano = false;
+        TransakcijaSPonavljanjem([&] {
+            ishod = {};
+            zapisano = ZbrojiPodKljučem(vrsta, broj, skladište, stavkeDokumenta, ishod);
+            return ishod.greška;
+        });
+        if (zapisano)
+            return ishod;
+    }
     // Nothing written: the items as they stand, the failed write's error kept for the window.
     const Greška čitanje = PročitajStavke(vrsta, broj, skladište, stavkeDokumenta);
     if (čitanje.Postoji())

@@ -124,32 +124,6 @@ QString SumeStavki::PorukaIzvanRaspona()
     return QStringLiteral("Zbroj iznosa stavki je %1.").arg(Novac::TekstIzvanRaspona());
 }
 
-namespace {
-
-Greška SpremiIznose(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
-{
-    const Novac poRedu[] = {sume.SumaIznos, sume.SumaIznos2, sume.SumaIznos3, sume.SumaIznos4};
-    QStringList stupci;
-    QVariantList vrijednosti;
-    for (qsizetype i = 0; i < vrsta.stupciVrijednosti.size() && i < 4; ++i) {
-        stupci.append(vrsta.stupciVrijednosti[i] + QStringLiteral(" = ?"));
-        vrijednosti.append(poRedu[i].Zaokruži(2).UVarijantu());
-    }
-    stupci.append(QStringLiteral("IznosPP = ?"));
-    vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
-    vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
-    // A transferred header keeps the totals it was booked with.
-    if (!baza.IzvršiSQL(QString(),
-                        QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
-                                       "AND (Knjižen IS NULL OR Knjižen = FALSE)")
-                            .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
-                        vrijednosti))
-        return baza.TrenutnaGreška();
-    return {};
-}
-
-} // namespace
-
 UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište)
 {
     const QString a = vrsta.aliasStavki + QLatin1Char('.');
@@ -157,15 +131,4 @@ UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 
             QStringLiteral(" WHERE %1GodinaKnj = ? AND %1%2 = ? AND %1BrojPoduzeca = ? AND %1BrojSklad = ?").arg(a, vrsta.stupacBroja),
             QStringLiteral(" ORDER BY %1RedniBroj").arg(a),
             {DefVarijabli::GodinaKnj, broj, DefVarijabli::BrojPoduzeća, skladište}};
-}
-
-Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
-{
-    const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
-    if (!baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
-        return baza.TrenutnaGreška();
-    SumeStavki sume;
-    sume.DodajSve(vrsta.zbrajanje, stavke);
-    // Sums that left the range are no totals: the header keeps what it had.
-    return sume.IzvanRaspona() ? Greška{} : SpremiIznose(baza, vrsta, broj, skladište, sume);
 }

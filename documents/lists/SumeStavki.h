@@ -1,13 +1,10 @@
 #pragma once
-// The totals of a document's items by its kind's rule, and their one way into the header: every
-// write of items sums every item of the document inside its transaction and writes the sums,
-// rounded to 2 decimals half to even, into the header's value columns and IznosPP.
-#include "Greska.h"
+// The totals of a document's items by its kind's rule, and the query that reads the items. Only
+// StanjeDokumenta writes them into the header, under the header's lock.
 #include "Novac.h"
 #include "Recordset.h"
 #include "VrsteDokumenata.h"
 
-class cRadSaBazom;
 
 struct SumeStavki {
     Novac SumaIznos, SumaIznos2, SumaIznos3, SumaIznos4, SumaPP;
@@ -38,11 +35,3 @@ struct UpitStavki {
     QVariantList vrijednosti;
 };
 UpitStavki UpitStavkiDokumenta(const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište);
-
-// The one way a document's header gets its totals, inside every write of items (StanjeDokumenta),
-// on the write's connection, in its transaction, with the header's row locked: reads every item
-// the document holds there (the kind's items query, into stavke), sums them by the kind's rule
-// and writes the header's value columns and IznosPP, rounded to 2 decimals half to even, unless
-// the header is transferred. Sums out of range leave the header as it was and are no failure
-// here: the items window says so when it shows them.
-Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke);

@@ -539,6 +539,38 @@ private slots:
         QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij"}), QStringList{"UkNabVrij=20.00"});
     }
 
+    // The same change met by the items window's load: the items query kept from the last write
+    // fails the load's transaction first, which runs once more, so the header gets the items'
+    // totals in place of the wrong ones left there, and nothing says they weren't written.
+    void ucitavanjeNakonSirenjaStupca_data() { DodajPogone(); }
+    void ucitavanjeNakonSirenjaStupca()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
+        Pripremi(conn, v);
+        cRadSaBazom b;
+        Recordset stavke;
+        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
+        stavke.AddNew();
+        for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12},
+                                                                        {"BrojPrijem", 45}, {"Naziv", "Kava"}, {"TBroj", "25"},
+                                                                        {"Količina", 1}, {"JedCijena", 10}})
+            QVERIFY(stavke.PostaviPolje(polje, vr));
+        stavke.Update();
+        QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
+        QVERIFY(IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
+                                               ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
+                                               : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)")));
+        Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET UkNabVrij = 999"));
+
+        Recordset sve;
+        const StanjeDokumenta::PisanjeStavki ishod = StanjeDokumenta::UčitajStavke(v, 45, 12, sve);
+        QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.greška.tekst));
+        QCOMPARE(sve.RecordCount(), 1);
+        QCOMPARE(Zaglavlje(conn, v, {"UkNabVrij"}), QStringList{"UkNabVrij=10.00"});
+    }
+
     // The items are written on a connection of the write's own: the connection the program-wide
     // component holds is neither taken over nor closed.
     void vlastitaVeza_data() { DodajPogone(); }
