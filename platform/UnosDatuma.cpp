@@ -150,18 +150,18 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
 {
     const bool bezModifikatora = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QString znak = e->text();
-    if (bezModifikatora && znak.size() == 1 && (JeZnakDatuma(znak.front()) || (m_upisTraje && znak.front() == u' '))) {
-        // A blank goes on with the date being typed ("10. 5. 2026."); it starts none.
-        const bool odPočetka = currentSection() == QDateTimeEdit::DaySection || lineEdit()->selectedText() == lineEdit()->text();
-        if (m_upisTraje || odPočetka) {
-            if (!m_upisTraje || lineEdit()->selectedText() == lineEdit()->text())
-                m_upis.clear();
-            m_upisTraje = true;
-            m_upis += znak;
-            PrikažiUpis();
-            e->accept();
-            return;
-        }
+    // A digit starts a whole date over the one shown, wherever the cursor stands (Qt would
+    // take it into the part under the cursor, the month or the year); separators and blanks
+    // go on with it ("10. 5. 2026."). A separator typed before that steps to the next part.
+    if (bezModifikatora && znak.size() == 1
+        && (m_upisTraje ? JeZnakDatuma(znak.front()) || znak.front() == u' ' : znak.front().isDigit())) {
+        if (!m_upisTraje || lineEdit()->selectedText() == lineEdit()->text())
+            m_upis.clear();
+        m_upisTraje = true;
+        m_upis += znak;
+        PrikažiUpis();
+        e->accept();
+        return;
     }
     if (m_upisTraje) {
         switch (e->key()) {
@@ -186,7 +186,8 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
             break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            // Left to the focus change, which takes the date or keeps the box for its check.
+            // Left to the focus change (focusNextPrevChild), which takes the date or keeps
+            // the box for its check.
             break;
         default:
             ZavršiUpis();
@@ -194,6 +195,15 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
         }
     }
     QDateEdit::keyPressEvent(e);
+}
+
+bool UnosDatuma::focusNextPrevChild(bool naprijed)
+{
+    // Tab and Shift+Tab leave the box with the date being typed, as they leave any other
+    // field; Qt would step to the next part and lose the typing.
+    if (m_upisTraje)
+        return QWidget::focusNextPrevChild(naprijed);
+    return QDateEdit::focusNextPrevChild(naprijed);
 }
 
 void UnosDatuma::focusInEvent(QFocusEvent *e)

@@ -1,10 +1,13 @@
 #pragma once
 // The date box of every window: a QDateEdit that shows dd.MM.yyyy and reads a date typed the
-// way people type it. Typing from the day (the day selected, after Home, or over the whole
-// date) collects what is typed as it stands ("10.11.2026", "1.11.2026", "10112026",
-// "10.11.26", "10. 11. 2026." with the blanks the lists show); the date is taken when the box
-// is left or Enter is pressed. Qt's own section editing would move on to the month after two
-// day digits and then take the typed point as a step to the year.
+// way people type it. The first digit typed starts a whole date over the one shown, wherever
+// the cursor or the selection stands (day, month or year, however the box was entered), and
+// what follows is collected as it stands ("10.11.2026", "1.11.2026", "10112026", "10.11.26",
+// "10. 11. 2026." with the blanks the lists show); the date is taken when the box is left
+// (Tab and Shift+Tab leave it, as any other field) or Enter is pressed. Qt's own section
+// editing would type into the part under the cursor, move on after two digits and take a
+// typed point as a step to the next part. Before any digit the arrows and separators keep
+// Qt's stepping between and within the parts.
 // A text that reads as no date is never taken: the box keeps it, and Provjeri() says so and
 // keeps the focus in the box with the date unchanged.
 #include <QDateEdit>
@@ -30,6 +33,7 @@ protected:
     QValidator::State validate(QString &tekst, int &položaj) const override;
     void fixup(QString &tekst) const override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool focusNextPrevChild(bool naprijed) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

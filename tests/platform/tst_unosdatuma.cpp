@@ -24,6 +24,16 @@ void Utipkaj(QWidget *w, const QString &korak)
         QTest::keyClicks(w, korak);
 }
 
+// The x of a character position in the box's text, for a click there.
+QPoint TočkaZnaka(QLineEdit *tekst, int položaj)
+{
+    const int y = tekst->height() / 2;
+    for (int x = 0; x < tekst->width(); ++x)
+        if (tekst->cursorPositionAt(QPoint(x, y)) == položaj)
+            return {x + 1, y};
+    return {};
+}
+
 } // namespace
 
 class TestUnosDatuma : public TestPlatforme {
@@ -116,6 +126,100 @@ private slots:
             QTest::keyClick(okvir, Qt::Key_Return);
             QCOMPARE(okvir->date(), QDate(2027, 1, 2));
         }
+    }
+
+    // A date typed into the box is a whole date wherever the focus came in or the cursor
+    // stood: the first digit starts it over the date shown (Qt would take it into the section
+    // under the cursor, month or year). Enter takes it; Tab takes it and leaves the box, as
+    // from any other field (Qt would step on to the next section). A date that reads as none
+    // is refused once, the focus kept; Esc puts the date back. The box holds 10.05.2026
+    // between a field before it and one after it; "Up" comes back from the next field as the
+    // program's keys give the previous field (Qt's Backtab reason: the year selected).
+    void cijeliDatumNakonUlaska_data()
+    {
+        QTest::addColumn<QString>("ulaz");
+        QTest::addColumn<QString>("upis");
+        QTest::addColumn<int>("izlaz");
+        QTest::addColumn<QDate>("datum");
+        const QStringList ulazi{"Tab", "Shift+Tab", "Up", "klik u dan", "klik u mjesec", "klik u godinu", "Home", "End"};
+        const std::pair<Qt::Key, const char *> izlazi[]{{Qt::Key_Return, "Enter"}, {Qt::Key_Tab, "Tab"}};
+        for (const QString &ulaz : ulazi) {
+            for (const QString upis : {"11.6.2026", "11. 6. 2026.", "11062026"})
+                for (const auto &[izlaz, ime] : izlazi)
+                    QTest::addRow("%s, %s, %s", qPrintable(ulaz), qPrintable(upis), ime)
+                        << ulaz << upis << int(izlaz) << QDate(2026, 6, 11);
+            for (const auto &[izlaz, ime] : izlazi)
+                QTest::addRow("%s, 31.11.2026, %s", qPrintable(ulaz), ime) << ulaz << QStringLiteral("31.11.2026") << int(izlaz) << QDate();
+            QTest::addRow("%s, 11.6.2026, Esc", qPrintable(ulaz)) << ulaz << QStringLiteral("11.6.2026") << int(Qt::Key_Escape)
+                                                                 << QDate(2026, 5, 10);
+        }
+    }
+    void cijeliDatumNakonUlaska()
+    {
+        QFETCH(QString, ulaz);
+        QFETCH(QString, upis);
+        QFETCH(int, izlaz);
+        QFETCH(QDate, datum);
+        QWidget prozor;
+        auto *prije = new QLineEdit(&prozor);
+        auto *okvir = new UnosDatuma(&prozor);
+        auto *poslije = new QLineEdit(&prozor);
+        auto *slog = new QVBoxLayout(&prozor);
+        slog->addWidget(prije);
+        slog->addWidget(okvir);
+        slog->addWidget(poslije);
+        okvir->setDate(QDate(2026, 5, 10));
+        prozor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&prozor));
+        auto *tekst = okvir->findChild<QLineEdit *>();
+        SkriptiranePoruke poruke;
+
+        if (ulaz == QLatin1String("Shift+Tab") || ulaz == QLatin1String("Up")) {
+            poslije->setFocus(Qt::TabFocusReason);
+            if (ulaz == QLatin1String("Shift+Tab"))
+                QTest::keyClick(poslije, Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                okvir->setFocus(Qt::BacktabFocusReason);
+        } else if (ulaz.startsWith(QLatin1String("klik"))) {
+            prije->setFocus(Qt::TabFocusReason);
+            const int položaj = ulaz.endsWith(QLatin1String("dan")) ? 1 : ulaz.endsWith(QLatin1String("mjesec")) ? 4 : 8;
+            const QPoint točka = TočkaZnaka(tekst, položaj);
+            QVERIFY(!točka.isNull());
+            QTest::mouseClick(tekst, Qt::LeftButton, {}, točka);
+        } else {
+            prije->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(prije, Qt::Key_Tab);
+            if (ulaz != QLatin1String("Tab"))
+                QTest::keyClick(okvir, ulaz == QLatin1String("Home") ? Qt::Key_Home : Qt::Key_End);
+        }
+        QVERIFY(okvir->hasFocus());
+        // The part the way in left current, where Qt would have typed.
+        const QDateTimeEdit::Section dio = ulaz == QLatin1String("klik u mjesec") ? QDateTimeEdit::MonthSection
+                                         : QStringList{"Tab", "klik u dan", "Home"}.contains(ulaz) ? QDateTimeEdit::DaySection
+                                                                                                  : QDateTimeEdit::YearSection;
+        QCOMPARE(okvir->currentSection(), dio);
+
+        QTest::keyClicks(okvir, upis);
+        QCOMPARE(okvir->text(), upis);
+        if (!datum.isValid())
+            poruke.Očekuj(QStringLiteral("Nije valjan datum dokumenta :") + upis);
+        QTest::keyClick(okvir, Qt::Key(izlaz));
+        QTRY_COMPARE(poruke.Preostalo(), 0);
+        if (!datum.isValid()) {
+            // Whatever the focus change left for later has run: said once.
+            QCoreApplication::processEvents();
+            QCOMPARE(poruke.Tekstovi().size(), 1);
+            QVERIFY(okvir->hasFocus());
+            QCOMPARE(okvir->date(), QDate(2026, 5, 10));
+            QCOMPARE(tekst->selectedText(), upis);
+            return;
+        }
+        QCOMPARE(poruke.Tekstovi(), QStringList());
+        QVERIFY(!okvir->UpisTraje());
+        QCOMPARE(okvir->date(), datum);
+        QCOMPARE(okvir->text(), datum.toString(QStringLiteral("dd.MM.yyyy")));
+        if (izlaz == Qt::Key_Tab)
+            QVERIFY(poslije->hasFocus());
     }
 };
 

@@ -612,6 +612,85 @@ private slots:
                  QDate(2024, 5, 10));
     }
 
+    void datumSvakimUlazom_data() { DodajPogone(); }
+    // The date of a new price change typed through the window's own keys, wherever the box was
+    // entered or clicked: each way in, each form of 11.06.2024, left by Enter or by Tab, gives
+    // that date without a word and goes on to the description; the saved header holds it.
+    // (Qt would type the digits into the month or year under the cursor.)
+    void datumSvakimUlazom()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Sat::Postavi(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        const auto vratiSat = qScopeGuard([] { Sat::Postavi(QDateTime()); });
+        SkriptiraniDijalozi dijalozi;
+        SkriptiranePoruke poruke;
+        std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
+        zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
+        zaglavlje->PostaviTipRada(TipRada::Upis);
+        dijalozi.Dodaj([&](QDialog &d) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                const auto &dijalog = dynamic_cast<DijalogUredivaca &>(d);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), Z::Broj);
+                auto *datum = qobject_cast<QDateEdit *>(dijalog.Kontrola(Z::Datum));
+                auto *tekst = datum->findChild<QLineEdit *>();
+                // A click at a character of the box's text: 1 the day, 4 the month, 8 the year.
+                const auto klikni = [&](int položaj) {
+                    const int y = tekst->height() / 2;
+                    int x = 0;
+                    while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) != položaj)
+                        ++x;
+                    QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
+                };
+                const std::pair<const char *, std::function<void()>> ulazi[]{
+                    {"Enter iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
+                                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+                    {"Tab iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
+                                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+                    {"Shift+Tab iz opisa", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); }},
+                    {"Up iz opisa", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); }},
+                    {"klik u dan", [&] { klikni(1); }},
+                    {"klik u mjesec", [&] { klikni(4); }},
+                    {"klik u godinu", [&] { klikni(8); }},
+                };
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(Fokusirano(), Z::Opis);
+                // Every way that did not give the date, with what the box and the window did.
+                QStringList pogrešni;
+                for (const auto &[ulaz, uđi] : ulazi)
+                    for (const QString upis : {"11.6.2024", "11. 6. 2024.", "11062024"})
+                        for (const Qt::Key izlaz : {Qt::Key_Return, Qt::Key_Tab}) {
+                            datum->setDate(QDate(2024, 5, 10));
+                            uđi();
+                            QVERIFY(Fokusirano() == Z::Datum);
+                            QTest::keyClicks(QApplication::focusWidget(), upis);
+                            QTest::keyClick(QApplication::focusWidget(), izlaz);
+                            if (datum->date() != QDate(2024, 6, 11) || Fokusirano() != Z::Opis || !poruke.Tekstovi().isEmpty())
+                                pogrešni << QStringLiteral("%1, %2, %3: %4 %5 %6")
+                                                .arg(QString::fromUtf8(ulaz), upis, izlaz == Qt::Key_Tab ? "Tab" : "Enter",
+                                                     datum->text(), Fokusirano(), poruke.Tekstovi().join(u'|'));
+                            poruke.Očisti();
+                            if (Fokusirano() != Z::Opis)
+                                QTest::mouseClick(Okvir(dijalog, Z::Opis), Qt::LeftButton);
+                        }
+                QVERIFY2(pogrešni.isEmpty(), qPrintable(pogrešni.join(u'\n')));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                QVERIFY(!d.isVisible());
+            }();
+            return 0;
+        });
+        zaglavlje->Prikaži(1);
+        QVERIFY(!zaglavlje->IzišaoSaPrekidom);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate(),
+                 QDate(2024, 6, 11));
+    }
+
     void dijalozi_data() { DodajPogone(); }
     // The real editors from the factory: the header proposes the number as the shop box is
     // left; in the items window of the saved document a new item is picked from the price
