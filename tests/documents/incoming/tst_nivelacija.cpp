@@ -68,6 +68,15 @@ std::shared_ptr<Recordset> Zaglavlja(int skladište, int broj)
                   {DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća, broj, skladište});
 }
 
+// The program's own header editor of a new price change, as the list's "Nova" opens it.
+std::unique_ptr<PregledZaglavlja> NovaNivelacija()
+{
+    std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
+    zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
+    zaglavlje->PostaviTipRada(TipRada::Upis);
+    return zaglavlje;
+}
+
 void Postavi(Z &z, int tipRada, std::shared_ptr<Recordset> rs)
 {
     z.PostaviTipRada(tipRada);
@@ -573,9 +582,7 @@ private slots:
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
         poruke.PokrećiDogađaje();
-        std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
-        zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
-        zaglavlje->PostaviTipRada(TipRada::Upis);
+        std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
         dijalozi.Dodaj([&](QDialog &d) {
             [&] {
                 QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -625,9 +632,7 @@ private slots:
         const auto vratiSat = qScopeGuard([] { Sat::Postavi(QDateTime()); });
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
-        std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
-        zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
-        zaglavlje->PostaviTipRada(TipRada::Upis);
+        std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
         dijalozi.Dodaj([&](QDialog &d) {
             [&] {
                 QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -710,10 +715,8 @@ private slots:
 
         SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
-        std::unique_ptr<PregledZaglavlja> zaglavlje = TvornicaUređivača::Zaglavlje(TipDokumenta::Nivelacija);
+        std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
         QVERIFY(dynamic_cast<frmMalNivelacijePregled *>(zaglavlje.get()));
-        zaglavlje->rsZapisi = Zaglavlja(99999999, 99999999);
-        zaglavlje->PostaviTipRada(TipRada::Upis);
         dijalozi.Dodaj([&](QDialog &d) {
             [&] {
                 QVERIFY(QTest::qWaitForWindowActive(&d));

@@ -51,6 +51,31 @@ void DodajStavku(const QString &conn, const VrstaDokumenta &v, const QVariantMap
            vrijednosti);
 }
 
+// A new receipt item of document 45 in shop 12 (one piece at 10.00) pending in stavke; with a
+// discount, an insert of another shape than one without.
+bool DodajNovuStavku(Recordset &stavke, const QString &naziv, bool sRabatom = false)
+{
+    stavke.AddNew();
+    for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12},
+                                                                    {"BrojPrijem", 45}, {"Naziv", naziv}, {"TBroj", "25"},
+                                                                    {"Količina", 1}, {"JedCijena", 10}})
+        if (!stavke.PostaviPolje(polje, vr))
+            return false;
+    if (sRabatom && !stavke.PostaviPolje(QStringLiteral("Rabat"), 0))
+        return false;
+    stavke.Update();
+    return true;
+}
+
+// Another workplace changes the receipt items' table: it widens the name column (on SQLite,
+// which changes no column's type in place, it adds a column).
+bool PromijeniStavkeUDrugomProcesu(const QString &conn)
+{
+    return IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
+                                          ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
+                                          : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)"));
+}
+
 // The header's columns as "Column=amount" with 2 decimals.
 QStringList Zaglavlje(const QString &conn, const VrstaDokumenta &v, const QStringList &stupci)
 {
@@ -510,23 +535,11 @@ private slots:
         cRadSaBazom b;
         Recordset stavke;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
-        const auto dodaj = [&](const QString &naziv, bool sRabatom) {
-            stavke.AddNew();
-            for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12},
-                                                                            {"BrojPrijem", 45}, {"Naziv", naziv}, {"TBroj", "25"},
-                                                                            {"Količina", 1}, {"JedCijena", 10}})
-                QVERIFY(stavke.PostaviPolje(polje, vr));
-            if (sRabatom)
-                QVERIFY(stavke.PostaviPolje(QStringLiteral("Rabat"), 0));
-            stavke.Update();
-        };
-        dodaj(QStringLiteral("Kava"), false);
+        QVERIFY(DodajNovuStavku(stavke, QStringLiteral("Kava")));
         QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
-        QVERIFY(IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
-                                               ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
-                                               : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)")));
+        QVERIFY(PromijeniStavkeUDrugomProcesu(conn));
 
-        dodaj(QStringLiteral("Čaj"), drugiOblik);
+        QVERIFY(DodajNovuStavku(stavke, QStringLiteral("Čaj"), drugiOblik));
         Recordset sve;
         const StanjeDokumenta::PisanjeStavki ishod = StanjeDokumenta::SpremiStavke(v, 45, 12, stavke, {}, &sve);
         QVERIFY2(ishod.Uspjeh(), qPrintable(ishod.greška.tekst));
@@ -552,16 +565,9 @@ private slots:
         cRadSaBazom b;
         Recordset stavke;
         QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
-        stavke.AddNew();
-        for (const auto &[polje, vr] : QList<QPair<QString, QVariant>>{{"BrojPoduzeca", 1}, {"GodinaKnj", 2024}, {"BrojSklad", 12},
-                                                                        {"BrojPrijem", 45}, {"Naziv", "Kava"}, {"TBroj", "25"},
-                                                                        {"Količina", 1}, {"JedCijena", 10}})
-            QVERIFY(stavke.PostaviPolje(polje, vr));
-        stavke.Update();
+        QVERIFY(DodajNovuStavku(stavke, QStringLiteral("Kava")));
         QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
-        QVERIFY(IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
-                                               ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
-                                               : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)")));
+        QVERIFY(PromijeniStavkeUDrugomProcesu(conn));
         Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET UkNabVrij = 999"));
 
         Recordset sve;
