@@ -7,6 +7,8 @@
 #include "CuvarTransakcije.h"
 #include "TransakcijaSPonavljanjem.h"
 
+#include <functional>
+
 namespace StanjeDokumenta {
 
 namespace {
@@ -77,7 +79,7 @@ bool Zaključaj(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint32 broj, qin
 }
 
 // The sums, rounded to 2 decimals, into the header's value columns and IznosPP.
-Greška SpremiIznose(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
+bool SpremiIznose(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, const SumeStavki &sume)
 {
     const Novac poRedu[] = {sume.SumaIznos, sume.SumaIznos2, sume.SumaIznos3, sume.SumaIznos4};
     QStringList stupci;
@@ -90,80 +92,74 @@ Greška SpremiIznose(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj
     vrijednosti.append(sume.SumaPP.Zaokruži(2).UVarijantu());
     vrijednosti << DefVarijabli::GodinaKnj << broj << DefVarijabli::BrojPoduzeća << skladište;
     // A transferred header keeps the totals it was booked with.
-    if (!baza.IzvršiSQL(QString(),
-                        QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
-                                       "AND (Knjižen IS NULL OR Knjižen = FALSE)")
-                            .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
-                        vrijednosti))
-        return baza.TrenutnaGreška();
-    return {};
+    return baza.IzvršiSQL(QString(),
+                          QStringLiteral("UPDATE %1 SET %2 WHERE GodinaKnj = ? AND %3 = ? AND BrojPoduzeca = ? AND %4 = ? "
+                                         "AND (Knjižen IS NULL OR Knjižen = FALSE)")
+                              .arg(vrsta.tablicaZaglavlja, stupci.join(QStringLiteral(", ")), vrsta.stupacBroja, vrsta.stupacSkladišta),
+                          vrijednosti);
 }
 
 // The header's totals, only ever under its lock (after Zaključaj, in the same transaction): every
 // item the document holds there read (the kind's items query, into stavke), summed by the
 // kind's rule and written into the header's value columns and IznosPP, rounded to 2 decimals
 // half to even, unless the header is transferred. Sums out of range leave the header as it was
-// and are no failure here: the items window says so when it shows them.
-Greška ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
+// and are no failure here: the items window says so when it shows them. False when the database
+// failed (its error the component's current one).
+bool ZbrojiStavkeUZaglavlje(cRadSaBazom &baza, const VrstaDokumenta &vrsta, qint64 broj, qint64 skladište, Recordset &stavke)
 {
     const UpitStavki u = UpitStavkiDokumenta(vrsta, broj, skladište);
     if (!baza.OtvoriRecordset(QString(), u.izvor + u.uvjet + u.redoslijed, stavke, -1, 0, u.vrijednosti))
-        return baza.TrenutnaGreška();
+        return false;
     SumeStavki sume;
     sume.DodajSve(vrsta.zbrajanje, stavke);
     // Sums that left the range are no totals: the header keeps what it had.
-    return sume.IzvanRaspona() ? Greška{} : SpremiIznose(baza, vrsta, broj, skladište, sume);
+    return sume.IzvanRaspona() || SpremiIznose(baza, vrsta, broj, skladište, sume);
 }
 
-// One run of SpremiStavke, on a connection and transaction of its own. A failed run gives stavke
-// back as it found them: a second run writes the same rows and gets their identities anew.
-PisanjeStavki ZapišiJednom(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
-                           const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
+// One run of a write under the header's lock, on a connection and transaction of its own: the
+// header locked and its marks read again (Zaključaj), then pisanje, then the commit. A refusal or
+// a failure rolls back whatever the run wrote.
+PisanjeStavki PodKljučemZaglavlja(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, const QList<qint64> &postojeće,
+                                  const std::function<bool(cRadSaBazom &)> &pisanje)
 {
-    cRadSaBazom baza; // the write's own connection
+    cRadSaBazom baza; // the run's own connection
     ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
     PisanjeStavki ishod;
-    const auto kraj = [&](bool uspjeh) {
-        const Greška greška = transakcija.Poništi();
-        if (!uspjeh && ishod.odbijeno.isEmpty())
-            ishod.greška = greška;
-        return ishod;
-    };
-    if (!transakcija.Započeta() || !Zaključaj(baza, vrsta, broj, skladište, postojeće, ishod.odbijeno))
-        return kraj(false);
-    if (!ishod.odbijeno.isEmpty())
-        return kraj(false);
-    // Inside the transaction the rows count as written once sent; a rollback gives them back pending.
-    const Recordset prije = stavke;
-    Recordset sve;
-    Greška greškaZbrojeva;
-    if (!baza.SpremiRecordset(QString(), stavke)
-        || (greškaZbrojeva = ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, sve)).Postoji() || !transakcija.Potvrdi()) {
-        stavke = prije;
-        kraj(false);
-        if (greškaZbrojeva.Postoji())
-            ishod.greška = greškaZbrojeva;
-        return ishod;
-    }
-    if (stavkeDokumenta)
-        *stavkeDokumenta = std::move(sve);
-    return kraj(true);
+    if (!transakcija.Započeta() || !Zaključaj(baza, vrsta, broj, skladište, postojeće, ishod.odbijeno)
+        || (ishod.odbijeno.isEmpty() && !(pisanje(baza) && transakcija.Potvrdi())))
+        ishod.greška = transakcija.Poništi();
+    return ishod;
 }
 
-} // namespace
-
-PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
-                           const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
+// A run under the header's lock, once more when a statement kept from before another
+// workplace changed a table failed it (TransakcijaSPonavljanjem).
+PisanjeStavki SPonavljanjem(const std::function<PisanjeStavki()> &run)
 {
     PisanjeStavki ishod;
     TransakcijaSPonavljanjem([&] {
-        ishod = ZapišiJednom(vrsta, broj, skladište, stavke, postojeće, stavkeDokumenta);
+        ishod = run();
         return ishod.greška;
     });
     return ishod;
 }
 
-namespace {
+// One run of SpremiStavke. A failed run gives stavke back as it found them: a second run writes
+// the same rows and gets their identities anew.
+PisanjeStavki ZapišiJednom(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
+                           const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
+{
+    // Inside the transaction the rows count as written once sent; a rollback gives them back pending.
+    const Recordset prije = stavke;
+    Recordset sve;
+    const PisanjeStavki ishod = PodKljučemZaglavlja(vrsta, broj, skladište, postojeće, [&](cRadSaBazom &baza) {
+        return baza.SpremiRecordset(QString(), stavke) && ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, sve);
+    });
+    if (!ishod.Uspjeh())
+        stavke = prije;
+    else if (stavkeDokumenta)
+        *stavkeDokumenta = std::move(sve);
+    return ishod;
+}
 
 // The document's items as they stand, read outside any transaction on the program's connection:
 // neither engine makes a plain read wait for a writer (PostgreSQL reads what was committed,
@@ -178,29 +174,13 @@ Greška PročitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladi�
     return baza.TrenutnaGreška().Postoji() ? baza.TrenutnaGreška() : Greška::Ostalo(QString());
 }
 
-// The header's totals written from its items under its lock, as a write of items ends, the items
-// read there into stavke. False when nothing was written: the header refused by the write's
-// guard (ishod.odbijeno) or the write failed (ishod.greška), the lock wait passed included.
-bool ZbrojiPodKljučem(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke, PisanjeStavki &ishod)
-{
-    cRadSaBazom baza;
-    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
-    if (!transakcija.Započeta() || !Zaključaj(baza, vrsta, broj, skladište, {}, ishod.odbijeno)) {
-        ishod.greška = transakcija.Poništi();
-        return false;
-    }
-    if (!ishod.odbijeno.isEmpty())
-        return false;
-    const Greška greška = ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, stavke);
-    if (greška.Uspjeh() && transakcija.Potvrdi())
-        return true;
-    const Greška poništeno = transakcija.Poništi();
-    ishod.greška = greška.Postoji() ? greška : poništeno;
-    stavke = {};
-    return false;
-}
-
 } // namespace
+
+PisanjeStavki SpremiStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavke,
+                           const QList<qint64> &postojeće, Recordset *stavkeDokumenta)
+{
+    return SPonavljanjem([&] { return ZapišiJednom(vrsta, broj, skladište, stavke, postojeće, stavkeDokumenta); });
+}
 
 PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skladište, Recordset &stavkeDokumenta)
 {
@@ -208,18 +188,17 @@ PisanjeStavki UčitajStavke(const VrstaDokumenta &vrsta, qint32 broj, qint32 skl
     stavkeDokumenta = {};
     // Read without the lock: a transferred document's items are never written, so its header's
     // lock, whoever holds it, is neither taken nor waited for.
-    if (Prebačen(vrsta, broj, skladište))
+    if (Prebačen(vrsta, broj, skladište)) {
         ishod.odbijeno = PorukaPrebačenog();
-    else {
-        // A statement kept from before another workplace changed an item table fails the first
-        // run, as in a write of items: the whole transaction runs once more.
-        bool zapisano = false;
-        TransakcijaSPonavljanjem([&] {
-            ishod = {};
-            zapisano = ZbrojiPodKljučem(vrsta, broj, skladište, stavkeDokumenta, ishod);
-            return ishod.greška;
+    } else {
+        // The totals under the header's lock, as a write of items ends; a header transferred or
+        // deleted meanwhile is refused by its guard.
+        ishod = SPonavljanjem([&] {
+            return PodKljučemZaglavlja(vrsta, broj, skladište, {}, [&](cRadSaBazom &baza) {
+                return ZbrojiStavkeUZaglavlje(baza, vrsta, broj, skladište, stavkeDokumenta);
+            });
         });
-        if (zapisano)
+        if (ishod.Uspjeh())
             return ishod;
     }
     // Nothing written: the items as they stand, the failed write's error kept for the window.
