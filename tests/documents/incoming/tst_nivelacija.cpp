@@ -77,6 +77,31 @@ std::unique_ptr<PregledZaglavlja> NovaNivelacija()
     return zaglavlje;
 }
 
+// A new price change entered through that editor: doOpisa works the window from its first
+// field to the description, then "Akcija" and Page Down save it. spremljen: the date of the
+// saved header.
+void UnesiNovuNivelaciju(const QString &conn, const std::function<void(QDialog &)> &doOpisa, QDate &spremljen)
+{
+    SkriptiraniDijalozi dijalozi;
+    std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
+    dijalozi.Dodaj([&](QDialog &d) {
+        [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            doOpisa(d);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            QVERIFY(!d.isVisible());
+        }();
+        return 0;
+    });
+    zaglavlje->Prikaži(1);
+    QVERIFY(!zaglavlje->IzišaoSaPrekidom);
+    QCOMPARE(dijalozi.Preostalo(), 0);
+    spremljen = Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate();
+}
+
 void Postavi(Z &z, int tipRada, std::shared_ptr<Recordset> rs)
 {
     z.PostaviTipRada(tipRada);
@@ -579,44 +604,32 @@ private slots:
         Pripremi(conn);
         Sat::Postavi(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
         const auto vratiSat = qScopeGuard([] { Sat::Postavi(QDateTime()); });
-        SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
         poruke.PokrećiDogađaje();
-        std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
-        dijalozi.Dodaj([&](QDialog &d) {
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(&d));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-                for (int i = 0; i < 2; ++i)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(Fokusirano(), Z::Datum);
-                auto *datum = qobject_cast<QDateEdit *>(dynamic_cast<DijalogUredivaca &>(d).Kontrola(Z::Datum));
-                QCOMPARE(datum->text(), QStringLiteral("20.06.2024"));
-                const QString nemoguć = QStringLiteral("Nije valjan datum dokumenta :31.11.2026");
-                for (const Qt::Key izlaz : {Qt::Key_Tab, Qt::Key_Return}) {
-                    poruke.Očisti();
-                    poruke.Očekuj(nemoguć);
-                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.11.2026"));
-                    QTest::keyClick(QApplication::focusWidget(), izlaz);
-                    QCOMPARE(poruke.Tekstovi(), QStringList{nemoguć});
-                    QCOMPARE(Fokusirano(), Z::Datum);
-                    QCOMPARE(datum->date(), QDate(2024, 6, 20));
-                }
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10. 5."));
+        QDate spremljen;
+        UnesiNovuNivelaciju(conn, [&](QDialog &d) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+            for (int i = 0; i < 2; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(Fokusirano(), Z::Opis);
-                QCOMPARE(datum->date(), QDate(2024, 5, 10));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-                QVERIFY(!d.isVisible());
-            }();
-            return 0;
-        });
-        zaglavlje->Prikaži(1);
-        QVERIFY(!zaglavlje->IzišaoSaPrekidom);
-        QCOMPARE(dijalozi.Preostalo(), 0);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate(),
-                 QDate(2024, 5, 10));
+            QCOMPARE(Fokusirano(), Z::Datum);
+            auto *datum = qobject_cast<QDateEdit *>(dynamic_cast<DijalogUredivaca &>(d).Kontrola(Z::Datum));
+            QCOMPARE(datum->text(), QStringLiteral("20.06.2024"));
+            const QString nemoguć = QStringLiteral("Nije valjan datum dokumenta :31.11.2026");
+            for (const Qt::Key izlaz : {Qt::Key_Tab, Qt::Key_Return}) {
+                poruke.Očisti();
+                poruke.Očekuj(nemoguć);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.11.2026"));
+                QTest::keyClick(QApplication::focusWidget(), izlaz);
+                QCOMPARE(poruke.Tekstovi(), QStringList{nemoguć});
+                QCOMPARE(Fokusirano(), Z::Datum);
+                QCOMPARE(datum->date(), QDate(2024, 6, 20));
+            }
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10. 5."));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(Fokusirano(), Z::Opis);
+            QCOMPARE(datum->date(), QDate(2024, 5, 10));
+        }, spremljen);
+        QCOMPARE(spremljen, QDate(2024, 5, 10));
     }
 
     void datumSvakimUlazom_data() { DodajPogone(); }
@@ -630,70 +643,58 @@ private slots:
         Pripremi(conn);
         Sat::Postavi(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
         const auto vratiSat = qScopeGuard([] { Sat::Postavi(QDateTime()); });
-        SkriptiraniDijalozi dijalozi;
         SkriptiranePoruke poruke;
-        std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
-        dijalozi.Dodaj([&](QDialog &d) {
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(&d));
-                const auto &dijalog = dynamic_cast<DijalogUredivaca &>(d);
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(Fokusirano(), Z::Broj);
-                auto *datum = qobject_cast<QDateEdit *>(dijalog.Kontrola(Z::Datum));
-                auto *tekst = datum->findChild<QLineEdit *>();
-                // A click at a character of the box's text: 1 the day, 4 the month, 8 the year.
-                const auto klikni = [&](int položaj) {
-                    const int y = tekst->height() / 2;
-                    int x = 0;
-                    while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) != položaj)
-                        ++x;
-                    QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
-                };
-                const std::pair<const char *, std::function<void()>> ulazi[]{
-                    {"Enter iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
-                                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
-                    {"Tab iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
-                                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
-                    {"Shift+Tab iz opisa", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); }},
-                    {"Up iz opisa", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); }},
-                    {"klik u dan", [&] { klikni(1); }},
-                    {"klik u mjesec", [&] { klikni(4); }},
-                    {"klik u godinu", [&] { klikni(8); }},
-                };
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(Fokusirano(), Z::Opis);
-                // Every way that did not give the date, with what the box and the window did.
-                QStringList pogrešni;
-                for (const auto &[ulaz, uđi] : ulazi)
-                    for (const QString upis : {"11.6.2024", "11. 6. 2024.", "11062024"})
-                        for (const Qt::Key izlaz : {Qt::Key_Return, Qt::Key_Tab}) {
-                            datum->setDate(QDate(2024, 5, 10));
-                            uđi();
-                            QVERIFY(Fokusirano() == Z::Datum);
-                            QTest::keyClicks(QApplication::focusWidget(), upis);
-                            QTest::keyClick(QApplication::focusWidget(), izlaz);
-                            if (datum->date() != QDate(2024, 6, 11) || Fokusirano() != Z::Opis || !poruke.Tekstovi().isEmpty())
-                                pogrešni << QStringLiteral("%1, %2, %3: %4 %5 %6")
-                                                .arg(QString::fromUtf8(ulaz), upis, izlaz == Qt::Key_Tab ? "Tab" : "Enter",
-                                                     datum->text(), Fokusirano(), poruke.Tekstovi().join(u'|'));
-                            poruke.Očisti();
-                            if (Fokusirano() != Z::Opis)
-                                QTest::mouseClick(Okvir(dijalog, Z::Opis), Qt::LeftButton);
-                        }
-                QVERIFY2(pogrešni.isEmpty(), qPrintable(pogrešni.join(u'\n')));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Akcija"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-                QVERIFY(!d.isVisible());
-            }();
-            return 0;
-        });
-        zaglavlje->Prikaži(1);
-        QVERIFY(!zaglavlje->IzišaoSaPrekidom);
-        QCOMPARE(dijalozi.Preostalo(), 0);
-        QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate(),
-                 QDate(2024, 6, 11));
+        QDate spremljen;
+        UnesiNovuNivelaciju(conn, [&](QDialog &d) {
+            const auto &dijalog = dynamic_cast<DijalogUredivaca &>(d);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(Fokusirano(), Z::Broj);
+            auto *datum = qobject_cast<QDateEdit *>(dijalog.Kontrola(Z::Datum));
+            auto *tekst = datum->findChild<QLineEdit *>();
+            // A click at a character of the box's text: 1 the day, 4 the month, 8 the year.
+            const auto klikni = [&](int položaj) {
+                const int y = tekst->height() / 2;
+                int x = 0;
+                while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) != položaj)
+                    ++x;
+                QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
+            };
+            const std::pair<const char *, std::function<void()>> ulazi[]{
+                {"Enter iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
+                                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+                {"Tab iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
+                                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+                {"Shift+Tab iz opisa", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); }},
+                {"Up iz opisa", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); }},
+                {"klik u dan", [&] { klikni(1); }},
+                {"klik u mjesec", [&] { klikni(4); }},
+                {"klik u godinu", [&] { klikni(8); }},
+            };
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(Fokusirano(), Z::Opis);
+            // Every way that did not give the date, with what the box and the window did.
+            QStringList pogrešni;
+            for (const auto &[ulaz, uđi] : ulazi)
+                for (const QString upis : {"11.6.2024", "11. 6. 2024.", "11062024"})
+                    for (const Qt::Key izlaz : {Qt::Key_Return, Qt::Key_Tab}) {
+                        datum->setDate(QDate(2024, 5, 10));
+                        uđi();
+                        QVERIFY(Fokusirano() == Z::Datum);
+                        QTest::keyClicks(QApplication::focusWidget(), upis);
+                        QTest::keyClick(QApplication::focusWidget(), izlaz);
+                        if (datum->date() != QDate(2024, 6, 11) || Fokusirano() != Z::Opis || !poruke.Tekstovi().isEmpty())
+                            pogrešni << QStringLiteral("%1, %2, %3: %4 %5 %6")
+                                            .arg(QString::fromUtf8(ulaz), upis, izlaz == Qt::Key_Tab ? "Tab" : "Enter",
+                                                 datum->text(), Fokusirano(), poruke.Tekstovi().join(u'|'));
+                        poruke.Očisti();
+                        if (Fokusirano() != Z::Opis)
+                            QTest::mouseClick(Okvir(dijalog, Z::Opis), Qt::LeftButton);
+                    }
+            QVERIFY2(pogrešni.isEmpty(), qPrintable(pogrešni.join(u'\n')));
+        }, spremljen);
+        QCOMPARE(spremljen, QDate(2024, 6, 11));
     }
 
     void dijalozi_data() { DodajPogone(); }

@@ -67,11 +67,18 @@ bool DodajNovuStavku(Recordset &stavke, const QString &naziv, bool sRabatom = fa
     return true;
 }
 
-// Another workplace changes the receipt items' table: it widens the name column (on SQLite,
-// which changes no column's type in place, it adds a column).
-bool PromijeniStavkeUDrugomProcesu(const QString &conn)
+// Receipt 45 of shop 12 (the receipt kind v) whose first item, "Kava", a write of items stored,
+// so that the write's statements are kept; then another workplace changes the items' table: it
+// widens the name column (on SQLite, which changes no column's type in place, it adds a column).
+// stavke: the recordset of new items the write went through.
+bool StavkaPaPromjenaTablice(const QString &conn, const VrstaDokumenta &v, Recordset &stavke)
 {
-    return IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
+    DefVarijabli::ConString = conn;
+    Pripremi(conn, v);
+    cRadSaBazom b;
+    return b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke)
+        && DodajNovuStavku(stavke, QStringLiteral("Kava")) && StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh()
+        && IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
                                           ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
                                           : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)"));
 }
@@ -529,15 +536,9 @@ private slots:
     {
         QFETCH(bool, drugiOblik);
         NOVA_BAZA(conn);
-        DefVarijabli::ConString = conn;
         const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
-        Pripremi(conn, v);
-        cRadSaBazom b;
         Recordset stavke;
-        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
-        QVERIFY(DodajNovuStavku(stavke, QStringLiteral("Kava")));
-        QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
-        QVERIFY(PromijeniStavkeUDrugomProcesu(conn));
+        QVERIFY(StavkaPaPromjenaTablice(conn, v, stavke));
 
         QVERIFY(DodajNovuStavku(stavke, QStringLiteral("Čaj"), drugiOblik));
         Recordset sve;
@@ -559,15 +560,9 @@ private slots:
     void ucitavanjeNakonSirenjaStupca()
     {
         NOVA_BAZA(conn);
-        DefVarijabli::ConString = conn;
         const VrstaDokumenta &v = *VrstaDokumentaZaTip(TipDokumenta::Prijemnica);
-        Pripremi(conn, v);
-        cRadSaBazom b;
         Recordset stavke;
-        QVERIFY(b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke));
-        QVERIFY(DodajNovuStavku(stavke, QStringLiteral("Kava")));
-        QVERIFY(StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh());
-        QVERIFY(PromijeniStavkeUDrugomProcesu(conn));
+        QVERIFY(StavkaPaPromjenaTablice(conn, v, stavke));
         Izvrši(conn, QStringLiteral("UPDATE PPRIJEM SET UkNabVrij = 999"));
 
         Recordset sve;
