@@ -3,21 +3,25 @@
 #include "Poruke.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace {
 
 const QString PorukaNijeDatum = QStringLiteral("Nije valjan datum dokumenta :");
+// The range a date of the program may take (as the database's date columns hold it).
+const QDate Najraniji(1752, 9, 14);
+const QDate Najkasniji(9999, 12, 31);
 
-bool JeZnakDatuma(QChar c) { return c.isDigit() || c == u'.' || c == u',' || c == u'/' || c == u'-'; }
+bool JeZnakDatuma(QChar c) { return c.isDigit() || c == u'.' || c == u',' || c == u'/' || c == u'-' || c == u' '; }
 
 bool SamoZnamenke(const QString &dio)
 {
@@ -33,12 +37,44 @@ std::optional<int> Broj(const QString &dio, int najviše)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
+// Only what a date can be written with gets into the box: another character typed changes
+// nothing. A paste copied with its line break (a cell of a sheet) loses it.
+class ZnakoviDatuma : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &tekst, int &položaj) const override
+    {
+        while (tekst.endsWith(u'\n') || tekst.endsWith(u'\r'))
+            tekst.chop(1);
+        položaj = std::min<int>(položaj, tekst.size());
+        return std::all_of(tekst.cbegin(), tekst.cend(), JeZnakDatuma) ? Acceptable : Invalid;
+    }
+};
+
+// The parts of the date as the box shows it (dd.MM.yyyy): where each starts and how long it is.
+struct Dio {
+    int početak;
+    int duljina;
+};
+constexpr Dio Dan{0, 2}, Mjesec{3, 2}, Godina{6, 4};
+
+Dio DioNaPoložaju(int položaj)
+{
+    return položaj <= Dan.početak + Dan.duljina ? Dan : položaj <= Mjesec.početak + Mjesec.duljina ? Mjesec : Godina;
+}
+
 } // namespace
 
-UnosDatuma::UnosDatuma(QWidget *roditelj) : QDateEdit(roditelj)
+UnosDatuma::UnosDatuma(QWidget *roditelj) : QLineEdit(roditelj), m_datum(2000, 1, 1)
 {
-    setDisplayFormat(LokalPrograma::FormatDatuma);
-    setCalendarPopup(true);
+    setValidator(new ZnakoviDatuma(this));
+    PrikažiDatum();
+    QAction *kalendar = addAction(QIcon::fromTheme(QStringLiteral("x-office-calendar"), style()->standardIcon(QStyle::SP_ArrowDown)),
+                                  QLineEdit::TrailingPosition);
+    kalendar->setToolTip(QStringLiteral("Kalendar"));
+    connect(kalendar, &QAction::triggered, this, &UnosDatuma::OtvoriKalendar);
+    // Any change the user makes to the text is a typing, whatever key or paste made it.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_upisTraje = true; });
 }
 
 std::optional<QDate> UnosDatuma::Pročitaj(const QString &upis, const QDate &osnova)
@@ -82,7 +118,35 @@ std::optional<QDate> UnosDatuma::Pročitaj(const QString &upis, const QDate &osn
     if (!dan || !mjesec || !godina)
         return std::nullopt;
     const QDate datum(*godina, *mjesec, *dan);
-    return datum.isValid() ? std::optional<QDate>(datum) : std::nullopt;
+    return datum.isValid() && datum >= Najraniji && datum <= Najkasniji ? std::optional<QDate>(datum) : std::nullopt;
+}
+
+void UnosDatuma::setDate(const QDate &datum)
+{
+    if (!datum.isValid() || datum == m_datum)
+        return;
+    m_datum = std::clamp(datum, Najraniji, Najkasniji);
+    m_upisTraje = false;
+    PrikažiDatum();
+    emit dateChanged(m_datum);
+}
+
+void UnosDatuma::PrikažiDatum()
+{
+    setText(m_datum.toString(LokalPrograma::FormatDatuma));
+}
+
+bool UnosDatuma::PreuzmiUpis()
+{
+    const std::optional<QDate> datum = Pročitaj(text(), m_datum);
+    if (!datum)
+        return false;
+    m_upisTraje = false;
+    if (*datum == m_datum)
+        PrikažiDatum();
+    else
+        setDate(*datum);
+    return true;
 }
 
 bool UnosDatuma::Provjeri()
@@ -95,82 +159,99 @@ bool UnosDatuma::Provjeri()
         return false;
     {
         const QScopedValueRollback poruka(m_porukaTraje, true);
-        Poruke::Prikaži(PorukaNijeDatum + m_upis, Poruke::Ikona::Upozorenje);
+        Poruke::Prikaži(PorukaNijeDatum + text(), Poruke::Ikona::Upozorenje);
     }
     setFocus(Qt::OtherFocusReason);
-    PrikažiUpis();
-    lineEdit()->selectAll();
+    selectAll();
     return false;
 }
 
-// What is being typed stays as typed (Qt would mend "31.11." into "30.11.").
-QValidator::State UnosDatuma::validate(QString &tekst, int &položaj) const
-{
-    return m_upisTraje ? QValidator::Intermediate : QDateEdit::validate(tekst, položaj);
-}
-
-void UnosDatuma::fixup(QString &tekst) const
+void UnosDatuma::PočniUpis()
 {
     if (!m_upisTraje)
-        QDateEdit::fixup(tekst);
+        selectAll();
 }
 
-void UnosDatuma::PrikažiUpis()
+void UnosDatuma::KorakNatrag()
 {
-    // Past the spin box, which would read the text as its sections.
-    const QSignalBlocker tiho(lineEdit());
-    lineEdit()->setText(m_upis);
+    const Dio dio = DioNaPoložaju(hasSelectedText() ? selectionStart() : cursorPosition());
+    const QDate novi = dio.početak == Dan.početak      ? m_datum.addDays(-1)
+                       : dio.početak == Mjesec.početak ? m_datum.addMonths(-1)
+                                                       : m_datum.addYears(-1);
+    setDate(novi);
+    // The part stepped stays marked, for the next step.
+    setSelection(dio.početak, dio.duljina);
 }
 
-bool UnosDatuma::PreuzmiUpis()
+void UnosDatuma::OtvoriKalendar()
 {
-    const std::optional<QDate> datum = Pročitaj(m_upis, date());
-    if (!m_upis.trimmed().isEmpty() && (!datum || *datum < minimumDate() || *datum > maximumDate()))
-        return false;
-    m_upisTraje = false;
-    m_upis.clear();
-    // The box shows its date again in its own form.
-    QSignalBlocker tiho(lineEdit());
-    lineEdit()->setText(textFromDateTime(dateTime()));
-    tiho.unblock();
-    if (datum)
-        setDate(*datum);
-    return true;
-}
-
-void UnosDatuma::ZavršiUpis()
-{
-    if (!m_upisTraje || PreuzmiUpis())
+    if (!Provjeri())
         return;
-    m_upis.clear();
-    PreuzmiUpis();
+    if (!m_kalendar) {
+        m_kalendar = new QCalendarWidget(this);
+        m_kalendar->setWindowFlags(Qt::Popup);
+        m_kalendar->setDateRange(Najraniji, Najkasniji);
+        m_kalendar->setFirstDayOfWeek(Qt::Monday);
+        const auto izabran = [this](QDate datum) {
+            m_kalendar->hide();
+            setDate(datum);
+        };
+        connect(m_kalendar, &QCalendarWidget::activated, this, izabran);
+        connect(m_kalendar, &QCalendarWidget::clicked, this, izabran);
+    }
+    m_kalendar->setSelectedDate(m_datum);
+    m_kalendar->adjustSize();
+    m_kalendar->move(mapToGlobal(QPoint(0, height())));
+    m_kalendar->show();
+    m_kalendar->setFocus(Qt::PopupFocusReason);
+}
+
+QSize UnosDatuma::sizeHint() const
+{
+    // Room for the widest date and the calendar button, not for Qt's usual line of text.
+    QSize veličina = QLineEdit::sizeHint();
+    const QMargins rub = textMargins();
+    veličina.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + rub.left() + rub.right()
+                      + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + veličina.height() + 8);
+    return veličina;
 }
 
 void UnosDatuma::keyPressEvent(QKeyEvent *e)
 {
-    const bool bezModifikatora = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const Qt::KeyboardModifiers modifikatori = e->modifiers() & ~Qt::KeypadModifier;
     const QString znak = e->text();
-    // A digit starts a whole date over the one shown, wherever the cursor stands (Qt would
-    // take it into the part under the cursor, the month or the year); separators and blanks
-    // go on with it ("10. 5. 2026."). A separator typed before that steps to the next part.
-    if (bezModifikatora && znak.size() == 1
-        && (m_upisTraje ? JeZnakDatuma(znak.front()) || znak.front() == u' ' : znak.front().isDigit())) {
-        if (!m_upisTraje || lineEdit()->selectedText() == lineEdit()->text())
-            m_upis.clear();
-        m_upisTraje = true;
-        m_upis += znak;
-        PrikažiUpis();
-        e->accept();
-        return;
-    }
-    if (m_upisTraje) {
+    if (!(modifikatori & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && znak.size() == 1
+        && JeZnakDatuma(znak.front())) {
+        PočniUpis();
+    } else if (e->matches(QKeySequence::Paste)) {
+        PočniUpis();
+    } else if (modifikatori == Qt::NoModifier || modifikatori == Qt::AltModifier) {
         switch (e->key()) {
-        case Qt::Key_Backspace:
-            if (lineEdit()->selectedText() == lineEdit()->text())
-                m_upis.clear();
-            else
-                m_upis.chop(1);
-            PrikažiUpis();
+        case Qt::Key_Up:
+            if (modifikatori != Qt::NoModifier)
+                break;
+            // To the previous field, as Shift+Tab; the date stays as it is.
+            focusNextPrevChild(false);
+            e->accept();
+            return;
+        case Qt::Key_Down:
+            if (modifikatori == Qt::AltModifier) {
+                OtvoriKalendar();
+            } else if (!m_upisTraje) {
+                KorakNatrag();
+            } else if (PreuzmiUpis()) {
+                // From the date typed, a day back.
+                setCursorPosition(Dan.početak);
+                KorakNatrag();
+            } else {
+                Provjeri();
+            }
+            e->accept();
+            return;
+        case Qt::Key_F4:
+            if (modifikatori != Qt::NoModifier)
+                break;
+            OtvoriKalendar();
             e->accept();
             return;
         case Qt::Key_Return:
@@ -181,61 +262,57 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
             }
             break;
         case Qt::Key_Escape:
-            m_upis.clear();
-            PreuzmiUpis();
-            break;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            // Left to the focus change (focusNextPrevChild), which takes the date or keeps
-            // the box for its check.
+            if (m_upisTraje) {
+                m_upisTraje = false;
+                PrikažiDatum();
+                selectAll();
+                e->accept();
+                return;
+            }
             break;
         default:
-            ZavršiUpis();
             break;
         }
     }
-    QDateEdit::keyPressEvent(e);
+    QLineEdit::keyPressEvent(e);
 }
 
 bool UnosDatuma::focusNextPrevChild(bool naprijed)
 {
-    // Tab and Shift+Tab leave the box with the date being typed, as they leave any other
-    // field; Qt would step to the next part and lose the typing.
-    if (m_upisTraje)
-        return QWidget::focusNextPrevChild(naprijed);
-    return QDateEdit::focusNextPrevChild(naprijed);
+    // Tab, Shift+Tab and Up leave the box with the date typed; a text that reads as none is
+    // said and stays, with the focus.
+    if (!Provjeri())
+        return true;
+    return QLineEdit::focusNextPrevChild(naprijed);
 }
 
 void UnosDatuma::focusInEvent(QFocusEvent *e)
 {
-    QDateEdit::focusInEvent(e);
+    QLineEdit::focusInEvent(e);
     // Back after a refused text: it stays to be mended.
-    if (m_upisTraje) {
-        PrikažiUpis();
-        lineEdit()->selectAll();
-    }
+    if (m_upisTraje)
+        selectAll();
 }
 
 void UnosDatuma::focusOutEvent(QFocusEvent *e)
 {
-    if (m_upisTraje && !PreuzmiUpis()) {
-        // The text stays for the window's check of the field left; a window without one
-        // gets the box's own once the focus has moved. A click under way (a button that
-        // saves, with its own check, or cancels) is left to finish.
-        const Qt::FocusReason razlog = e->reason();
-        if (razlog != Qt::ActiveWindowFocusReason && razlog != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this] {
-                if (m_upisTraje && !hasFocus() && isVisible() && QApplication::mouseButtons() == Qt::NoButton)
-                    Provjeri();
-            });
-        QWidget::focusOutEvent(e);
+    QLineEdit::focusOutEvent(e);
+    if (!m_upisTraje || PreuzmiUpis())
         return;
-    }
-    QDateEdit::focusOutEvent(e);
+    // The text stays for the window's check of the field left; a window without one gets the
+    // box's own once the focus has moved. A click under way (a button that saves, with its own
+    // check, or cancels) is left to finish; a message box or popup over the window is no leaving.
+    const Qt::FocusReason razlog = e->reason();
+    if (razlog != Qt::ActiveWindowFocusReason && razlog != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (m_upisTraje && !hasFocus() && isVisible() && QApplication::mouseButtons() == Qt::NoButton)
+                Provjeri();
+        });
 }
 
-void UnosDatuma::mousePressEvent(QMouseEvent *e)
+void UnosDatuma::contextMenuEvent(QContextMenuEvent *e)
 {
-    ZavršiUpis();
-    QDateEdit::mousePressEvent(e);
+    // What the menu pastes or cuts is the whole date, as a paste by key.
+    PočniUpis();
+    QLineEdit::contextMenuEvent(e);
 }

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTableView>

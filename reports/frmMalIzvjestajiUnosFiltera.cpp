@@ -68,7 +68,7 @@ frmMalIzvještajiUnosFiltera::frmMalIzvještajiUnosFiltera(QWidget *roditelj) : 
     const QDate krajGodine(godinaKnj, 12, 31);
     dpDoDatuma->setDate(Sat::Danas() > krajGodine ? krajGodine : Sat::Danas());
     for (UnosDatuma *d : {dpOdDatuma, dpDoDatuma})
-        connect(d, &QDateEdit::dateChanged, this, [this] { chkPoDatumima->setChecked(true); });
+        connect(d, &UnosDatuma::dateChanged, this, [this] { chkPoDatumima->setChecked(true); });
     for (QLineEdit *okvir : {txtSkladište, txtGodina})
         okvir->installEventFilter(this);
     connect(cmdPrSkladište, &QPushButton::clicked, this, [this] { IzborSkladišta(); });

@@ -1,5 +1,6 @@
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "RegistarProzora.h"
+#include "UnosDatuma.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -116,9 +116,11 @@ bool VišeRedaka(const QWidget *w)
            || qobject_cast<const QAbstractItemView *>(w);
 }
 
+// Widgets that take Up and Down themselves (the date box: Down steps its date, Up leaves it).
 bool StrelicaJeVrijednost(const QWidget *w)
 {
-    return VišeRedaka(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+    return VišeRedaka(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const UnosDatuma *>(w);
 }
 
 void ZatvoriProzor(QWidget *prozor)
@@ -150,8 +152,6 @@ protected:
         if (!prozor)
             return false;
         auto *tipka = static_cast<QKeyEvent *>(događaj);
-        if (DatumOstavlja(prozor, cilj, *tipka))
-            return true;
         if ((tipka->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         auto *naredbe = dynamic_cast<NaredbeTipkovnice *>(prozor);
@@ -160,19 +160,6 @@ protected:
     }
 
 private:
-    // Qt's date box steps through its day, month and year on Tab, so a user who tabbed on and
-    // typed the next field's text would silently change the date: Tab leaves it as it leaves
-    // every other field.
-    static bool DatumOstavlja(QWidget *prozor, QWidget *polje, const QKeyEvent &tipka)
-    {
-        if (!qobject_cast<QDateTimeEdit *>(polje) || (tipka.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        if (tipka.key() != Qt::Key_Tab && tipka.key() != Qt::Key_Backtab)
-            return false;
-        PomakniFokus(polje, prozor, tipka.key() == Qt::Key_Tab && !(tipka.modifiers() & Qt::ShiftModifier));
-        return true;
-    }
-
     static bool Unos(NaredbeTipkovnice *naredbe, QWidget *prozor, QWidget *polje, int tipka)
     {
         switch (tipka) {

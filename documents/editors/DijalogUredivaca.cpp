@@ -144,12 +144,13 @@ void DijalogUredivaca::PrikažiPolja()
             const std::optional<Novac> upisano = t->Pročitaj();
             if (!t->hasFocus() || (upisano && *upisano != p.iznos))
                 t->PostaviVrijednost(p.iznos);
+        } else if (auto *d = qobject_cast<UnosDatuma *>(k)) {
+            // A date being typed stays while the logic still holds the date shown before it.
+            if (p.datum.isValid())
+                d->setDate(p.datum);
         } else if (auto *t = qobject_cast<QLineEdit *>(k)) {
             if (t->text() != p.tekst)
                 t->setText(p.tekst);
-        } else if (auto *d = qobject_cast<UnosDatuma *>(k)) {
-            if (p.datum.isValid())
-                d->setDate(p.datum);
         } else if (auto *c = qobject_cast<QCheckBox *>(k)) {
             c->setChecked(p.oznaka);
         }
@@ -176,10 +177,10 @@ void DijalogUredivaca::PročitajULogiku()
             // A text that is no number never reaches the logic as 0.
             if (const std::optional<Novac> v = t->Pročitaj())
                 m_logika.polja.PostaviIznos(it.key(), *v);
-        } else if (auto *t = qobject_cast<QLineEdit *>(it.value()))
-            p.tekst = t->text();
-        else if (auto *d = qobject_cast<UnosDatuma *>(it.value()))
+        } else if (auto *d = qobject_cast<UnosDatuma *>(it.value()))
             p.datum = d->date();
+        else if (auto *t = qobject_cast<QLineEdit *>(it.value()))
+            p.tekst = t->text();
         else if (auto *c = qobject_cast<QCheckBox *>(it.value()))
             p.oznaka = c->isChecked();
     }

@@ -133,11 +133,11 @@ PisanjeStavki PodKljučemZaglavlja(const VrstaDokumenta &vrsta, qint32 broj, qin
 
 // A run under the header's lock, once more when a statement kept from before another
 // workplace changed a table failed it (TransakcijaSPonavljanjem).
-PisanjeStavki SPonavljanjem(const std::function<PisanjeStavki()> &run)
+PisanjeStavki SPonavljanjem(const std::function<PisanjeStavki()> &pokušaj)
 {
     PisanjeStavki ishod;
     TransakcijaSPonavljanjem([&] {
-        ishod = run();
+        ishod = pokušaj();
         return ishod.greška;
     });
     return ishod;

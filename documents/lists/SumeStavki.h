@@ -5,7 +5,6 @@
 #include "Recordset.h"
 #include "VrsteDokumenata.h"
 
-
 struct SumeStavki {
     Novac SumaIznos, SumaIznos2, SumaIznos3, SumaIznos4, SumaPP;
     int BrojStavki = 0;

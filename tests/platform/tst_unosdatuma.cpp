@@ -1,7 +1,10 @@
 #include "SkriptiranePoruke.h"
 #include "TestPlatforme.h"
+#include "TipkanjeUPolje.h"
 #include "UnosDatuma.h"
 
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -9,30 +12,21 @@
 
 namespace {
 
-// One step of typing: a text typed as it stands, or a key named in braces.
-void Utipkaj(QWidget *w, const QString &korak)
-{
-    if (korak == QLatin1String("{Home}"))
-        QTest::keyClick(w, Qt::Key_Home);
-    else if (korak == QLatin1String("{End}"))
-        QTest::keyClick(w, Qt::Key_End);
-    else if (korak == QLatin1String("{Backspace}"))
-        QTest::keyClick(w, Qt::Key_Backspace);
-    else if (korak == QLatin1String("{Ctrl+A}"))
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    else
-        QTest::keyClicks(w, korak);
-}
-
-// The x of a character position in the box's text, for a click there.
-QPoint TočkaZnaka(QLineEdit *tekst, int položaj)
-{
-    const int y = tekst->height() / 2;
-    for (int x = 0; x < tekst->width(); ++x)
-        if (tekst->cursorPositionAt(QPoint(x, y)) == položaj)
-            return {x + 1, y};
-    return {};
-}
+// A date box showing a date between a field before it and one after it, in a shown window.
+struct ProzorSDatumom {
+    explicit ProzorSDatumom(const QDate &datum)
+    {
+        auto *slog = new QVBoxLayout(&prozor);
+        for (QWidget *w : std::initializer_list<QWidget *>{prije, okvir, poslije})
+            slog->addWidget(w);
+        okvir->setDate(datum);
+        prozor.show();
+    }
+    QWidget prozor;
+    QLineEdit *prije = new QLineEdit(&prozor);
+    UnosDatuma *okvir = new UnosDatuma(&prozor);
+    QLineEdit *poslije = new QLineEdit(&prozor);
+};
 
 } // namespace
 
@@ -98,7 +92,7 @@ private slots:
         SkriptiranePoruke poruke;
         QString upisano;
         for (const QString &korak : tipke) {
-            Utipkaj(okvir, korak);
+            QVERIFY(Utipkaj(okvir, korak));
             upisano = okvir->text();
         }
         if (!datum.isValid())
@@ -114,7 +108,7 @@ private slots:
             QCOMPARE(okvir->date(), prije);
             QVERIFY(okvir->hasFocus());
             QCOMPARE(okvir->text(), upisano);
-            QCOMPARE(okvir->findChild<QLineEdit *>()->selectedText(), upisano);
+            QCOMPARE(okvir->selectedText(), upisano);
             // Leaving the box does not take it either; the box says so and keeps the focus.
             poruke.Očekuj(QStringLiteral("Nije valjan datum dokumenta :") + upisano);
             sljedeće->setFocus(Qt::TabFocusReason);
@@ -160,18 +154,10 @@ private slots:
         QFETCH(QString, upis);
         QFETCH(int, izlaz);
         QFETCH(QDate, datum);
-        QWidget prozor;
-        auto *prije = new QLineEdit(&prozor);
-        auto *okvir = new UnosDatuma(&prozor);
-        auto *poslije = new QLineEdit(&prozor);
-        auto *slog = new QVBoxLayout(&prozor);
-        slog->addWidget(prije);
-        slog->addWidget(okvir);
-        slog->addWidget(poslije);
-        okvir->setDate(QDate(2026, 5, 10));
-        prozor.show();
-        QVERIFY(QTest::qWaitForWindowActive(&prozor));
-        auto *tekst = okvir->findChild<QLineEdit *>();
+        ProzorSDatumom p(QDate(2026, 5, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&p.prozor));
+        QLineEdit *prije = p.prije, *poslije = p.poslije;
+        UnosDatuma *okvir = p.okvir;
         SkriptiranePoruke poruke;
 
         if (ulaz == QLatin1String("Shift+Tab") || ulaz == QLatin1String("Up")) {
@@ -183,9 +169,7 @@ private slots:
         } else if (ulaz.startsWith(QLatin1String("klik"))) {
             prije->setFocus(Qt::TabFocusReason);
             const int položaj = ulaz.endsWith(QLatin1String("dan")) ? 1 : ulaz.endsWith(QLatin1String("mjesec")) ? 4 : 8;
-            const QPoint točka = TočkaZnaka(tekst, položaj);
-            QVERIFY(!točka.isNull());
-            QTest::mouseClick(tekst, Qt::LeftButton, {}, točka);
+            QVERIFY(KlikniNaZnak(okvir, položaj));
         } else {
             prije->setFocus(Qt::TabFocusReason);
             QTest::keyClick(prije, Qt::Key_Tab);
@@ -193,12 +177,6 @@ private slots:
                 QTest::keyClick(okvir, ulaz == QLatin1String("Home") ? Qt::Key_Home : Qt::Key_End);
         }
         QVERIFY(okvir->hasFocus());
-        // The part the way in left current, where Qt would have typed.
-        const QDateTimeEdit::Section dio = ulaz == QLatin1String("klik u mjesec") ? QDateTimeEdit::MonthSection
-                                         : QStringList{"Tab", "klik u dan", "Home"}.contains(ulaz) ? QDateTimeEdit::DaySection
-                                                                                                  : QDateTimeEdit::YearSection;
-        QCOMPARE(okvir->currentSection(), dio);
-
         QTest::keyClicks(okvir, upis);
         QCOMPARE(okvir->text(), upis);
         if (!datum.isValid())
@@ -211,7 +189,7 @@ private slots:
             QCOMPARE(poruke.Tekstovi().size(), 1);
             QVERIFY(okvir->hasFocus());
             QCOMPARE(okvir->date(), QDate(2026, 5, 10));
-            QCOMPARE(tekst->selectedText(), upis);
+            QCOMPARE(okvir->selectedText(), upis);
             return;
         }
         QCOMPARE(poruke.Tekstovi(), QStringList());
@@ -220,6 +198,123 @@ private slots:
         QCOMPARE(okvir->text(), datum.toString(QStringLiteral("dd.MM.yyyy")));
         if (izlaz == Qt::Key_Tab)
             QVERIFY(poslije->hasFocus());
+    }
+    // Once typing starts the box is a plain text field: every key edits or moves in the text it
+    // shows, a character no date has is refused, and only leaving the box, Down or Esc ends the
+    // typing. The box shows 20.06.2024 between a field before and one after and is entered by
+    // Tab. What each row ends with: the date, the messages said, where the focus is (0 the field
+    // before, 1 the box, 2 the field after) and the text shown ("" its date).
+    void obicnoPolje_data()
+    {
+        QTest::addColumn<QStringList>("tipke");
+        QTest::addColumn<QString>("međuspremnik");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QStringList>("poruke");
+        QTest::addColumn<int>("fokus");
+        QTest::addColumn<QString>("tekst");
+        const QDate prije(2024, 6, 20);
+        const auto nije = [](const char *t) { return QStringList{QStringLiteral("Nije valjan datum dokumenta :") + QString::fromUtf8(t)}; };
+        // A row that ends with a date taken, shown as the box shows a date.
+        const auto red = [](const char *ime, const QStringList &tipke, const char *međuspremnik, QDate datum, const QStringList &poruke,
+                            int fokus) {
+            QTest::newRow(ime) << tipke << QString::fromUtf8(međuspremnik) << datum << poruke << fokus
+                               << datum.toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        // A row whose text is refused with the message once: the box keeps the text, the focus
+        // and the date shown before.
+        const auto odbijen = [&](const char *ime, const QStringList &tipke, const char *upisano) {
+            QTest::newRow(ime) << tipke << QString() << prije << nije(upisano) << 1 << QString::fromUtf8(upisano);
+        };
+        red("Shift sam", QStringList{"10.5.", "{Shift}", "2024", "{Enter}"}, "", QDate(2024, 5, 10), QStringList(), 1);
+        red("kosa crta sa Shift", QStringList{"10", "{Shift+/}", "5", "{Shift+/}", "2024", "{Enter}"}, "", QDate(2024, 5, 10), QStringList(), 1);
+        red("Delete na kraju", QStringList{"11.6.2024", "{Delete}", "{Enter}"}, "", QDate(2024, 6, 11), QStringList(), 1);
+        odbijen("točka prva", QStringList{".8", "{Enter}"}, ".8");
+        red("lijepljenje", QStringList{"{Ctrl+V}", "{Enter}"}, "10.5.2024", QDate(2024, 5, 10), QStringList(), 1);
+        red("lijepljenje ćelije", QStringList{"{Ctrl+V}", "{Enter}"}, "10.5.2024\n", QDate(2024, 5, 10), QStringList(), 1);
+        red("lijepljenje teksta", QStringList{"{Ctrl+V}", "{Enter}"}, "sutra", prije, QStringList(), 1);
+        odbijen("slovo odbijeno", QStringList{"31.11.2024", "x", "{Enter}"}, "31.11.2024");
+        odbijen("Left pa Enter", QStringList{"31.11.2024", "{Left}", "{Enter}"}, "31.11.2024");
+        odbijen("Shift+Tab s nedatumom", QStringList{"31.11.2024", "{Shift+Tab}"}, "31.11.2024");
+        odbijen("Up s nedatumom", QStringList{"31.11.2024", "{Up}"}, "31.11.2024");
+        odbijen("Down s nedatumom", QStringList{"31.11.2024", "{Down}"}, "31.11.2024");
+        odbijen("prazno", QStringList{"{Backspace}", "{Enter}"}, "");
+        red("klik u odbijeni pa ispravak", QStringList{"31.11.2024", "{Enter}", "{klik 2}", "{Backspace}", "0", "{Enter}"}, "", QDate(2024, 11, 30), nije("31.11.2024"), 1);
+        red("ispravak usred teksta", QStringList{"15.6.2024", "{Left}", "{Left}", "{Left}", "{Left}", "{Left}", "{Backspace}", "7", "{Tab}"}, "", QDate(2024, 7, 15), QStringList(), 2);
+        red("klik u mjesec pa znamenka", QStringList{"{klik 4}", "1", "{Enter}"}, "", QDate(2024, 6, 1), QStringList(), 1);
+        red("Down bez upisa", QStringList{"{Down}"}, "", QDate(2024, 6, 19), QStringList(), 1);
+        red("Down u mjesecu", QStringList{"{klik 4}", "{Down}"}, "", QDate(2024, 5, 20), QStringList(), 1);
+        red("Down u godini dvaput", QStringList{"{klik 8}", "{Down}", "{Down}"}, "", QDate(2022, 6, 20), QStringList(), 1);
+        red("Down nakon upisa", QStringList{"11.6.2024", "{Down}"}, "", QDate(2024, 6, 10), QStringList(), 1);
+        red("Up bez upisa", QStringList{"{Up}"}, "", prije, QStringList(), 0);
+        red("Up nakon upisa", QStringList{"11.6.2024", "{Up}"}, "", QDate(2024, 6, 11), QStringList(), 0);
+        red("Esc", QStringList{"11.6.2024", "{Esc}"}, "", prije, QStringList(), 1);
+        red("Esc nakon odbijenog", QStringList{"31.11.2024", "{Enter}", "{Esc}"}, "", prije, nije("31.11.2024"), 1);
+        red("Tab", QStringList{"11.6.2024", "{Tab}"}, "", QDate(2024, 6, 11), QStringList(), 2);
+    }
+    void obicnoPolje()
+    {
+        QFETCH(QStringList, tipke);
+        QFETCH(QString, međuspremnik);
+        QFETCH(QDate, datum);
+        QFETCH(QStringList, poruke);
+        QFETCH(int, fokus);
+        QFETCH(QString, tekst);
+        ProzorSDatumom p(QDate(2024, 6, 20));
+        QVERIFY(QTest::qWaitForWindowActive(&p.prozor));
+        QLineEdit *prije = p.prije, *poslije = p.poslije;
+        UnosDatuma *okvir = p.okvir;
+        prije->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(prije, Qt::Key_Tab);
+        QVERIFY(okvir->hasFocus());
+        QApplication::clipboard()->setText(međuspremnik);
+        SkriptiranePoruke rečeno;
+        rečeno.PokrećiDogađaje();
+        for (const QString &p : poruke)
+            rečeno.Očekuj(p);
+        for (const QString &korak : tipke)
+            QVERIFY(Utipkaj(okvir, korak));
+        QCoreApplication::processEvents();
+        QCOMPARE(rečeno.Tekstovi(), poruke);
+        QCOMPARE(okvir->date(), datum);
+        QWidget *polja[] = {prije, okvir, poslije};
+        QCOMPARE(QApplication::focusWidget(), polja[fokus]);
+        QCOMPARE(okvir->text(), tekst);
+    }
+
+    // The calendar picks a date; a text typed is read first, and one that names no date keeps
+    // the calendar shut.
+    void kalendar()
+    {
+        QWidget prozor;
+        auto *okvir = new UnosDatuma(&prozor);
+        new QVBoxLayout(&prozor);
+        prozor.layout()->addWidget(okvir);
+        okvir->setDate(QDate(2024, 6, 20));
+        prozor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&prozor));
+        okvir->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(okvir, QStringLiteral("11.6."));
+        QTest::keyClick(okvir, Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget *kalendar = okvir->Kalendar();
+        QVERIFY(kalendar && kalendar->isVisible());
+        QCOMPARE(okvir->date(), QDate(2024, 6, 11));
+        QCOMPARE(kalendar->selectedDate(), QDate(2024, 6, 11));
+        QWidget *tablica = QApplication::focusWidget();
+        QVERIFY(kalendar->isAncestorOf(tablica));
+        QTest::keyClick(tablica, Qt::Key_Right);
+        QTest::keyClick(tablica, Qt::Key_Return);
+        QVERIFY(!kalendar->isVisible());
+        QCOMPARE(okvir->date(), QDate(2024, 6, 12));
+        QCOMPARE(okvir->text(), QStringLiteral("12.06.2024"));
+
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(QStringLiteral("Nije valjan datum dokumenta :31.6."));
+        okvir->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(okvir, QStringLiteral("31.6."));
+        QTest::keyClick(okvir, Qt::Key_F4);
+        QCOMPARE(poruke.Preostalo(), 0);
+        QVERIFY(!kalendar->isVisible());
+        QCOMPARE(okvir->date(), QDate(2024, 6, 12));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "core/pokretanje/PostaviIzgledForme.h"
 #include "RegistarProzora.h"
 #include "TestPrograma.h"
+#include "UnosDatuma.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -176,8 +176,8 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), polja[fokusPoslije]);
     }
 
-    // Tab and Shift+Tab leave a date box like any field, so the next field's text never lands in
-    // the date's month or year; the arrows still step the date.
+    // Tab, Shift+Tab, Enter and Up leave a date box like any field, so the next field's text
+    // never lands in the date; Down steps the date (the day, the box entered by Tab).
     void tabUDatumu_data()
     {
         QTest::addColumn<int>("tipka");
@@ -188,7 +188,8 @@ private slots:
         QTest::newRow("Tab dalje") << int(Qt::Key_Tab) << int(Qt::NoModifier) << 2 << datum;
         QTest::newRow("Shift+Tab natrag") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 0 << datum;
         QTest::newRow("Enter dalje") << int(Qt::Key_Return) << int(Qt::NoModifier) << 2 << datum;
-        QTest::newRow("Gore mijenja datum") << int(Qt::Key_Up) << int(Qt::NoModifier) << 1 << datum.addDays(1);
+        QTest::newRow("Gore natrag") << int(Qt::Key_Up) << int(Qt::NoModifier) << 0 << datum;
+        QTest::newRow("Dolje mijenja datum") << int(Qt::Key_Down) << int(Qt::NoModifier) << 1 << datum.addDays(-1);
     }
     void tabUDatumu()
     {
@@ -199,8 +200,8 @@ private slots:
         QDialog d;
         auto *raspored = new QVBoxLayout(&d);
         auto *prije = new QLineEdit(&d);
-        auto *datumOkvir = new QDateEdit(QDate(2026, 3, 15), &d);
-        datumOkvir->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto *datumOkvir = new UnosDatuma(&d);
+        datumOkvir->setDate(QDate(2026, 3, 15));
         auto *poslije = new QLineEdit(&d);
         for (QWidget *w : {static_cast<QWidget *>(prije), static_cast<QWidget *>(datumOkvir), static_cast<QWidget *>(poslije)})
             raspored->addWidget(w);

@@ -2,6 +2,7 @@
 #include "DrugoRadnoMjesto.h"
 #include "SkriptiranePoruke.h"
 #include "SkriptiraniDijalozi.h"
+#include "TipkanjeUPolje.h"
 #include "TestPrograma.h"
 #include "documents/editors/IndeksCijena.h"
 #include "documents/incoming/NivelacijaStavka.h"
@@ -16,8 +17,9 @@
 #include "KljuceviPostavki.h"
 #include "Sat.h"
 #include "UnosBroja.h"
+#include "UnosDatuma.h"
 
-#include <QDateEdit>
+#include <QClipboard>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -612,7 +614,7 @@ private slots:
             for (int i = 0; i < 2; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(Fokusirano(), Z::Datum);
-            auto *datum = qobject_cast<QDateEdit *>(dynamic_cast<DijalogUredivaca &>(d).Kontrola(Z::Datum));
+            auto *datum = qobject_cast<UnosDatuma *>(dynamic_cast<DijalogUredivaca &>(d).Kontrola(Z::Datum));
             QCOMPARE(datum->text(), QStringLiteral("20.06.2024"));
             const QString nemoguć = QStringLiteral("Nije valjan datum dokumenta :31.11.2026");
             for (const Qt::Key izlaz : {Qt::Key_Tab, Qt::Key_Return}) {
@@ -650,16 +652,9 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(Fokusirano(), Z::Broj);
-            auto *datum = qobject_cast<QDateEdit *>(dijalog.Kontrola(Z::Datum));
-            auto *tekst = datum->findChild<QLineEdit *>();
+            auto *datum = qobject_cast<UnosDatuma *>(dijalog.Kontrola(Z::Datum));
             // A click at a character of the box's text: 1 the day, 4 the month, 8 the year.
-            const auto klikni = [&](int položaj) {
-                const int y = tekst->height() / 2;
-                int x = 0;
-                while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, y)) != položaj)
-                    ++x;
-                QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x + 1, y));
-            };
+            const auto klikni = [&](int položaj) { QVERIFY(KlikniNaZnak(datum, položaj)); };
             const std::pair<const char *, std::function<void()>> ulazi[]{
                 {"Enter iz broja", [&] { QTest::mouseClick(Okvir(dijalog, Z::Broj), Qt::LeftButton);
                                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
@@ -695,6 +690,96 @@ private slots:
             QVERIFY2(pogrešni.isEmpty(), qPrintable(pogrešni.join(u'\n')));
         }, spremljen);
         QCOMPARE(spremljen, QDate(2024, 6, 11));
+    }
+
+    void datumKljucevima_data() { DodajPogone(); }
+    // The date of a new price change is what its box shows, key by key. Each row types its keys
+    // into the box showing 20.06.2024 (reached by Up from the description, "Akcija" typed there),
+    // then Page Down saves where the window is still open. What each row ends with: where the
+    // focus went after its keys ("" the editor closed), every message said (the save's own check
+    // of a refused text included) and the date saved (none when nothing was saved).
+    void datumKljucevima()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Sat::Postavi(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
+        const auto vratiSat = qScopeGuard([] { Sat::Postavi(QDateTime()); });
+        struct Red {
+            const char *ime;
+            QStringList tipke;
+            QString fokus;
+            QStringList poruke;
+            QDate spremljen;
+            QString međuspremnik = {};
+        };
+        const auto nije = [](const char *t) { return QStringLiteral("Nije valjan datum dokumenta :") + QString::fromUtf8(t); };
+        // A refused text: said as the box is left and again by the save, which saves nothing.
+        const auto odbijen = [&](const char *t) { return QStringList{nije(t), nije(t)}; };
+        const QDate ništa;
+        const Red redovi[]{
+            {"Shift sam", {"10.5.", "{Shift}", "2024", "{Enter}"}, Z::Opis, {}, QDate(2024, 5, 10)},
+            {"kosa crta sa Shift", {"10", "{Shift+/}", "5", "{Shift+/}", "2024", "{Enter}"}, Z::Opis, {}, QDate(2024, 5, 10)},
+            {"Delete na kraju", {"11.6.2024", "{Delete}", "{Enter}"}, Z::Opis, {}, QDate(2024, 6, 11)},
+            {"točka prva", {".8", "{Enter}"}, Z::Datum, odbijen(".8"), ništa},
+            {"lijepljenje", {"{Ctrl+V}", "{Enter}"}, Z::Opis, {}, QDate(2024, 5, 10), QStringLiteral("10.5.2024")},
+            {"slovo odbijeno", {"31.11.2024", "x", "{Enter}"}, Z::Datum, odbijen("31.11.2024"), ništa},
+            {"Left pa Enter", {"31.11.2024", "{Left}", "{Enter}"}, Z::Datum, odbijen("31.11.2024"), ništa},
+            {"Shift+Tab s nedatumom", {"31.11.2024", "{Shift+Tab}"}, Z::Datum, odbijen("31.11.2024"), ništa},
+            {"klik u odbijeni pa ispravak", {"31.4.2024", "{Enter}", "{klik 2}", "{Backspace}", "0", "{Enter}"}, Z::Opis,
+             {nije("31.4.2024")}, QDate(2024, 4, 30)},
+            {"Down", {"{Down}"}, Z::Datum, {}, QDate(2024, 6, 19)},
+            {"Down u mjesecu", {"{klik 4}", "{Down}"}, Z::Datum, {}, QDate(2024, 5, 20)},
+            {"Down nakon upisa", {"11.6.2024", "{Down}"}, Z::Datum, {}, QDate(2024, 6, 10)},
+            {"Down s nedatumom", {"31.11.2024", "{Down}"}, Z::Datum, odbijen("31.11.2024"), ništa},
+            {"Up", {"{Up}"}, Z::Broj, {}, QDate(2024, 6, 20)},
+            {"Up nakon upisa", {"11.6.2024", "{Up}"}, Z::Broj, {}, QDate(2024, 6, 11)},
+            {"Up s nedatumom", {"31.11.2024", "{Up}"}, Z::Datum, odbijen("31.11.2024"), ništa},
+            {"Tab", {"11.6.2024", "{Tab}"}, Z::Opis, {}, QDate(2024, 6, 11)},
+            {"Page Down", {"11.6.2024", "{PgDown}"}, QString(), {}, QDate(2024, 6, 11)},
+            {"Page Down s nedatumom", {"31.11.2024", "{PgDown}"}, Z::Datum, odbijen("31.11.2024"), ništa},
+            {"prazno", {"{Backspace}", "{Enter}"}, Z::Datum, odbijen(""), ništa},
+            {"Esc", {"11.6.2024", "{Esc}"}, QString(), {}, ništa},
+        };
+        QStringList pogrešni;
+        for (const Red &r : redovi) {
+            QApplication::clipboard()->setText(r.međuspremnik);
+            SkriptiranePoruke poruke;
+            poruke.PokrećiDogađaje();
+            for (int i = 0; i < 4; ++i)
+                poruke.Odgovori();
+            QString fokus;
+            SkriptiraniDijalozi dijalozi;
+            std::unique_ptr<PregledZaglavlja> zaglavlje = NovaNivelacija();
+            dijalozi.Dodaj([&](QDialog &d) {
+                [&] {
+                    QVERIFY(QTest::qWaitForWindowActive(&d));
+                    auto &dijalog = dynamic_cast<DijalogUredivaca &>(d);
+                    QWidget *datum = dijalog.Kontrola(Z::Datum);
+                    for (const char *korak : {"5", "{Enter}", "{Enter}", "{Enter}", "Akcija", "{Up}"})
+                        QVERIFY(Utipkaj(datum, QString::fromUtf8(korak)));
+                    QCOMPARE(Fokusirano(), Z::Datum);
+                    for (const QString &korak : r.tipke)
+                        QVERIFY(Utipkaj(datum, korak));
+                    QCoreApplication::processEvents();
+                    fokus = d.isVisible() ? Fokusirano() : QString();
+                    if (d.isVisible())
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                    // A refused date: the window is left without saving.
+                    if (d.isVisible())
+                        dijalog.Prekini();
+                }();
+                return 0;
+            });
+            zaglavlje->Prikaži(1);
+            const QDate spremljen = Vrijednost(conn, QStringLiteral("SELECT DatumNivel FROM PNIVELAC WHERE RbNivelac = 1 AND BrojSklad = 5")).toDate();
+            Izvrši(conn, QStringLiteral("DELETE FROM PNIVELAC WHERE BrojSklad = 5"));
+            if (QTest::currentTestFailed())
+                return;
+            if (fokus != r.fokus || poruke.Tekstovi() != r.poruke || spremljen != r.spremljen)
+                pogrešni << QStringLiteral("%1: %2 [%3] %4").arg(QString::fromUtf8(r.ime), fokus, poruke.Tekstovi().join(u'|'),
+                                                                  spremljen.toString(QStringLiteral("dd.MM.yyyy")));
+        }
+        QVERIFY2(pogrešni.isEmpty(), qPrintable(pogrešni.join(u'\n')));
     }
 
     void dijalozi_data() { DodajPogone(); }

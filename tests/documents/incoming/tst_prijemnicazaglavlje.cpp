@@ -7,8 +7,8 @@
 #include "documents/incoming/frmMalPrijemnicePregled.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
+#include "UnosDatuma.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
@@ -389,7 +389,7 @@ private slots:
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QCOMPARE(Fokusirano(), P::Datum);
-                auto *datum = qobject_cast<QDateEdit *>(f.Kontrola(P::Datum));
+                auto *datum = qobject_cast<UnosDatuma *>(f.Kontrola(P::Datum));
                 const QDate prije = datum->date();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(Fokusirano(), P::Otpremnica);

@@ -11,9 +11,9 @@
 #include "documents/incoming/frmMalPrijemnicePregled.h"
 #include "frmMalDokumenti.h"
 #include "Sat.h"
+#include "UnosDatuma.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -120,7 +120,7 @@ private slots:
             Okvir(d, "txtSkladište")->setFocus();
             QTest::keyClicks(Okvir(d, "txtSkladište"), QStringLiteral("12"));
             QTest::keyClick(Okvir(d, "txtSkladište"), Qt::Key_Return);
-            qobject_cast<QDateEdit *>(f.Kontrola(QStringLiteral("dpDatum1")))->setDate(QDate(2024, 1, 31));
+            qobject_cast<UnosDatuma *>(f.Kontrola(QStringLiteral("dpDatum1")))->setDate(QDate(2024, 1, 31));
             f.Spremi();
             return 0;
         });
@@ -161,9 +161,6 @@ private slots:
         f->ZatvoriFormu();
     }
 
-    // What each box gives, through a stand-in editor on a hand-over list: the number only when
-    // it is one, shops and years as typed, texts matched from their start with % as a wildcard
-    // and an apostrophe as a letter; the giving shop's rights hold whatever is filtered.
     // Opened through its filter dialog (left with Page Down), the list's first row is the
     // selected one once the list has the focus: Enter opens it, Down and Enter the next, Delete
     // the row shown, each with no click.
@@ -217,6 +214,61 @@ private slots:
         f->ZatvoriFormu();
     }
 
+    // In the filter's two dates Up goes from "Do" back to "Od" and leaves "Do" as it was, or as
+    // typed: what is typed next goes into "Od", and the list is filtered by the two dates shown.
+    void goreIzDoUOd_data() { DodajPogone(); }
+    void goreIzDoUOd()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn, QStringLiteral("Mal.Prijemnice"));
+        Prijemnica(conn, 2024, 12, 5, QDate(2024, 1, 31));
+        Prijemnica(conn, 2024, 12, 6, QDate(2024, 1, 10));
+        Prijemnica(conn, 2024, 12, 7, QDate(2024, 2, 1));
+        Prijemnica(conn, 2024, 12, 8, QDate(2024, 1, 9));
+        KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("True"));
+
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([](QDialog &d) {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                auto &f = dynamic_cast<DijalogUredivaca &>(d);
+                auto *od = qobject_cast<UnosDatuma *>(f.Kontrola(QStringLiteral("dpDatum")));
+                auto *doDatuma = qobject_cast<UnosDatuma *>(f.Kontrola(QStringLiteral("dpDatum1")));
+                const QDate prviDo = doDatuma->date();
+                doDatuma->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(doDatuma, Qt::Key_Up);
+                QCOMPARE(QApplication::focusWidget(), od);
+                QCOMPARE(doDatuma->date(), prviDo);
+                QTest::keyClick(od, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), doDatuma);
+                QTest::keyClicks(doDatuma, QStringLiteral("31.1.2024"));
+                QTest::keyClick(doDatuma, Qt::Key_Up);
+                QCOMPARE(QApplication::focusWidget(), od);
+                QCOMPARE(doDatuma->date(), QDate(2024, 1, 31));
+                QTest::keyClicks(od, QStringLiteral("10.1.2024"));
+                QTest::keyClick(od, Qt::Key_PageDown);
+                QCOMPARE(od->date(), QDate(2024, 1, 10));
+                QCOMPARE(doDatuma->date(), QDate(2024, 1, 31));
+            }();
+            return d.result();
+        });
+        SkriptiranePoruke poruke;
+        QPointer<frmMalDokumenti> f = Lista(conn, TipDokumenta::Prijemnica);
+        QVERIFY(f);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QCOMPARE(poruke.Tekstovi(), QStringList());
+        QVERIFY2(f->StrFilter.contains(QStringLiteral("Datum prijemnice od  ") + LokalPrograma::Datum(QDate(2024, 1, 10)) + QStringLiteral("  do ")
+                                       + LokalPrograma::Datum(QDate(2024, 1, 31))),
+                 qPrintable(f->StrFilter));
+        QStringList redovi = Redovi(*f);
+        redovi.sort();
+        QCOMPARE(redovi, (QStringList{QStringLiteral("5/12/2024"), QStringLiteral("6/12/2024")}));
+        f->ZatvoriFormu();
+    }
+
+    // What each box gives, through a stand-in editor on a hand-over list: the number only when
+    // it is one, shops and years as typed, texts matched from their start with % as a wildcard
+    // and an apostrophe as a letter; the giving shop's rights hold whatever is filtered.
     void ulazi_data()
     {
         QTest::addColumn<QString>("pogon");
