@@ -9,6 +9,7 @@
 #include "CuvarTransakcije.h"
 #include "Dijalekt.h"
 #include "Poruke.h"
+#include "TransakcijaSPonavljanjem.h"
 
 #include <optional>
 
@@ -26,43 +27,47 @@ const QString PorukaNeuspjehaObilježavanja = QStringLiteral(
 class Generator {
 public:
     Generator(const ZahtjevNaloga &z, const NapredakNaloga &n)
-        : m_z(z), m_n(n), m_rad(m_baza, z, DefVarijabli::BrojPoduzeća, DefVarijabli::GodinaKnj)
+        : m_z(z), m_n(n), m_početak(m_baza, z, DefVarijabli::BrojPoduzeća, DefVarijabli::GodinaKnj)
     {
     }
     ~Generator() { Završi(); }
 
+    // The whole run, then its messages, once everything is rolled back or committed.
     IshodNaloga Pokreni();
 
 private:
+    IshodNaloga Izvrši();
+    // One run of the transaction, from its begin to its commit.
+    IshodNaloga Transakcija();
     void Zauzet(bool da)
     {
         if (m_zauzet != da && m_n.zauzet)
             m_n.zauzet(da);
         m_zauzet = da;
     }
-    // Whatever is still open is rolled back and the connection closed, before any message.
+    // Whatever is still open is rolled back and the connection closed.
     void Završi()
     {
         Zauzet(false);
         m_transakcija.reset();
         m_baza.ZatvoriVezu();
     }
-    // A failure's own warning, the rollback, then the mode's failure message.
+    // A failure's own warning, then the mode's failure message; the failure of the database
+    // that ended it, if one did, is the run's.
     IshodNaloga Neuspjeh(const QString &poruka)
     {
-        Završi();
+        m_greška = m_baza.TrenutnaGreška();
         if (!poruka.isEmpty())
-            Poruke::Prikaži(poruka, Ikona::Upozorenje);
-        Poruke::Prikaži(m_z.knjiženje ? PorukaNeuspjehaKnjiženja : PorukaNeuspjehaObilježavanja, Ikona::Informacija);
+            m_poruke.append({poruka, Ikona::Upozorenje});
+        m_poruke.append({m_z.knjiženje ? PorukaNeuspjehaKnjiženja : PorukaNeuspjehaObilježavanja, Ikona::Informacija});
         return IshodNaloga::Neuspjeh;
     }
     // A write the database refused: its number and description in one plain message.
     IshodNaloga GreškaBaze() { return GreškaBaze(m_baza.TrenutnaGreška()); }
     IshodNaloga GreškaBaze(const Greška &g)
     {
-        const QString tekst = QStringLiteral("Desila se greška: ") + QString::number(g.broj) + QLatin1Char(' ') + g.tekst;
-        Završi();
-        Poruke::Prikaži(tekst);
+        m_greška = g;
+        m_poruke.append({QStringLiteral("Desila se greška: ") + QString::number(g.broj) + QLatin1Char(' ') + g.tekst});
         return IshodNaloga::Greška;
     }
 
@@ -70,7 +75,7 @@ private:
     {
         return QStringLiteral(" FROM NALOZI WHERE BrojNaloga = ? AND GodinaKnj = ? AND BrojPoduzeca = ?");
     }
-    QVariantList KljučNaloga() const { return {m_z.brojNaloga, m_rad.Godina(), m_rad.Poduzeće()}; }
+    QVariantList KljučNaloga() const { return {m_z.brojNaloga, m_početak.Godina(), m_početak.Poduzeće()}; }
 
     std::optional<IshodNaloga> Zaglavlje();
     std::optional<IshodNaloga> Odjeljak(const OdjeljakNaloga &o);
@@ -79,11 +84,24 @@ private:
     NapredakNaloga m_n;
     cRadSaBazom m_baza; // the run's own connection
     std::optional<ČuvarTransakcije> m_transakcija;
-    RadNaloga m_rad;
+    RadNaloga m_početak;            // what the run read before its transaction (the tariffs)
+    std::optional<RadNaloga> m_rad; // the transaction's, made anew from m_početak for each run of it
     bool m_zauzet = false;
+    // The messages, shown once the run is over; the failure of the database that ended it.
+    QList<Poruke::Poruka> m_poruke;
+    Greška m_greška;
 };
 
 IshodNaloga Generator::Pokreni()
+{
+    const IshodNaloga ishod = Izvrši();
+    Završi();
+    for (const Poruke::Poruka &p : std::as_const(m_poruke))
+        Poruke::Prikaži(p);
+    return ishod;
+}
+
+IshodNaloga Generator::Izvrši()
 {
     if (m_n.vrsta)
         m_n.vrsta(0);
@@ -93,7 +111,7 @@ IshodNaloga Generator::Pokreni()
         return Neuspjeh(QStringLiteral("Nije uspjelo otvaranje veze sa serverom!"));
 
     if (m_z.knjiženje) {
-        if (!m_rad.UčitajTarife()) {
+        if (!m_početak.UčitajTarife()) {
             Poruke::PrikažiGrešku(m_baza.OpisGreške());
             return IshodNaloga::Odustao;
         }
@@ -106,13 +124,29 @@ IshodNaloga Generator::Pokreni()
             && Poruke::Prikaži(QStringLiteral("Već postoji nalog sa brojem %1/%2! Želite li dodati stavke iz materijalnog u već "
                                               "postojeći nalog ?")
                                    .arg(m_z.brojNaloga)
-                                   .arg(m_rad.Godina()),
+                                   .arg(m_početak.Godina()),
                                Ikona::Pitanje, Poruke::Gumbi::DaNe)
                    != Poruke::Odgovor::Da)
             return IshodNaloga::Odustao;
         Zauzet(true);
     }
 
+    // Run once more from its begin when a statement kept from before another workplace changed
+    // a table failed it: nothing the failed run computed, marked or said is kept.
+    IshodNaloga ishod = IshodNaloga::Neuspjeh;
+    TransakcijaSPonavljanjem([&] {
+        m_poruke.clear();
+        m_greška = {};
+        m_rad.emplace(m_početak);
+        ishod = Transakcija();
+        m_transakcija.reset(); // rolled back unless committed
+        return m_greška;
+    });
+    return ishod;
+}
+
+IshodNaloga Generator::Transakcija()
+{
     if (!m_transakcija.emplace(m_baza, DefVarijabli::ConString).Započeta())
         return Neuspjeh(QStringLiteral("Nije uspio start transakcije!"));
     if (m_z.knjiženje)
@@ -128,20 +162,18 @@ IshodNaloga Generator::Pokreni()
             return *kraj;
     }
 
-    if (!m_rad.ZapišiStavke())
+    if (!m_rad->ZapišiStavke())
         return GreškaBaze();
-    if (m_z.knjiženje && m_rad.BrojStavki() == 0) {
-        Završi();
-        Poruke::Prikaži(QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!"), Ikona::Informacija);
+    if (m_z.knjiženje && m_rad->BrojStavki() == 0) {
+        m_poruke.append({QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!"), Ikona::Informacija});
         return IshodNaloga::NištaZaPrebaciti;
     }
     if (!m_transakcija->Potvrdi())
         return Neuspjeh(QStringLiteral("Greška u spremanju podataka!"));
-    Završi();
-    Poruke::Prikaži(m_z.knjiženje ? QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!")
-                                  : QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao "
-                                                   "neprebačeni u financijsko knjigovodstvo!"),
-                    Ikona::Informacija);
+    m_poruke.append({m_z.knjiženje ? QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!")
+                                   : QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao "
+                                                    "neprebačeni u financijsko knjigovodstvo!"),
+                     Ikona::Informacija});
     return IshodNaloga::Prebačeno;
 }
 
@@ -149,7 +181,7 @@ std::optional<IshodNaloga> Generator::Zaglavlje()
 {
     // The accounts as they are now, whatever the window read when it opened.
     bool postoji = false;
-    if (!m_rad.UčitajKonfiguraciju(postoji))
+    if (!m_rad->UčitajKonfiguraciju(postoji))
         return Neuspjeh(QStringLiteral("Desila se greška: ") + QStringLiteral(" u dohvatu konfiguracije maloprodaje: ")
                         + m_baza.OpisGreške());
     if (!postoji)
@@ -165,7 +197,7 @@ std::optional<IshodNaloga> Generator::Zaglavlje()
         && !m_baza.IzvršiSQL(QString(),
                              QStringLiteral("INSERT INTO NALOZI (BrojPoduzeca, BrojNaloga, GodinaKnj, DatumKnjiz, OpisNaloga) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             {m_rad.Poduzeće(), m_z.brojNaloga, m_rad.Godina(), m_z.doDatuma,
+                             {m_rad->Poduzeće(), m_z.brojNaloga, m_rad->Godina(), m_z.doDatuma,
                               QStringLiteral("Prijenos iz maloprodaje")}))
         return GreškaBaze();
     return std::nullopt;
@@ -182,7 +214,7 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
             u += QStringLiteral(" AND %1%2 = ?").arg(alias, v.stupacSkladišta);
         return u + QStringLiteral(" AND %1%2 >= ? AND %1%2 <= ?").arg(alias, v.stupacDatuma);
     };
-    QVariantList parametri{m_rad.Godina(), m_rad.Poduzeće()};
+    QVariantList parametri{m_rad->Godina(), m_rad->Poduzeće()};
     if (m_z.skladište != 0)
         parametri << m_z.skladište;
     parametri << m_z.od << m_z.doDatuma;
@@ -198,10 +230,10 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
         return Neuspjeh(o.porukaČitanja);
     if (dokumenti.RecordCount() <= 0)
         return std::nullopt;
-    m_rad.PostaviOdabir(uvjet(QStringLiteral("H.")), parametri);
+    m_rad->PostaviOdabir(uvjet(QStringLiteral("H.")), parametri);
 
     // Marked by batches, only where not marked yet: nothing is posted twice.
-    OznakeNaloga oznake(m_baza, v, m_z.knjiženje, m_rad.Poduzeće(), m_rad.Godina());
+    OznakeNaloga oznake(m_baza, v, m_z.knjiženje, m_rad->Poduzeće(), m_rad->Godina());
     const int maks = dokumenti.RecordCount() + 1;
     int vrijednost = 1;
     if (m_n.dokumenti)
@@ -209,13 +241,13 @@ std::optional<IshodNaloga> Generator::Odjeljak(const OdjeljakNaloga &o)
     for (dokumenti.MoveFirst(); !dokumenti.Eof(); dokumenti.MoveNext()) {
         // The lines wait in the run's batch, written with the next documents' lines.
         if (m_z.knjiženje) {
-            switch (o.knjiži(m_rad, dokumenti)) {
+            switch (o.knjiži(*m_rad, dokumenti)) {
             case IshodDokumenta::UReda:
                 break;
             case IshodDokumenta::StavkeNečitljive:
                 return Neuspjeh(o.porukaStavki);
             case IshodDokumenta::Greška:
-                return GreškaBaze(m_rad.TrenutnaGreška());
+                return GreškaBaze(m_rad->TrenutnaGreška());
             }
         }
         if (!oznake.Dodaj(dokumenti.Polje(v.stupacSkladišta), dokumenti.Polje(v.stupacBroja)))

@@ -4,6 +4,7 @@
 #include "CuvarTransakcije.h"
 #include "Dijalekt.h"
 #include "Tekst.h"
+#include "TransakcijaSPonavljanjem.h"
 
 namespace PravaMaloprodaja {
 
@@ -20,6 +21,39 @@ bool NađiRed(Recordset &rsPrava, const QString &šifra)
         if (rsPrava.Polje(QStringLiteral("PRAVO")).toString() == šifra)
             return true;
     return false;
+}
+
+// One run of Spremi, on a connection and transaction of its own.
+Greška ZapišiJednom(const QString &operater, const QList<Maloprodaja> &maloprodaje)
+{
+    cRadSaBazom baza;
+    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
+    if (!transakcija.Započeta())
+        return transakcija.Poništi();
+    // The rows as they are now, inside the transaction: rows added or removed elsewhere since
+    // the list was filled are taken into account.
+    Recordset rsPrava;
+    if (!baza.OtvoriRecordset(QString(), RedoviOperatera, rsPrava, -1, 0, {operater, Područje}))
+        return transakcija.Poništi();
+    for (const Maloprodaja &m : maloprodaje) {
+        const QString šifra = Tekst::Trim(m.šifra);
+        const bool nađen = NađiRed(rsPrava, šifra);
+        if (!m.označena && nađen) {
+            rsPrava.Delete();
+        } else if (m.označena && !nađen) {
+            rsPrava.AddNew();
+            if (const Greška g = rsPrava.PostaviPolja({{QStringLiteral("OPERATER"), operater},
+                                                       {QStringLiteral("PROGRAM"), Područje},
+                                                       {QStringLiteral("PRAVO"), šifra},
+                                                       {QStringLiteral("DOZVOLJENO"), 1}});
+                g.Postoji())
+                return g; // the guard rolls back
+            rsPrava.Update();
+        }
+    }
+    if (!baza.SpremiRecordset(QString(), rsPrava) || !transakcija.Potvrdi())
+        return transakcija.Poništi();
+    return {};
 }
 
 } // namespace
@@ -66,34 +100,9 @@ Greška ImaMaloprodaju(const QString &operater, qint32 maloprodaja, bool &ima)
 
 Greška Spremi(const QString &operater, const QList<Maloprodaja> &maloprodaje)
 {
-    cRadSaBazom baza; // its own connection, on which the transaction runs
-    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
-    if (!transakcija.Započeta())
-        return transakcija.Poništi();
-    // The rows as they are now, inside the transaction: rows added or removed elsewhere since
-    // the list was filled are taken into account.
-    Recordset rsPrava;
-    if (!baza.OtvoriRecordset(QString(), RedoviOperatera, rsPrava, -1, 0, {operater, Područje}))
-        return transakcija.Poništi();
-    for (const Maloprodaja &m : maloprodaje) {
-        const QString šifra = Tekst::Trim(m.šifra);
-        const bool nađen = NađiRed(rsPrava, šifra);
-        if (!m.označena && nađen) {
-            rsPrava.Delete();
-        } else if (m.označena && !nađen) {
-            rsPrava.AddNew();
-            if (const Greška g = rsPrava.PostaviPolja({{QStringLiteral("OPERATER"), operater},
-                                                       {QStringLiteral("PROGRAM"), Područje},
-                                                       {QStringLiteral("PRAVO"), šifra},
-                                                       {QStringLiteral("DOZVOLJENO"), 1}});
-                g.Postoji())
-                return g; // the guard rolls back
-            rsPrava.Update();
-        }
-    }
-    if (!baza.SpremiRecordset(QString(), rsPrava) || !transakcija.Potvrdi())
-        return transakcija.Poništi();
-    return {};
+    // The operator's rows read again in each run: a run that a statement kept from before
+    // another workplace changed PRAVA failed starts over from them.
+    return TransakcijaSPonavljanjem([&] { return ZapišiJednom(operater, maloprodaje); });
 }
 
 } // namespace PravaMaloprodaja

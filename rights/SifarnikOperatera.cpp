@@ -5,6 +5,7 @@
 #include "CuvarTransakcije.h"
 #include "Poruke.h"
 #include "Tekst.h"
+#include "TransakcijaSPonavljanjem.h"
 
 namespace ŠifarnikOperatera {
 
@@ -31,16 +32,19 @@ bool LozinkaIspravna(const QString &lozinka, const QString &ponovljenaLozinka, b
     return true;
 }
 
-// Runs the steps in one transaction on a connection of their own; a failure rolls all back.
-// Steps that fail without an error of the database give an Ostalo error without text.
+// Runs the steps in one transaction on a connection of their own; a failure rolls all back,
+// and one a statement kept from before another workplace changed a table caused runs them all
+// again. Steps that fail without an error of the database give an Ostalo error without text.
 template <class Koraci>
 Greška UTransakciji(Koraci koraci)
 {
-    cRadSaBazom baza;
-    ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
-    if (transakcija.Započeta() && koraci(baza) && transakcija.Potvrdi())
-        return {};
-    return transakcija.Poništi();
+    return TransakcijaSPonavljanjem([&] {
+        cRadSaBazom baza;
+        ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
+        if (transakcija.Započeta() && koraci(baza) && transakcija.Potvrdi())
+            return Greška{};
+        return transakcija.Poništi();
+    });
 }
 
 } // namespace
@@ -96,6 +100,7 @@ bool Izmijeni(const PodaciOperatera &operater, const QString &lozinka, const QSt
 
     long promijenjeno = 0;
     const Greška greška = UTransakciji([&](cRadSaBazom &baza) {
+            promijenjeno = 0;
             if (!baza.IzvršiSQLBrojZapisa(QString(),
                                           QStringLiteral("UPDATE OPERATERI SET ImeIPrezime = ?, Funkcija = ? WHERE Ime = ?"),
                                           promijenjeno,

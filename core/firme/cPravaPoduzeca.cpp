@@ -2,6 +2,7 @@
 #include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
 #include "CuvarTransakcije.h"
+#include "TransakcijaSPonavljanjem.h"
 #include "Poruke.h"
 #include "Tekst.h"
 #include "core/firme/frmDodjelaPoduzeca.h"
@@ -165,27 +166,31 @@ bool cPravaPoduzeća::SpremiPoduzeća(const QString &operater, const QList<qint1
 bool cPravaPoduzeća::ZamijeniRedove(const QString &operater, const QString &područje, const QList<Red> &redovi)
 {
     const QString ključ = DefVarijabli::KljučOperatera(operater);
-    cRadSaBazom baza;
-    ČuvarTransakcije transakcija(baza, ConnString);
-    bool uspjeh = transakcija.Započeta();
-    if (uspjeh)
-        uspjeh = baza.IzvršiSQL(QString(),
-                                QStringLiteral("DELETE FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
-                                    + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM")),
-                                {ključ, područje});
-    for (const Red &red : redovi) {
-        if (!uspjeh)
-            break;
-        uspjeh = baza.IzvršiSQL(QString(),
-                                QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
-                                {ključ, područje, red.pravo, red.dozvoljeno});
-    }
-    if (uspjeh)
-        uspjeh = transakcija.Potvrdi();
-    if (!uspjeh)
-        Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o pravima!\n") + transakcija.Poništi().tekst,
+    // Whole once more when a statement kept from before another workplace changed a table failed it.
+    const Greška greška = TransakcijaSPonavljanjem([&] {
+        cRadSaBazom baza;
+        ČuvarTransakcije transakcija(baza, ConnString);
+        bool uspjeh = transakcija.Započeta();
+        if (uspjeh)
+            uspjeh = baza.IzvršiSQL(QString(),
+                                    QStringLiteral("DELETE FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
+                                        + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM")),
+                                    {ključ, područje});
+        for (const Red &red : redovi) {
+            if (!uspjeh)
+                break;
+            uspjeh = baza.IzvršiSQL(QString(),
+                                    QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
+                                    {ključ, područje, red.pravo, red.dozvoljeno});
+        }
+        if (uspjeh && transakcija.Potvrdi())
+            return Greška{};
+        return transakcija.Poništi();
+    });
+    if (greška.Postoji())
+        Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o pravima!\n") + greška.tekst,
                         Poruke::Ikona::Upozorenje);
-    return uspjeh;
+    return greška.Uspjeh();
 }
 
 void cPravaPoduzeća::Dodijeli(const QString &operater, QWidget *vlasnik)

@@ -1,6 +1,7 @@
 #include "BrisanjeDokumenata.h"
 
 #include "RadSaBazom.h"
+#include "TransakcijaSPonavljanjem.h"
 #include "VrsteDokumenata.h"
 
 #include <QVariantList>
@@ -41,16 +42,10 @@ QList<Naredba> NaredbeBrisanja(qint32 godina, qint32 poduzeće, std::optional<qi
     return naredbe;
 }
 
-} // namespace
-
-QString PorukaNeuspjelogBrisanja(long broj, const QString &opis)
-{
-    return QStringLiteral("Desila se greška: ") + QString::number(broj) + QLatin1Char(' ') + opis + QStringLiteral("\r\n")
-           + QStringLiteral("Brisanje nije uspjelo. Svi podaci su vraćeni na početak!");
-}
-
-Greška IzbrišiDokumenteGodine(const QString &connString, qint32 godina, qint32 poduzeće, std::optional<qint32> maloprodaja,
-                              const std::function<void()> &korak)
+// One run of the deletion, its failure with the whole message. korak runs after each statement
+// past the javljeno ones a failed run before it reported, so that it runs once for each statement.
+Greška IzbrišiJednom(const QString &connString, const QList<Naredba> &naredbe, qsizetype &javljeno,
+                     const std::function<void()> &korak)
 {
     cRadSaBazom baza; // a connection of the run's own, closed on every way out
     if (!baza.OtvoriVezu(connString))
@@ -60,13 +55,15 @@ Greška IzbrišiDokumenteGodine(const QString &connString, qint32 godina, qint32
         return {0, QStringLiteral("Nije uspelo otvaranje transakcije sa serverom! Pokušajte kasnije."), VrstaGreške::Veza};
     }
     bool izvršeno = true;
-    for (const Naredba &n : NaredbeBrisanja(godina, poduzeće, maloprodaja)) {
-        if (!baza.IzvršiSQL(QString(), n.sql, n.parametri)) {
+    for (qsizetype i = 0; i < naredbe.size(); ++i) {
+        if (!baza.IzvršiSQL(QString(), naredbe[i].sql, naredbe[i].parametri)) {
             izvršeno = false;
             break;
         }
-        if (korak)
+        if (i == javljeno && korak) {
+            ++javljeno;
             korak();
+        }
     }
     // Success only once the commit went through.
     if (izvršeno && baza.PotvrdiTransakciju()) {
@@ -79,6 +76,22 @@ Greška IzbrišiDokumenteGodine(const QString &connString, qint32 godina, qint32
     baza.ZatvoriVezu();
     return {greška.broj, PorukaNeuspjelogBrisanja(greška.broj, greška.tekst),
             greška.Postoji() ? greška.vrsta : VrstaGreške::Ostalo};
+}
+
+} // namespace
+
+QString PorukaNeuspjelogBrisanja(long broj, const QString &opis)
+{
+    return QStringLiteral("Desila se greška: ") + QString::number(broj) + QLatin1Char(' ') + opis + QStringLiteral("\r\n")
+           + QStringLiteral("Brisanje nije uspjelo. Svi podaci su vraćeni na početak!");
+}
+
+Greška IzbrišiDokumenteGodine(const QString &connString, qint32 godina, qint32 poduzeće, std::optional<qint32> maloprodaja,
+                              const std::function<void()> &korak)
+{
+    const QList<Naredba> naredbe = NaredbeBrisanja(godina, poduzeće, maloprodaja);
+    qsizetype javljeno = 0;
+    return TransakcijaSPonavljanjem([&] { return IzbrišiJednom(connString, naredbe, javljeno, korak); });
 }
 
 } // namespace ProcMal

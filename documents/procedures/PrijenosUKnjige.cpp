@@ -7,6 +7,7 @@
 #include "Poruke.h"
 #include "RadSaBazom.h"
 #include "Tekst.h"
+#include "TransakcijaSPonavljanjem.h"
 
 namespace ProcMal {
 
@@ -20,7 +21,9 @@ QString PorukaIzvanRaspona()
 }
 
 
-// One booking run on a connection of its own; every failure keeps its reason.
+// One booking run on a connection of its own; every failure keeps its reason and the message
+// that tells it, shown once the last run is over: a run another workplace's change of a table
+// failed is run again, and only what the last one says is said.
 class Knjiženje {
 public:
     Knjiženje(const VrstaDokumenta &v, const DokumentZaKnjige &d) : m_v(v), m_d(d), m_transakcija(m_baza, DefVarijabli::ConString) {}
@@ -42,18 +45,15 @@ public:
             return Neuspjeh(m_baza.OpisGreške());
         if (označeno != 1) {
             Zatvori();
-            Poruke::Prikaži(QStringLiteral("Dokument: ") + OznakaDokumenta(m_d)
-                            + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo. Ništa nije knjiženo."));
+            m_poruka.tekst = QStringLiteral("Dokument: ") + OznakaDokumenta(m_d)
+                             + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo. Ništa nije knjiženo.");
             return IshodPrijenosa::VećKnjižen;
         }
 
         // The header is marked and locked: no item of it changes until the end.
-        Poruke::Poruka neuspjeh;
-        const std::optional<Rekapitulacija> pročitana = pročitaj(m_baza, neuspjeh);
+        const std::optional<Rekapitulacija> pročitana = pročitaj(m_baza, m_poruka);
         if (!pročitana) {
             Zatvori();
-            if (!neuspjeh.tekst.isEmpty())
-                Poruke::Prikaži(neuspjeh);
             return IshodPrijenosa::Neuspio;
         }
         const Rekapitulacija &r = *pročitana;
@@ -98,6 +98,11 @@ public:
         return IshodPrijenosa::Prebačen;
     }
 
+    // The failure of the database that ended the run (none once it committed).
+    const Greška &GreškaBaze() const { return m_greška; }
+    // What the operator is told of the run (no text: nothing).
+    const Poruke::Poruka &Poruka() const { return m_poruka; }
+
 private:
     bool PorezniRed(qint32 prodavaonica, const QString &opis, const QString &tBroj, Novac osnovica, Novac porez)
     {
@@ -126,12 +131,12 @@ private:
         return false;
     }
 
-    void Zatvori() { m_transakcija.Poništi(); }
+    void Zatvori() { m_greška = m_transakcija.Poništi(); }
 
     IshodPrijenosa Neuspjeh(const QString &razlog)
     {
         Zatvori();
-        Poruke::PrikažiGrešku(razlog);
+        m_poruka = Poruke::PorukaGreške(razlog);
         return IshodPrijenosa::Neuspio;
     }
 
@@ -140,6 +145,8 @@ private:
     cRadSaBazom m_baza;
     ČuvarTransakcije m_transakcija;
     QString m_razlog;
+    Greška m_greška;
+    Poruke::Poruka m_poruka;
 };
 
 } // namespace
@@ -175,7 +182,17 @@ IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Či
         Poruke::Ikona::Pitanje, Poruke::Gumbi::DaNe);
     if (odgovor != Poruke::Odgovor::Da)
         return IshodPrijenosa::Odustao;
-    return Knjiženje(*v, d).Izvrši(pročitaj);
+    IshodPrijenosa ishod = IshodPrijenosa::Neuspio;
+    Poruke::Poruka poruka;
+    TransakcijaSPonavljanjem([&] {
+        Knjiženje knjiženje(*v, d); // everything afresh: the ordinals are read again, nothing is kept
+        ishod = knjiženje.Izvrši(pročitaj);
+        poruka = knjiženje.Poruka();
+        return knjiženje.GreškaBaze();
+    });
+    if (!poruka.tekst.isEmpty())
+        Poruke::Prikaži(poruka);
+    return ishod;
 }
 
 IshodPrijenosa PrebaciUEvidPorezaITrgKnjigu(const DokumentZaKnjige &d, const Rekapitulacija &rekapitulacija)

@@ -202,6 +202,26 @@ private slots:
         g = ProcMal::IzbrišiDokumenteGodine(TestBaza::NepostojećaBaza(), 2024, 1, std::nullopt);
         QCOMPARE(g.tekst, QStringLiteral("Nije uspelo otvaranje konekcije sa serverom! Pokušajte kasnije."));
     }
+
+    // Another workplace widens the receipts' items' tariff column after a deletion kept its
+    // statements: the next deletion goes through at the first call, one step for each statement,
+    // and deletes its year alone (its statements give back no rows, which the server plans anew).
+    void promjenaTipaStupca_data() { TestBaza::DodajPogone(); }
+    void promjenaTipaStupca()
+    {
+        NOVA_BAZA(conn);
+        for (int godina : {2022, 2023, 2024})
+            DodajDokumente(conn, 1, godina, 12, 1);
+        QVERIFY(ProcMal::IzbrišiDokumenteGodine(conn, 2022, 1, std::nullopt).Uspjeh());
+        QVERIFY(TestBaza::PromijeniTipStupca(conn, QStringLiteral("PPRIJEMS"), QStringLiteral("TBroj"), QStringLiteral("VARCHAR(10)")));
+
+        long koraka = 0;
+        const Greška g = ProcMal::IzbrišiDokumenteGodine(conn, 2023, 1, std::nullopt, [&] { ++koraka; });
+        QVERIFY2(g.Uspjeh(), qPrintable(g.tekst));
+        QCOMPARE(koraka, 2 * long(VrsteDokumenata().size()));
+        QCOMPARE(Redova(conn, QStringLiteral("GodinaKnj <> 2024")), 0L);
+        QCOMPARE(Redova(conn), 2 * long(VrsteDokumenata().size()));
+    }
 };
 
 QTEST_MAIN(TestBrisanje)

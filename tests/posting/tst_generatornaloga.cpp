@@ -58,6 +58,8 @@ private slots:
     void dvaIstodobnaRada();
     void stavkeUzKnjizenje_data() { TestBaza::DodajPogone(); }
     void stavkeUzKnjizenje();
+    void promjenaTipaStupca_data() { TestBaza::DodajPogone(); }
+    void promjenaTipaStupca();
 
 private:
     static void DodajPogoneSOpcijom()
@@ -558,6 +560,34 @@ void TestGeneratorNaloga::stavkeUzKnjizenje()
     }
     qInfo("%s: %d and %d items written during %d runs", qPrintable(pogon), upisanih[0], upisanih[1], nalog - 1);
     QVERIFY(upisanih[0] >= radova / 2 && upisanih[1] >= radova / 2);
+}
+
+// Another workplace widens a column of the receipts' headers after a posting run kept the
+// statement that selects them: the next run's selection, kept from before, fails its transaction
+// first (PostgreSQL), which runs again from its begin. The run says only that it succeeded; the
+// new receipt's lines are written once, into one new order, and it is marked once.
+void TestGeneratorNaloga::promjenaTipaStupca()
+{
+    NOVA_BAZA(conn);
+    BazaNaloga::Pripremi(conn);
+    BazaNaloga::DodajPrijemnicu(conn, {});
+    SkriptiranePoruke poruke;
+    poruke.Očekuj(Uspjeh);
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev()), IshodNaloga::Prebačeno);
+    QVERIFY(TestBaza::PromijeniTipStupca(conn, QStringLiteral("PPRIJEM"), QStringLiteral("OznakaOtpr"), QStringLiteral("VARCHAR(40)")));
+    Prijemnica druga;
+    druga.broj = 32;
+    BazaNaloga::DodajPrijemnicu(conn, druga);
+
+    poruke.Očekuj(Uspjeh);
+    QCOMPARE(GenerirajNalog(BazaNaloga::Zahtjev(8)), IshodNaloga::Prebačeno);
+    QCOMPARE(poruke.Tekstovi().size(), 2);
+    QStringList retci = BazaNaloga::Retci(conn, QString(), 7);
+    retci.replaceInStrings(QStringLiteral("5-31/2024"), QStringLiteral("5-32/2024"));
+    QCOMPARE(BazaNaloga::Retci(conn, QString(), 8), retci);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZIST")), 2L * retci.size());
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM NALOZI")), 2L);
+    QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Prebačeno = TRUE")), 2L);
 }
 
 QTEST_MAIN(TestGeneratorNaloga)

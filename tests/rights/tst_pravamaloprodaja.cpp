@@ -182,6 +182,26 @@ private slots:
         QCOMPARE(poruke.Prikazane().value(0).ikona, Poruke::Ikona::Informacija);
     }
 
+    // Another workplace changes a column's type of the rights' table after a save kept the
+    // statement that reads the operator's rows: the next save's reading, kept from before, fails
+    // its transaction first (PostgreSQL), which runs again from the rows as they are. It goes
+    // through at the first call with nothing to say, and each shop has one row.
+    void promjenaTipaStupca_data() { TestBaza::DodajPogone(); }
+    void promjenaTipaStupca()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        SkriptiranePoruke poruke; // a message shown would fail the test
+        const QString devet = QStringLiteral("9"), deset = QStringLiteral("10");
+        QVERIFY(PravaMaloprodaja::Spremi(Operater, {{QString(), devet, true}}).Uspjeh());
+        QVERIFY(PromijeniTipStupca(conn, QStringLiteral("PRAVA"), QStringLiteral("DOZVOLJENO"), QStringLiteral("INTEGER")));
+
+        const Greška g = PravaMaloprodaja::Spremi(Operater, {{QString(), devet, true}, {QString(), deset, true}});
+        QVERIFY2(g.Uspjeh(), qPrintable(g.tekst));
+        QCOMPARE(Šifre(conn), (QStringList{"10=1", "9=1"}));
+        QVERIFY(poruke.Tekstovi().isEmpty());
+    }
+
     // A save that fails half-way changes nothing, says so and keeps the window open with its
     // marks; pressing save again once the fault is gone succeeds.
     void neuspjeloSpremanjeSePonistava_data() { TestBaza::DodajPogone(); }

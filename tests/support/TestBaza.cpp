@@ -98,6 +98,13 @@ bool IzvršiUDrugomProcesu(const QString &conn, const QString &sql)
     return false;
 }
 
+bool PromijeniTipStupca(const QString &conn, const QString &tablica, const QString &stupac, const QString &tip)
+{
+    return IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
+                                          ? QStringLiteral("ALTER TABLE %1 ADD COLUMN Novi%2 %3").arg(tablica, stupac, tip)
+                                          : QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(tablica, stupac, tip));
+}
+
 QVariant Vrijednost(const QString &conn, const QString &sql, const QVariantList &parametri)
 {
     cRadSaBazom b;

@@ -33,6 +33,11 @@ long Broj(const QString &conn, const QString &sql, const QVariantList &parametri
 // Runs a statement as another workplace's program does: in a process of its own (the engine's
 // command-line client), unseen by this program's connections. It must succeed, as for Izvrši.
 bool IzvršiUDrugomProcesu(const QString &conn, const QString &sql);
+// Another workplace's program changes the type of a column to tip, after this program's
+// connections have kept statements that give it back: on PostgreSQL such a statement is then
+// refused (SQLSTATE 0A000). SQLite changes no column's type in place, so there the other adds a
+// column of that type beside it ("Novi" and the column's name), a change of the table all the same.
+bool PromijeniTipStupca(const QString &conn, const QString &tablica, const QString &stupac, const QString &tip);
 // A row of PRAVA (through Izvrši).
 void DodajPravo(const QString &conn, const QString &operater, const QString &program, const QString &pravo,
                 int dozvoljeno = 1);

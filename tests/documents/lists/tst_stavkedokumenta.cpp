@@ -68,8 +68,8 @@ bool DodajNovuStavku(Recordset &stavke, const QString &naziv, bool sRabatom = fa
 }
 
 // Receipt 45 of shop 12 (the receipt kind v) whose first item, "Kava", a write of items stored,
-// so that the write's statements are kept; then another workplace changes the items' table: it
-// widens the name column (on SQLite, which changes no column's type in place, it adds a column).
+// so that the write's statements are kept; then another workplace widens the items' name column
+// (PromijeniTipStupca).
 // stavke: the recordset of new items the write went through.
 bool StavkaPaPromjenaTablice(const QString &conn, const VrstaDokumenta &v, Recordset &stavke)
 {
@@ -78,9 +78,7 @@ bool StavkaPaPromjenaTablice(const QString &conn, const VrstaDokumenta &v, Recor
     cRadSaBazom b;
     return b.OtvoriRecordset(conn, QStringLiteral("SELECT * FROM PPRIJEMS WHERE RedniBroj = 0"), stavke)
         && DodajNovuStavku(stavke, QStringLiteral("Kava")) && StanjeDokumenta::SpremiStavke(v, 45, 12, stavke).Uspjeh()
-        && IzvršiUDrugomProcesu(conn, ParametriVeze::Iz(conn).pogon == Pogon::SQLite
-                                          ? QStringLiteral("ALTER TABLE PPRIJEMS ADD COLUMN Napomena VARCHAR(10)")
-                                          : QStringLiteral("ALTER TABLE PPRIJEMS ALTER COLUMN Naziv TYPE VARCHAR(40)"));
+        && PromijeniTipStupca(conn, QStringLiteral("PPRIJEMS"), QStringLiteral("Naziv"), QStringLiteral("VARCHAR(40)"));
 }
 
 // The header's columns as "Column=amount" with 2 decimals.

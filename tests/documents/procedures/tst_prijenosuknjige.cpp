@@ -403,6 +403,37 @@ private slots:
         QVERIFY(bezPitanja.Prikazane().isEmpty());
     }
 
+    // Another workplace widens the write-offs' tariff column after a transfer kept the statement
+    // that reads the items: the next transfer's reading, kept from before, fails its transaction
+    // first (PostgreSQL), which runs again from its start. The operator is asked once and told
+    // nothing more; the document is booked once, its trade-book row numbered after the first one.
+    void promjenaTipaStupca_data() { DodajPogone(); }
+    void promjenaTipaStupca()
+    {
+        NOVA_BAZA(conn);
+        DefVarijabli::ConString = conn;
+        Pripremi(conn);
+        for (int broj : {7, 8}) {
+            Zaglavlje(conn, TipDokumenta::Otpis, 3, broj);
+            Stavka(conn, TipDokumenta::Otpis, 3, broj, QStringLiteral("Prvi"), 1, 125);
+        }
+        SkriptiranePoruke poruke;
+        poruke.Očekuj(Pitanje.arg(QStringLiteral("Otpis-kalo br. 3-7/2024")), Poruke::Odgovor::Da);
+        QVERIFY(ProcMal::PrebaciDokument(TipDokumenta::Otpis, 7, 3, 2024));
+        QVERIFY(PromijeniTipStupca(conn, QStringLiteral("PKALOS"), QStringLiteral("TBroj"), QStringLiteral("VARCHAR(10)")));
+
+        poruke.Očekuj(Pitanje.arg(QStringLiteral("Otpis-kalo br. 3-8/2024")), Poruke::Odgovor::Da);
+        QVERIFY2(ProcMal::PrebaciDokument(TipDokumenta::Otpis, 8, 3, 2024), qPrintable(poruke.Tekstovi().join(u'\n')));
+        QCOMPARE(poruke.Tekstovi().size(), 2);
+        QVERIFY(Knjižen(conn, TipDokumenta::Otpis, 3, 8));
+        QCOMPARE(Redovi(conn, QStringLiteral("EVIDPOREZA"), StupciPoreza),
+                 (QStringList{QStringLiteral("3|Otpis-kalo 3-7/2024|1|-100.00|-25.00|-125.00"),
+                              QStringLiteral("3|Otpis-kalo 3-8/2024|1|-100.00|-25.00|-125.00")}));
+        QCOMPARE(Redovi(conn, QStringLiteral("TRGKNJIGANAMALO"), StupciKnjige),
+                 (QStringList{QStringLiteral("3|1|Otpis-kalo 3-7/2024|-100.00|-25.00|0.00"),
+                              QStringLiteral("3|2|Otpis-kalo 3-8/2024|-100.00|-25.00|0.00")}));
+    }
+
     // The transfer writes on a connection of its own: the connection the program-wide component
     // holds is neither taken over nor closed, whatever the transfer's end.
     void vlastitaVeza_data() { DodajPogone(); }
