@@ -18,6 +18,12 @@ namespace {
 
 const QString PorukaBroja = QStringLiteral("Mora se upisati broj dokumenta i mora biti broj !");
 
+// A date column as the editor reads it (a date, or the date of a date and time).
+QDate DatumStupca(const QVariant &v)
+{
+    return v.toDate().isValid() ? v.toDate() : v.toDateTime().date();
+}
+
 // The document number typed: a whole number of the column's range.
 std::optional<qint32> BrojDokumenta(const QString &tekst)
 {
@@ -160,7 +166,7 @@ void UređivačZaglavlja::PopuniIzZapisa()
         Polje &p = polja[s.polje];
         switch (p.vrsta) {
         case VrstaPolja::Šifra: p.tekst = QString::number(v.toLongLong()); break;
-        case VrstaPolja::Datum: p.datum = v.toDate().isValid() ? v.toDate() : v.toDateTime().date(); break;
+        case VrstaPolja::Datum: p.datum = DatumStupca(v); break;
         case VrstaPolja::Broj: polja.PostaviIznos(s.polje, Novac::Iz(v)); break;
         case VrstaPolja::Oznaka: p.oznaka = v.toBool(); break;
         case VrstaPolja::Tekst: p.tekst = v.toString(); break;
@@ -285,6 +291,9 @@ IshodSpremanja UređivačZaglavlja::Spremi()
 
 IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
 {
+    // A transferred document is never written: its save only opens the items.
+    if (Prebačen() && m_izvorniKljuč)
+        return OtvoriStavke(m_izvorniKljuč->first, m_izvorniKljuč->second);
     const QDate datum = polja.Datum(Datum);
     QList<Provjera> provjere{
         {[&] { return !BrojDokumenta(polja.Tekst(Broj).trimmed()); }, PorukaBroja, Broj},
@@ -308,7 +317,49 @@ IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
         }
     }
     Upozorenja();
+    const qint32 skladište = Trgovina() ? Trgovina()->komponenta->Šifra() : 0;
+    // A header the save would leave as it is is not written: going on to its items waits for
+    // no other workplace's write.
+    if (!ZaglavljeNepromijenjeno(broj))
+        if (const IshodSpremanja zapis = ZapišiZaglavlje(broj); !zapis.zatvori)
+            return zapis;
+    return OtvoriStavke(broj, skladište);
+}
 
+bool UređivačZaglavlja::ZaglavljeNepromijenjeno(qint32 broj) const
+{
+    if (m_tipRada != ::TipRada::Izmjena || !m_izvorniKljuč || broj != m_izvorniKljuč->first || !rsZapisi
+        || rsZapisi->RecordCount() == 0 || rsZapisi->StanjeReda() != Recordset::Stanje::Nepromijenjen)
+        return false;
+    const Recordset &rs = *rsZapisi;
+    for (const Stupac &s : Stupci()) {
+        if (s.polje == Broj)
+            continue;
+        const Polje &p = polja[s.polje];
+        const QVariant v = rs.Polje(s.stupac);
+        // The editor shows an empty text for none.
+        if (!v.isValid() || v.isNull()) {
+            if (p.vrsta == VrstaPolja::Tekst && p.tekst.isEmpty())
+                continue;
+            return false;
+        }
+        bool isto = false;
+        switch (p.vrsta) {
+        case VrstaPolja::Šifra: isto = v.toLongLong() == Komponenta(s.polje)->Šifra(); break;
+        case VrstaPolja::Datum: isto = DatumStupca(v) == p.datum; break;
+        case VrstaPolja::Broj: isto = Novac::Iz(v) == p.iznos; break;
+        case VrstaPolja::Oznaka: isto = v.toBool() == p.oznaka; break;
+        case VrstaPolja::Tekst: isto = v.toString() == p.tekst; break;
+        }
+        if (!isto)
+            return false;
+    }
+    return true;
+}
+
+IshodSpremanja UređivačZaglavlja::ZapišiZaglavlje(qint32 broj)
+{
+    const VrstaDokumenta *vrsta = VrstaDokumentaZaTip(TipDokumenta());
     Recordset &rs = *rsZapisi;
     if (m_tipRada == ::TipRada::Upis && !m_dodanRed) {
         rs.AddNew();
@@ -349,14 +400,18 @@ IshodSpremanja UređivačZaglavlja::SpremiZaglavlje()
         return {false, polja[Broj].omogućeno ? Broj : QString()};
     }
     m_dodanRed = false;
+    return {true, {}};
+}
 
+IshodSpremanja UređivačZaglavlja::OtvoriStavke(qint32 broj, qint32 skladište)
+{
     clsMalSt stavke;
     {
         KursorČekanja čekanje;
         stavke.PostaviBrojDokumenta(broj);
         stavke.PostaviBrojPoduzeća(DefVarijabli::BrojPoduzeća);
-        if (const PartnerskoPolje *t = Trgovina())
-            stavke.PostaviBrojSkladišta(t->komponenta->Šifra());
+        if (Trgovina())
+            stavke.PostaviBrojSkladišta(skladište);
         stavke.PostaviConString(DefVarijabli::ConString);
         stavke.PostaviGodinaKnj(DefVarijabli::GodinaKnj);
         stavke.PostaviTipDokumenta(TipDokumenta());

@@ -2,7 +2,8 @@
 // The header editor's pattern, shared by every kind: the four modes and their captions and
 // defaults, the year box, the shop and partner code fields with their pickers (the shop proposes
 // the next number), the checks in the kind's order, the save into the list's recordset with the
-// duplicate-number message, the items window after a save, the delete and the filter inputs. A
+// duplicate-number message (a transferred header and one the save would not change are not
+// written), the items window after a save, the delete and the filter inputs. A
 // kind gives its fields in order, its columns, its captions and its own checks and warnings.
 #include "documents/editors/LogikaObrasca.h"
 #include "documents/lists/PregledZaglavlja.h"
@@ -87,6 +88,13 @@ protected:
 private:
     void PostaviNaslove();
     IshodSpremanja SpremiZaglavlje();
+    // Mode 2: the number and every column the kind writes hold what the row was read with (read
+    // as PopuniIzZapisa reads them), and no earlier save left the row pending.
+    bool ZaglavljeNepromijenjeno(qint32 broj) const;
+    // The header into the list's recordset and the database; a failure is said, its row stays
+    // pending and the outcome names the field to go back to.
+    IshodSpremanja ZapišiZaglavlje(qint32 broj);
+    IshodSpremanja OtvoriStavke(qint32 broj, qint32 skladište);
     void PostaviŠifru(const PartnerskoPolje &p);
     bool PrikažiBirač(const PartnerskoPolje &p) const;
     mutable QList<PartnerskoPolje> m_šifre;

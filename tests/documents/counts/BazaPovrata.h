@@ -3,6 +3,10 @@
 // tariffs plus shop 12 and customer 7, book year 2024 on 15 March 2024, and the items window
 // replaced by a record of what it was opened with.
 #include "../incoming/BazaPrijema.h"
+#include "documents/lists/clsMal.h"
+#include "documents/lists/frmMalDokumenti.h"
+
+#include <QPointer>
 
 namespace BazaPovrata {
 
@@ -42,6 +46,16 @@ inline std::shared_ptr<Recordset> ZaglavljePovrata(int skladište, int broj)
     return BazaPrijema::Otvori(QStringLiteral("SELECT * FROM PPOVROBE WHERE GODINAKNJ = ? AND BROJPODUZECA = ? AND BROJPOVRAT = ? "
                                               "AND BROJSKLAD = ?"),
                                {DefVarijabli::GodinaKnj, DefVarijabli::BrojPoduzeća, broj, skladište});
+}
+
+// The kind's list of book year 2024, as the main menu opens it (nullptr when it refused).
+inline QPointer<frmMalDokumenti> Lista(const QString &conn, int tip)
+{
+    clsMal mal;
+    mal.PostaviConString(conn);
+    mal.PostaviGodinaKnj(2024);
+    mal.PostaviTipDokumenta(tip);
+    return mal.Show(nullptr);
 }
 
 inline std::shared_ptr<Recordset> NovoZaglavlje() { return ZaglavljePovrata(99999999, 99999999); }

@@ -6,7 +6,6 @@
 #include "documents/counts/PovratKupcaZaglavlje.h"
 #include "documents/counts/frmMalPovratKupcaPregled.h"
 #include "documents/lists/VrsteDokumenata.h"
-#include "documents/lists/clsMal.h"
 #include "documents/lists/frmMalDokumenti.h"
 
 #include <QPointer>
@@ -87,11 +86,7 @@ private slots:
             Tipke(QStringLiteral("7"), Qt::Key_Return);
             f.Spremi();
         }));
-        clsMal mal;
-        mal.PostaviConString(conn);
-        mal.PostaviGodinaKnj(2024);
-        mal.PostaviTipDokumenta(TipDokumenta::PovratKupca);
-        QPointer<frmMalDokumenti> lista = mal.Show(nullptr);
+        QPointer<frmMalDokumenti> lista = Lista(conn, TipDokumenta::PovratKupca);
         QVERIFY(lista);
         QVERIFY2(lista->StrFilter.contains(QStringLiteral("Kupac: 7 Kupac Ivić")), qPrintable(lista->StrFilter));
         QVERIFY(!lista->StrFilter.contains(QStringLiteral("Maloprodaja")));

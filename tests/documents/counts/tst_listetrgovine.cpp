@@ -6,7 +6,6 @@
 #include "documents/editors/DijalogZaglavlja.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
-#include "documents/lists/clsMal.h"
 #include "documents/lists/frmMalDokumenti.h"
 
 #include "KljuceviPostavki.h"
@@ -111,11 +110,7 @@ private slots:
             QCOMPARE(f.windowTitle(), filter);
             f.Spremi();
         }));
-        clsMal mal;
-        mal.PostaviConString(conn);
-        mal.PostaviGodinaKnj(2024);
-        mal.PostaviTipDokumenta(tip);
-        QPointer<frmMalDokumenti> lista = mal.Show(nullptr);
+        QPointer<frmMalDokumenti> lista = Lista(conn, tip);
         QVERIFY(lista);
         QVERIFY2(lista->StrFilter.contains(QStringLiteral("Godina: 2024")), qPrintable(lista->StrFilter));
         QCOMPARE(Redovi(*lista).size(), 2);

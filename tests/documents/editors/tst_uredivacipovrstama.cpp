@@ -1,5 +1,6 @@
 #include "VrsteSUredivacem.h"
 #include "tests/documents/counts/BazaPovrata.h"
+#include "DrugoRadnoMjesto.h"
 #include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
 #include "TestPrograma.h"
@@ -7,10 +8,18 @@
 #include "documents/editors/DijalogStavke.h"
 #include "documents/editors/UredivacZaglavlja.h"
 
+#include "Dijalekt.h"
 #include "KljuceviPostavki.h"
+#include "RadSaBazom.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
+#include "documents/lists/frmMalDokumenti.h"
+#include "documents/lists/frmMalDokumentiST.h"
 
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QtTest>
 
 using namespace BazaPrijema;
@@ -59,6 +68,31 @@ ModalniPrikaz::ObrađivačDijaloga Izaberi(int šifra)
 }
 
 void Tipka(Qt::Key tipka) { QTest::keyClick(QApplication::focusWidget(), tipka); }
+
+// Document 3 of shop 5 of the kind with one item, as its list shows it to an operator with the
+// kind's rights: dated in the book year, with its partner (a second shop for the hand-over),
+// and a receipt with an input tax (the save warns of a zero one).
+void DokumentSaStavkom(const QString &conn, const VrstaDokumenta &v, bool prebačen)
+{
+    QString stupci = QStringLiteral("BrojPoduzeca, GodinaKnj, %1, %2, %3, Knjižen").arg(v.stupacSkladišta, v.stupacBroja, v.stupacDatuma);
+    QString mjesta = QStringLiteral("1, 2024, 5, 3, ?, %1").arg(prebačen ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    if (!v.stupacPartnera.isEmpty()) {
+        stupci += QStringLiteral(", ") + v.stupacPartnera;
+        mjesta += v.tip == TipDokumenta::Primopredajnica ? QStringLiteral(", 6") : QStringLiteral(", 100");
+    }
+    if (v.tip == TipDokumenta::Prijemnica) {
+        stupci += QStringLiteral(", UlazniPorez");
+        mjesta += QStringLiteral(", 12.5");
+    }
+    Izvrši(conn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(v.tablicaZaglavlja, stupci, mjesta), {QDate(2024, 2, 1)});
+    Izvrši(conn, QStringLiteral("INSERT INTO %1 (BrojPoduzeca, GodinaKnj, BrojSklad, %2, Naziv, TBroj) VALUES (1, 2024, 5, 3, 'Čaj', '10')")
+                     .arg(v.tablicaStavki, v.stupacBroja));
+    const QString operater = DefVarijabli::ImeOperatera.left(10);
+    for (const char *pravo : {"Pristup", "Izmjena"})
+        DodajPravo(conn, operater, v.programPrava, QString::fromLatin1(pravo));
+    DodajPravo(conn, operater, QStringLiteral("MALOPROBJEKT"), QStringLiteral("5"));
+    KljučeviPostavki::PostaviFilterNaPočetku(v.naslovListe).Spremi(QStringLiteral("False"));
+}
 
 } // namespace
 
@@ -192,6 +226,108 @@ private slots:
         ZavršiStavke();
         QVERIFY(ur->IzišaoSaPrekidom);
         QCOMPARE(dijalozi.Preostalo(), 0);
+    }
+
+    void stavkeDokDrugiPise_data()
+    {
+        QTest::addColumn<QString>("pogon");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("prebačen");
+        QTest::addColumn<bool>("držiDoKraja");
+        for (const char *pogon : {"sqlite", "postgresql"})
+            for (int tip : SveVrste::Tipovi()) {
+                const QByteArray red = QByteArray(pogon) + ' ' + QByteArray::number(tip);
+                QTest::newRow(red + " prebačen") << QString::fromLatin1(pogon) << tip << true << false;
+                QTest::newRow(red + " otvoren") << QString::fromLatin1(pogon) << tip << false << false;
+                QTest::newRow(red + " otvoren, drugi drži") << QString::fromLatin1(pogon) << tip << false << true;
+            }
+    }
+    // Another workplace holds a write on the document's header (a posting run; on the embedded
+    // engine any write holds the whole database). From the list, Enter on the document and
+    // "Spremi i idi na stavke" with nothing changed reach its items window while the other
+    // still holds: a transferred header and an unchanged one are not written, so the way to the
+    // items waits for no one (the lock wait is long, and the other lets go as soon as anyone
+    // waits for it). A transferred document's items are only read, so its whole way waits for
+    // no one. An open document's load writes the header's totals and so waits; held past the
+    // lock wait, the window shows the items with the information, once, that the totals were
+    // not written.
+    void stavkeDokDrugiPise()
+    {
+        QFETCH(int, tip);
+        QFETCH(bool, prebačen);
+        QFETCH(bool, držiDoKraja);
+        NOVA_BAZA(conn);
+        PripremiPovrate(conn);
+        const VrstaDokumenta &v = *VrstaDokumentaZaTip(tip);
+        DokumentSaStavkom(conn, v, prebačen);
+        const int bilo = cRadSaBazom().VrijemeČekanjaVeze();
+        const auto vratiČekanje = qScopeGuard([bilo] { cRadSaBazom().PostaviVrijemeČekanjaVeze(bilo); });
+        cRadSaBazom().PostaviVrijemeČekanjaVeze(držiDoKraja ? 1 : 120);
+
+        QPointer<frmMalDokumenti> lista = Lista(conn, tip);
+        QVERIFY(lista);
+        const auto zatvori = qScopeGuard([&] { if (lista) lista->ZatvoriFormu(); });
+        QCOMPARE(lista->Model()->rowCount(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(lista));
+        QCOMPARE(QApplication::focusWidget(), lista->ListView);
+
+        DrugoRadnoMjesto drugo(
+            conn,
+            [&v](cRadSaBazom &baza) {
+                return baza.IzvršiSQL(QString(), QStringLiteral("SELECT Knjižen FROM %1").arg(v.tablicaZaglavlja)
+                                                     + baza.DijalektZa(QString()).ZaključajRedove());
+            },
+            držiDoKraja ? DrugoRadnoMjesto::DržiDoZavršetka : DrugoRadnoMjesto::KadNetkoČeka);
+        QVERIFY(drugo.Drži());
+        // The real items window, with whether the other still held as the header editor went on to it.
+        QStringList predano;
+        clsMalSt::ZamijeniOtvaranje([&](const clsMalSt &s) {
+            predano << QStringLiteral("%1/%2/%3 %4").arg(s.BrojDokumenta()).arg(s.BrojSkladišta()).arg(s.TipDokumenta())
+                           .arg(drugo.PotvrdaPoslana() ? QStringLiteral("pušteno") : QStringLiteral("drži"));
+            frmMalDokumentiST prozor;
+            prozor.PostaviTipSifarnika(s.TipDokumenta());
+            prozor.ŠifraKupca = s.ŠifraKupca();
+            prozor.TekBrojDokumenta = s.BrojDokumenta();
+            prozor.BrojSkladišta = s.BrojSkladišta();
+            prozor.Prikaži(1);
+        });
+        const QString nijeSpremljeno = QStringLiteral("Nije uspjelo spremanje iznosa u dokumentu. Ponovo uđite u stavke da bi "
+                                                      "se ažurirali iznosi u knjizi dokumenta!");
+        SkriptiranePoruke poruke;
+        if (držiDoKraja)
+            poruke.Očekuj(nijeSpremljeno);
+        SkriptiraniDijalozi dijalozi;
+        dijalozi.Dodaj([&](QDialog &d) {
+            auto &f = dynamic_cast<DijalogUredivaca &>(d);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+                QCOMPARE(f.cmdSpremi->text(), QStringLiteral("Spremi i idi na stavke"));
+                // A transferred header has the focus on the button; an open one in its first box.
+                if (prebačen)
+                    f.cmdSpremi->click();
+                else
+                    Tipka(Qt::Key_PageDown);
+                QVERIFY(!f.isVisible());
+            }();
+            if (f.isVisible())
+                f.Prekini();
+            return 0;
+        });
+        int redova = -1;
+        bool učitanoDokDrži = false;
+        dijalozi.Dodaj([&](QDialog &d) {
+            redova = dynamic_cast<frmMalDokumentiST &>(d).Model()->rowCount();
+            učitanoDokDrži = !drugo.PotvrdaPoslana();
+            return 0;
+        });
+        QTest::keyClick(lista->ListView, Qt::Key_Return);
+        QCOMPARE(dijalozi.Preostalo(), 0);
+        QVERIFY(!dijalozi.Neočekivan());
+        QCOMPARE(predano, QStringList{QStringLiteral("3/5/%1 drži").arg(tip)});
+        QCOMPARE(redova, 1);
+        QCOMPARE(učitanoDokDrži, prebačen || držiDoKraja);
+        QCOMPARE(poruke.Tekstovi(), držiDoKraja ? QStringList{nijeSpremljeno} : QStringList{});
+        QVERIFY(drugo.Završi());
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "documents/incoming/frmMalPrijemnicePregled.h"
 #include "documents/lists/TvornicaUredivaca.h"
 #include "documents/lists/VrsteDokumenata.h"
+#include "ParametriVeze.h"
 #include "UnosDatuma.h"
 
 #include <QDir>
@@ -227,6 +228,8 @@ private slots:
             prebačen.polja.PostaviIznos(P::UlazniPorez, {});
             QVERIFY(prebačen.Spremi().zatvori);
         }
+        // A transferred header is never written.
+        QCOMPARE(Novac::Iz(Vrijednost(conn, QStringLiteral("SELECT UlazniPorez FROM PPRIJEM WHERE BrojPrijem = 13"))), N("12.5"));
         QCOMPARE(g_otvoreneStavke, (QStringList{QStringLiteral("12/5/2"), QStringLiteral("13/5/2")}));
 
         P brisanje;
@@ -249,6 +252,51 @@ private slots:
         QVERIFY(drugo.Spremi().zatvori);
         QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM")), 0L);
         QCOMPARE(g_otvoreneStavke.size(), 2);
+    }
+
+    void izmjenaStupca_data() { DodajPogone(); }
+    // A save that would leave the header as it was read writes nothing (its missing remarks
+    // shown as empty boxes included), so it goes on to the items though every change of the
+    // table is refused; a change of any one box, whatever its kind, is written.
+    void izmjenaStupca()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn);
+        Zaglavlje(conn, 5, 12);
+        const auto redak = [&] {
+            const QString sql = QStringLiteral("SELECT %1 FROM PPRIJEM WHERE BrojPrijem = 12");
+            return Vrijednost(conn, sql.arg(QStringLiteral("OpisRobe"))).toString() + u'|'
+                + Novac::Iz(Vrijednost(conn, sql.arg(QStringLiteral("UlazniPorez")))).UTekst(2) + u'|'
+                + Vrijednost(conn, sql.arg(QStringLiteral("SifDobavlj"))).toString() + u'|'
+                + Vrijednost(conn, sql.arg(QStringLiteral("DatPrijem"))).toDate().toString(Qt::ISODate);
+        };
+        const auto spremi = [&](const std::function<void(P &)> &promijeni) {
+            P z;
+            Postavi(z, TipRada::Izmjena, Zaglavlja(5, 12));
+            z.SetEdit(true);
+            z.Aktiviraj();
+            promijeni(z);
+            return z.Spremi().zatvori;
+        };
+        Odbijaj(conn, QStringLiteral("UPDATE"), QStringLiteral("PPRIJEM"), QStringLiteral("zaglavlje zaključano"));
+        QVERIFY(spremi([](P &) {}));
+        QCOMPARE(g_otvoreneStavke, QStringList{QStringLiteral("12/5/2")});
+        Izvrši(conn, QStringLiteral("DROP TRIGGER odbij_update_pprijem")
+                         + (ParametriVeze::Iz(conn).pogon == Pogon::PostgreSQL ? QStringLiteral(" ON PPRIJEM") : QString()));
+        QCOMPARE(redak(), QStringLiteral("|12.50|100|2024-02-01"));
+
+        const QList<std::pair<std::function<void(P &)>, QString>> izmjene{
+            {[](P &z) { z.polja.PostaviTekst(P::OpisRobe, QStringLiteral("Pića")); }, QStringLiteral("Pića|12.50|100|2024-02-01")},
+            {[](P &z) { z.polja.PostaviIznos(P::UlazniPorez, N("12.51")); }, QStringLiteral("Pića|12.51|100|2024-02-01")},
+            {[](P &z) { z.polja.PostaviTekst(P::Komit, QStringLiteral("6")); QVERIFY(z.ProvjeriPolje(P::Komit).prolazi); },
+             QStringLiteral("Pića|12.51|6|2024-02-01")},
+            {[](P &z) { z.polja[P::Datum].datum = QDate(2024, 2, 2); }, QStringLiteral("Pića|12.51|6|2024-02-02")},
+        };
+        for (const auto &[promijeni, očekivano] : izmjene) {
+            QVERIFY(spremi(promijeni));
+            QCOMPARE(redak(), očekivano);
+        }
+        QCOMPARE(g_otvoreneStavke.size(), 5);
     }
 
     void filter_data() { DodajPogone(); }
