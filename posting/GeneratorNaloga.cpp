@@ -17,6 +17,15 @@ namespace {
 
 using Poruke::Ikona;
 
+// A message of the run, kept to be shown once the run has ended.
+Poruke::Poruka PorukaRada(const QString &tekst, Ikona ikona = Ikona::Nema)
+{
+    Poruke::Poruka p;
+    p.tekst = tekst;
+    p.ikona = ikona;
+    return p;
+}
+
 const QString PorukaNeuspjehaKnjiženja = QStringLiteral(
     "Nije uspjelo generiranje naloga u financijama. Svi podaci su vraćeni na početno stanje. Popravite uočene greške i "
     "ponovite postupak!");
@@ -58,8 +67,8 @@ private:
     {
         m_greška = m_baza.TrenutnaGreška();
         if (!poruka.isEmpty())
-            m_poruke.append({poruka, Ikona::Upozorenje});
-        m_poruke.append({m_z.knjiženje ? PorukaNeuspjehaKnjiženja : PorukaNeuspjehaObilježavanja, Ikona::Informacija});
+            m_poruke.append(PorukaRada(poruka, Ikona::Upozorenje));
+        m_poruke.append(PorukaRada(m_z.knjiženje ? PorukaNeuspjehaKnjiženja : PorukaNeuspjehaObilježavanja, Ikona::Informacija));
         return IshodNaloga::Neuspjeh;
     }
     // A write the database refused: its number and description in one plain message.
@@ -67,7 +76,7 @@ private:
     IshodNaloga GreškaBaze(const Greška &g)
     {
         m_greška = g;
-        m_poruke.append({QStringLiteral("Desila se greška: ") + QString::number(g.broj) + QLatin1Char(' ') + g.tekst});
+        m_poruke.append(PorukaRada(QStringLiteral("Desila se greška: ") + QString::number(g.broj) + QLatin1Char(' ') + g.tekst));
         return IshodNaloga::Greška;
     }
 
@@ -165,15 +174,15 @@ IshodNaloga Generator::Transakcija()
     if (!m_rad->ZapišiStavke())
         return GreškaBaze();
     if (m_z.knjiženje && m_rad->BrojStavki() == 0) {
-        m_poruke.append({QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!"), Ikona::Informacija});
+        m_poruke.append(PorukaRada(QStringLiteral("Nije generiran nalog, jer nije pronađeno ništa za prebaciti!"), Ikona::Informacija));
         return IshodNaloga::NištaZaPrebaciti;
     }
     if (!m_transakcija->Potvrdi())
         return Neuspjeh(QStringLiteral("Greška u spremanju podataka!"));
-    m_poruke.append({m_z.knjiženje ? QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!")
-                                   : QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao "
-                                                    "neprebačeni u financijsko knjigovodstvo!"),
-                     Ikona::Informacija});
+    m_poruke.append(PorukaRada(m_z.knjiženje ? QStringLiteral("Uspješno prebačeni podaci u financijsko knjigovodstvo!")
+                                             : QStringLiteral("Za izabrane dokumente i u zadanom periodu, dokumenti su obilježeni kao "
+                                                              "neprebačeni u financijsko knjigovodstvo!"),
+                               Ikona::Informacija));
     return IshodNaloga::Prebačeno;
 }
 
