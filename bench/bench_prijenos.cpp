@@ -1,17 +1,18 @@
 // The transfer of one goods receipt of 5,000 items in four tariffs into the tax records and the
-// trade book (the document's rows read, the recapitulation, the booking and the mark in one
-// transaction), beside the same booking written by hand as INSERT … SELECT and UPDATE in one
+// trade book, as a print offers it (the items read inside the transfer's transaction, the
+// recapitulation, the booking and the mark in one transaction), beside the same booking written by hand as INSERT … SELECT and UPDATE in one
 // transaction on a plain connection, on each engine of the run (OkolinaMjerenja.h). Prints the
 // times and the ratio.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/lists/StrukturaDokumenata.h"
 #include "documents/lists/VrsteDokumenata.h"
-#include "documents/procedures/IspisDokumenta.h"
+#include "documents/procedures/PrijenosUKnjige.h"
 #include "documents/procedures/StrukturaKnjiga.h"
 #include "ObicnoCitanje.h"
 #include "OkolinaMjerenja.h"
 #include "Poruke.h"
+#include "RadSaBazom.h"
 #include "StrukturaBaze.h"
 
 #include <QApplication>
@@ -81,6 +82,32 @@ void RučniPrijenos(ObičnaVeza &veza)
     Izvrši(q, QStringLiteral("COMMIT"));
 }
 
+// The program's transfer of the receipt, its items read as the transfer reads them: on its own
+// connection, once it holds the header.
+bool Prenesi()
+{
+    ProcMal::DokumentZaKnjige d;
+    d.tip = TipDokumenta::Prijemnica;
+    d.skladište = 1;
+    d.broj = 1;
+    d.godina = 2026;
+    d.datum = QDate(2026, 3, 15);
+    d.otpremnica = QStringLiteral("R-1");
+    d.dobavljač = QStringLiteral("500 Dobavljač");
+    const auto pročitaj = [](cRadSaBazom &baza, Poruke::Poruka &neuspjeh) -> std::optional<ProcMal::Rekapitulacija> {
+        Recordset rs;
+        if (!baza.OtvoriRecordset(QString(), QStringLiteral("SELECT RS.TBroj, PP.STOPA AS STOPAPP, RS.Količina, RS.VeleProdCj "
+                                                            "FROM PPRIJEMS RS INNER JOIN POREZI PP ON RS.TBroj = PP.TBROJ "
+                                                            "WHERE RS.BrojPoduzeca = 1 AND RS.GodinaKnj = 2026 AND RS.BrojSklad = 1 "
+                                                            "AND RS.BrojPrijem = 1"),
+                                  rs)) {
+            neuspjeh.tekst = baza.OpisGreške();
+            return std::nullopt;
+        }
+        return ProcMal::RekapitulacijaPoreza(rs, QStringLiteral("VeleProdCj"), &baza, &neuspjeh);
+    };
+    return ProcMal::PrebaciUEvidPorezaITrgKnjigu(d, pročitaj) == ProcMal::IshodPrijenosa::Prebačen;
+}
 
 void Mjeri(const PogonMjerenja &pogon)
 {
@@ -101,7 +128,7 @@ void Mjeri(const PogonMjerenja &pogon)
         Vrati(db);
         QElapsedTimer t;
         t.start();
-        if (!ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, 1, 1, 2026)) {
+        if (!Prenesi()) {
             std::fprintf(stderr, "the transfer did not book\n");
             std::exit(1);
         }

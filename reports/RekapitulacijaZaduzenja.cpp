@@ -48,8 +48,8 @@ Upit Sastavi(const Uvjeti &uvjeti)
         u.parametri << *uvjeti.godina;
     }
     // The firm and the operator's shops, which every load keeps.
-    uvjetiTeksta << QStringLiteral("PS.BrojPoduzeca = ? AND K.SifKomit IN (SELECT CAST(PRAVO AS INTEGER) FROM PRAVA WHERE "
-                                   "lower(OPERATER) = lower(?) AND lower(PROGRAM) = lower(?)) ");
+    uvjetiTeksta << QStringLiteral("PS.BrojPoduzeca = ? AND ") + PravaMaloprodaja::UvjetMaloprodaje(QStringLiteral("K.SifKomit"))
+                        + QLatin1Char(' ');
     u.parametri << DefVarijabli::BrojPoduzeća << DefVarijabli::KljučOperatera(modGetUserName::PrijavljeniOperater())
                 << PravaMaloprodaja::Područje;
     u.filter = QStringLiteral(" WHERE ") + uvjetiTeksta.join(QStringLiteral(" AND "));

@@ -91,10 +91,7 @@ Greška ImaMaloprodaju(const QString &operater, qint32 maloprodaja, bool &ima)
     if (!baza.OtvoriRecordset(DefVarijabli::ConString, RedoviOperatera, rsPrava, -1, 0,
                               {DefVarijabli::KljučOperatera(operater), Područje}))
         return baza.TrenutnaGreška();
-    for (rsPrava.MoveFirst(); !rsPrava.Eof() && !ima; rsPrava.MoveNext()) {
-        bool broj = false;
-        ima = Tekst::Trim(rsPrava.Polje(QStringLiteral("PRAVO")).toString()).toInt(&broj) == maloprodaja && broj;
-    }
+    ima = NađiRed(rsPrava, QString::number(maloprodaja));
     return {};
 }
 

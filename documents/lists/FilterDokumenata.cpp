@@ -28,9 +28,8 @@ QString UzorakPočetka(const QString &tekst)
 void DodajFirmuIPrava(const VrstaDokumenta &v, UvjetListe &u)
 {
     const QString a = v.aliasListe + QLatin1Char('.');
-    u.uvjet += QStringLiteral("%1BrojPoduzeca = ? AND %1%2 IN (SELECT CAST(PRAVO AS INTEGER) FROM PRAVA WHERE "
-                              "lower(OPERATER) = lower(?) AND lower(PROGRAM) = lower(?)) ")
-                   .arg(a, v.stupacSkladišta);
+    u.uvjet += a + QStringLiteral("BrojPoduzeca = ? AND ") + PravaMaloprodaja::UvjetMaloprodaje(a + v.stupacSkladišta)
+               + QLatin1Char(' ');
     u.parametri << DefVarijabli::BrojPoduzeća << DefVarijabli::KljučOperatera(modGetUserName::PrijavljeniOperater())
                 << PravaMaloprodaja::Područje;
 }

@@ -44,7 +44,9 @@ ProzorDokumenata::ProzorDokumenata(QWidget *roditelj)
     DodajNaredbu(Osvjezi, QStringLiteral("&Osvježi"));
     DodajNaredbu(Ispis, QStringLiteral("Is&pis"));
     DodajNaredbu(Izlaz, QStringLiteral("I&zlaz(Esc)"));
-    DodajNaredbu(Prijenos, QStringLiteral("P&rijenos(F10)"))->setVisible(false);
+    QAction *prijenos = DodajNaredbu(Prijenos, QStringLiteral("P&rijenos(F10)"));
+    prijenos->setVisible(false);
+    prijenos->setEnabled(false);
     mnuUExcel = izbornik->addAction(QStringLiteral("U &Excel"));
     connect(mnuUExcel, &QAction::triggered, this, [this] { NaredbaUExcel(); });
 
@@ -170,7 +172,6 @@ bool ProzorDokumenata::Izvrši(int naredba)
     case Osvjezi: NaredbaOsvjezi(); break;
     case Ispis: NaredbaIspis(); break;
     case Izlaz: ZatvoriFormu(); break;
-    case Prijenos: NaredbaPrijenos(); break;
     default: return false;
     }
     return true;

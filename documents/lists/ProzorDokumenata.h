@@ -28,7 +28,7 @@ class ProzorDokumenata : public QDialog, public NaredbeTipkovnice {
     Q_OBJECT
 public:
     // The commands of the menu "mnu": 1 new, 2 change, 3 delete, 4 filter, 5 refresh, 6 print,
-    // 7 close, 8 transfer.
+    // 7 close, 8 transfer (never available here: its item stays hidden, its button disabled).
     enum Naredba { Novi = 1, Izmjena, Brisanje, Filter, Osvjezi, Ispis, Izlaz, Prijenos };
 
     QToolBar *tToolbar = nullptr;
@@ -74,7 +74,6 @@ public:
     bool TipkaIzmjena() override;
     bool TipkaBrisanje() override;
     bool TipkaFilter() override { Izvrši(Filter); return true; }
-    bool TipkaPrijenos() override { return Izvrši(Prijenos); }
     bool TipkaOdustani() override { Izvrši(Izlaz); return true; }
 
 protected:
@@ -87,7 +86,6 @@ protected:
     virtual void NaredbaFilter() {}
     virtual void NaredbaOsvjezi() = 0;
     virtual void NaredbaIspis() {}
-    virtual void NaredbaPrijenos() {}
     virtual void NaredbaUExcel() = 0;
 
     // The settings key of the window (its kind's caption).

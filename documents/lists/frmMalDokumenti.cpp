@@ -22,7 +22,6 @@
 
 namespace {
 
-frmMalDokumenti::PrijenosDokumenta g_prijenos;
 frmMalDokumenti::IspisDokumenta g_ispis;
 
 // The key of a list row: number, shop and year, in the order of the list's first columns.
@@ -62,11 +61,6 @@ QString frmMalDokumenti::KljučPostavki() const
     return m_vrsta ? m_vrsta->naslovListe : QStringLiteral("Mal. dokument");
 }
 
-void frmMalDokumenti::PostaviPrijenosDokumenta(PrijenosDokumenta prijenos)
-{
-    g_prijenos = std::move(prijenos);
-}
-
 void frmMalDokumenti::PostaviIspisDokumenta(IspisDokumenta ispis)
 {
     g_ispis = std::move(ispis);
@@ -77,15 +71,6 @@ void frmMalDokumenti::IspišiOdabrani(int izgled)
     const QVariantList ključ = Model()->Ključ(OdabraniRed());
     if (ključ.size() == 3 && g_ispis)
         g_ispis(m_tip, qint32(ključ[0].toLongLong()), qint32(ključ[1].toLongLong()), izgled, qint16(ključ[2].toInt()));
-}
-
-void frmMalDokumenti::PrebaciZapis()
-{
-    const QVariantList ključ = Model()->Ključ(OdabraniRed());
-    if (ključ.size() != 3 || !g_prijenos)
-        return;
-    if (g_prijenos(m_tip, qint32(ključ[0].toLongLong()), qint32(ključ[1].toLongLong()), qint16(ključ[2].toInt())))
-        OsvjeziZapise();
 }
 
 void frmMalDokumenti::PostaviTipDokumenta(int tip)
@@ -120,9 +105,6 @@ bool frmMalDokumenti::Prikaži(int vrstaPrikaza, QWidget *vlasnik)
         PostaviFilter();
     else
         OsvjeziZapise();
-    // The transfer books what a print would show: it goes with the print right.
-    mnu(Prijenos)->setVisible(g_prijenos && mnu(Ispis)->isVisible());
-    Gumb(QStringLiteral("Prenesi"))->setEnabled(false);
     PrvaVeličina();
     if (auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget()))
         pod->show();

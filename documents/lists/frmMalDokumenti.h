@@ -53,13 +53,6 @@ public:
     QAction *mnuispis(int i) const { return m_mnuispis.value(i); }
     void mnuispis_Click(int indeks);
 
-    // The transfer of a document into the books (F10, "P&rijenos(F10)"), set by the retail
-    // procedures: gets the row's kind, number, shop and year, true when it booked the document.
-    // Without one the command stays hidden.
-    using PrijenosDokumenta = std::function<bool(int tip, qint32 broj, qint32 skladište, qint16 godina)>;
-    static void PostaviPrijenosDokumenta(PrijenosDokumenta prijenos);
-    // Transfers the selected row's own document (its year included) and reloads after a booking.
-    void PrebaciZapis();
     // The print of one document, set by the retail procedures: gets the row's kind, number,
     // shop, the layout (goods receipts 0, 1, 2) and the row's year.
     using IspisDokumenta = std::function<bool(int tip, qint32 broj, qint32 skladište, int izgled, qint16 godina)>;
@@ -72,7 +65,6 @@ protected:
     void NaredbaIzmjena() override { IzmjenaZapisa(); }
     void NaredbaBrisanje() override { BrisanjeZapisa(); }
     void NaredbaFilter() override { PostaviFilter(); }
-    void NaredbaPrijenos() override { PrebaciZapis(); }
     void NaredbaOsvjezi() override { OsvjeziZapise(); }
     void NaredbaIspis() override;
     void NaredbaUExcel() override;

@@ -6,7 +6,6 @@
 #include "documents/lists/frmMalDokumenti.h"
 #include "documents/lists/frmMalDokumentiST.h"
 #include "documents/lists/VrsteDokumenata.h"
-#include "Dijalekt.h"
 #include "KursorCekanja.h"
 #include "PrijenosUKnjige.h"
 #include "Poruke.h"
@@ -23,9 +22,8 @@ void OpćaGreška(const QString &opis)
 }
 
 // The statement of the document's rows: its header and items, one row per item in entry order;
-// with polja only those fields, in no order, and with prviRed only the first row (every row
-// repeats the header). Its values: NaredbaDokumentaVrijednosti.
-QString NaredbaDokumenta(const VrstaDokumenta &v, const IzgledIspisa &izgled, const QStringList &polja = {}, bool prviRed = false)
+// with polja only those fields, in no order. Its values: NaredbaDokumentaVrijednosti.
+QString NaredbaDokumenta(const VrstaDokumenta &v, const IzgledIspisa &izgled, const QStringList &polja = {})
 {
     const QString a = v.aliasIspisa + u'.';
     const QString sql = izgled.izvor
@@ -33,8 +31,7 @@ QString NaredbaDokumenta(const VrstaDokumenta &v, const IzgledIspisa &izgled, co
                               .arg(a, v.stupacBroja, v.stupacSkladišta);
     if (polja.isEmpty())
         return sql + QStringLiteral("ORDER BY RS.REDNIBROJ ");
-    return QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D")
-           + (prviRed ? Dijalekt::Prvih(1) : QString());
+    return QStringLiteral("SELECT ") + polja.join(u',') + QStringLiteral(" FROM (") + sql + QStringLiteral(") D");
 }
 
 QVariantList NaredbaDokumentaVrijednosti(qint32 broj, qint32 skladište, qint16 godina)
@@ -51,34 +48,23 @@ Poruke::Poruka GreškaPristupa(const QString &opis)
 // The document's rows as NaredbaDokumenta selects them, on the program's connection. False
 // after the message.
 bool UčitajDokument(const VrstaDokumenta &v, const IzgledIspisa &izgled, qint32 broj, qint32 skladište, qint16 godina,
-                    Recordset &rs, const QStringList &polja = {}, bool prviRed = false)
+                    Recordset &rs)
 {
     cRadSaBazom &baza = DefVarijabli::oRadSaBazom();
-    if (baza.OtvoriRecordset(DefVarijabli::ConString, NaredbaDokumenta(v, izgled, polja, prviRed), rs, -1, 0,
+    if (baza.OtvoriRecordset(DefVarijabli::ConString, NaredbaDokumenta(v, izgled), rs, -1, 0,
                              NaredbaDokumentaVrijednosti(broj, skladište, godina)))
         return true;
     Poruke::Prikaži(GreškaPristupa(baza.OpisGreške()));
     return false;
 }
 
-// The layout a print or the transfer reads; the message when the kind has none.
+// The layout a print reads; the message when the kind has none.
 const IzgledIspisa *IzgledIliPoruka(const VrstaDokumenta &v, int izgled)
 {
     const IzgledIspisa *i = v.Izgled(izgled);
     if (!i)
         OpćaGreška(QStringLiteral("Za dokumente \"%1\" nema izgleda ispisa.").arg(v.naslovListe));
     return i;
-}
-
-// What the transfer takes from the header before its question: the mark, the date and the
-// texts of the books.
-QStringList PoljaZaglavljaPrijenosa(const VrstaDokumenta &v)
-{
-    QStringList p{QStringLiteral("Knjižen"), v.poljeDatumaIspisa};
-    for (const QString &polje : QStringList{v.poljePrimaIspisa, v.poljeOtpremniceIspisa} + v.poljaDobavljačaIspisa)
-        if (!polje.isEmpty())
-            p.append(polje);
-    return p;
 }
 
 // What the recapitulation takes from each item.
@@ -202,44 +188,12 @@ bool IspišiDokument(int tip, qint32 broj, qint32 skladište, int izgled, qint16
     return true;
 }
 
-bool PrebaciDokument(int tip, qint32 broj, qint32 skladište, qint16 godina)
-{
-    const VrstaDokumenta *v = VrstaDokumentaZaTip(tip);
-    if (!v)
-        return false;
-    godina = Godina(godina);
-    // The full receipt's rows: no supplier's place is needed to book it.
-    const IzgledIspisa *puni = IzgledIliPoruka(*v, 2);
-    if (!puni)
-        return false;
-    // Before the question only the header: the items are read once, inside the transfer.
-    Recordset zaglavlje;
-    {
-        KursorČekanja kursor;
-        if (!UčitajDokument(*v, *puni, broj, skladište, godina, zaglavlje, PoljaZaglavljaPrijenosa(*v), true))
-            return false;
-    }
-    if (zaglavlje.RecordCount() == 0) {
-        OpćaGreška(QStringLiteral("Dokument nema stavki za prijenos."));
-        return false;
-    }
-    const DokumentZaKnjige d = ZaKnjige(*v, zaglavlje, broj, skladište, godina);
-    if (d.knjižen) {
-        Poruke::Prikaži(QStringLiteral("Dokument: ") + OznakaDokumenta(d)
-                        + QStringLiteral(" je već prebačen u evidenciju poreza i trg.knjigu na malo."));
-        return false;
-    }
-    return PrebaciUEvidPorezaITrgKnjigu(d, ČitanjeUPrijenosu(*v, broj, skladište, godina)) == IshodPrijenosa::Prebačen;
-}
-
 void RegistrirajIspisDokumenata()
 {
     frmMalDokumentiST::PostaviIspisDokumenta([](int tip, qint32 broj, qint32 skladište) { IspišiDokument(tip, broj, skladište, 0); });
     frmMalDokumenti::PostaviIspisDokumenta([](int tip, qint32 broj, qint32 skladište, int izgled, qint16 godina) {
         return IspišiDokument(tip, broj, skladište, izgled, godina);
     });
-    frmMalDokumenti::PostaviPrijenosDokumenta(
-        [](int tip, qint32 broj, qint32 skladište, qint16 godina) { return PrebaciDokument(tip, broj, skladište, godina); });
 }
 
 } // namespace ProcMal

@@ -73,6 +73,24 @@ QStringList Redovi(const frmMalIzvještaji &f)
     return r;
 }
 
+// The query's rows without the window: its error text first, then "shop tariff tax
+// retail-value" per row and the five totals.
+QStringList RedoviUpita(const RekapitulacijaZaduženja::Uvjeti &u)
+{
+    Recordset rs;
+    const Greška g = RekapitulacijaZaduženja::Učitaj(RekapitulacijaZaduženja::Sastavi(u), rs);
+    QStringList r{g.tekst};
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        r << QStringLiteral("%1 %2 %3 %4").arg(rs.Polje(QStringLiteral("BrojProd")).toString(),
+                                               rs.Polje(QStringLiteral("TBroj")).toString(),
+                                               Novac::Iz(rs.Polje(QStringLiteral("PorezPP"))).UTekst(4),
+                                               Novac::Iz(rs.Polje(QStringLiteral("MPVrijednost"))).UTekst(2));
+    QStringList ukupno;
+    for (const Novac &n : RekapitulacijaZaduženja::Ukupno(rs))
+        ukupno << n.UTekst(2);
+    return r << ukupno.join(u' ');
+}
+
 } // namespace
 
 class tst_Rekapitulacija : public TestPrograma {
@@ -183,35 +201,41 @@ private slots:
     {
         NOVA_BAZA(conn);
         Pripremi(conn);
-        const auto redovi = [](const RekapitulacijaZaduženja::Uvjeti &u) {
-            Recordset rs;
-            const Greška g = RekapitulacijaZaduženja::Učitaj(RekapitulacijaZaduženja::Sastavi(u), rs);
-            QStringList r{g.tekst};
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-                r << QStringLiteral("%1 %2 %3 %4").arg(rs.Polje(QStringLiteral("BrojProd")).toString(),
-                                                       rs.Polje(QStringLiteral("TBroj")).toString(),
-                                                       Novac::Iz(rs.Polje(QStringLiteral("PorezPP"))).UTekst(4),
-                                                       Novac::Iz(rs.Polje(QStringLiteral("MPVrijednost"))).UTekst(2));
-            QStringList ukupno;
-            for (const Novac &n : RekapitulacijaZaduženja::Ukupno(rs))
-                ukupno << n.UTekst(2);
-            return r << ukupno.join(u' ');
-        };
-        QCOMPARE(redovi({}), (QStringList{"", "12 13 13.0000 113.00", "12 25 12.5000 62.50", "13 25 10.0000 50.00",
-                                          "148.00 0.90 3.78 35.50 225.50"}));
-        QCOMPARE(redovi({.godina = 2024, .skladište = 12}),
+        QCOMPARE(RedoviUpita({}), (QStringList{"", "12 13 13.0000 113.00", "12 25 12.5000 62.50", "13 25 10.0000 50.00",
+                                               "148.00 0.90 3.78 35.50 225.50"}));
+        QCOMPARE(RedoviUpita({.godina = 2024, .skladište = 12}),
                  (QStringList{"", "12 13 13.0000 113.00", "12 25 10.0000 50.00", "118.00 0.90 3.78 23.00 163.00"}));
         // Both ends of the range are in.
-        QCOMPARE(redovi({.odDatuma = QDate(2023, 6, 1), .doDatuma = QDate(2024, 1, 15)}),
+        QCOMPARE(RedoviUpita({.odDatuma = QDate(2023, 6, 1), .doDatuma = QDate(2024, 1, 15)}),
                  (QStringList{"", "12 13 13.0000 113.00", "12 25 12.5000 62.50", "128.00 0.90 3.78 25.50 175.50"}));
         // The operator's shops only; the firm's.
         DefVarijabli::BrojPoduzeća = 2;
-        QCOMPARE(redovi({}), (QStringList{"", "0.00 0.00 0.00 0.00 0.00"}));
+        QCOMPARE(RedoviUpita({}), (QStringList{"", "0.00 0.00 0.00 0.00 0.00"}));
         // A refusal gives the database's reason and no rows.
         Izvrši(conn, QStringLiteral("DROP TABLE PPRIJEMS"));
-        const QStringList greška = redovi({});
+        const QStringList greška = RedoviUpita({});
         QVERIFY(!greška.first().isEmpty());
         QCOMPARE(greška.size(), 2);
+    }
+
+    // One shop's recapitulation read ten times with the operator's word rights beside his shops:
+    // the same rows each time. On PostgreSQL the program's connection plans its kept statements
+    // generically from the first run, as the server does by itself after five.
+    void generickiPlan_data() { DodajPogone(); }
+    void generickiPlan()
+    {
+        NOVA_BAZA(conn);
+        for (const char *p : {"Pristup", "UpisNovog", "Ispis"})
+            DodajPravo(conn, Operater.left(10), QStringLiteral("Mal.Prijemnice"), QString::fromLatin1(p));
+        Pripremi(conn);
+        QFETCH(QString, pogon);
+        if (pogon == QLatin1String("postgresql"))
+            QVERIFY(DefVarijabli::oRadSaBazom().IzvršiSQL(conn, QStringLiteral("SET plan_cache_mode = force_generic_plan")));
+        for (const auto &[skladište, redovi] :
+             {std::pair{12, QStringList{"", "12 13 13.0000 113.00", "12 25 10.0000 50.00", "118.00 0.90 3.78 23.00 163.00"}},
+              std::pair{14, QStringList{"", "0.00 0.00 0.00 0.00 0.00"}}})
+            for (int i = 0; i < 10; ++i)
+                QCOMPARE(RedoviUpita({.godina = 2024, .skladište = skladište}), redovi);
     }
 
     // A modal window offers no print; an operator without shops gets nothing.

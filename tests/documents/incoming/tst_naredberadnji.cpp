@@ -112,8 +112,8 @@ private slots:
         Provjeri("save an item", spremanje);
     }
 
-    // A receipt transferred into the books, and printed. The transfer reads the document's
-    // items once, inside its transaction: before its question only the header's row.
+    // A receipt printed with its transfer into the books, then printed again. The transfer reads
+    // the document's items once more, inside its transaction.
     void prijenosIIspis_data() { TestBaza::DodajPogone(); }
     void prijenosIIspis()
     {
@@ -130,32 +130,35 @@ private slots:
             for (int i = 0; i < stavki; ++i)
                 BazaKnjiga::Stavka(conn, TipDokumenta::Prijemnica, 3, broj, QStringLiteral("Kava %1").arg(i), 2, 125,
                                    QString::number(i % tarifa + 1));
-            SkriptiranePoruke poruke;
-            Trošak prije = Trošak::Sada();
-            poruke.Odgovori(Poruke::Odgovor::Ne);
-            QVERIFY(!ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, broj, 3));
-            const Trošak pitanje = Trošak::Sada().Od(prije);
-            QVERIFY2(pitanje.redaka <= 1, qPrintable(QStringLiteral("%1 rows before the question").arg(pitanje.redaka)));
-
-            poruke.Odgovori(Poruke::Odgovor::Da);
-            prije = Trošak::Sada();
-            QVERIFY2(ProcMal::PrebaciDokument(TipDokumenta::Prijemnica, broj, 3), qPrintable(poruke.Tekstovi().join(u'/')));
-            prijenos = Trošak::Sada().Od(prije);
+            SkriptiraniDijalozi dijalozi;
+            int prikazano = 0;
+            for (int i = 0; i < 2; ++i)
+                dijalozi.Dodaj([&](QDialog &d) {
+                    prikazano += dynamic_cast<frmIspisCR *>(&d) != nullptr;
+                    return 0;
+                });
+            // The transfer runs from the answer to its question on.
+            QStringList poruke;
+            Trošak pitanje;
+            Poruke::PostaviObrađivač([&](const Poruke::Poruka &p) {
+                poruke << p.tekst;
+                pitanje = Trošak::Sada();
+                return Poruke::Odgovor::Da;
+            });
+            const bool ispisan = ProcMal::IspišiDokument(TipDokumenta::Prijemnica, broj, 3);
+            prijenos = Trošak::Sada().Od(pitanje);
+            Poruke::PostaviObrađivač(nullptr);
+            QVERIFY(ispisan);
+            QCOMPARE(poruke.size(), 1);
             QVERIFY(BazaKnjiga::Knjižen(conn, TipDokumenta::Prijemnica, 3, broj));
             // The header, the items and the tariffs once, the trade book's last number.
             QVERIFY2(prijenos.redaka <= 1 + stavki + tarifa + 1,
                      qPrintable(QStringLiteral("%1 rows for %2 items").arg(prijenos.redaka).arg(stavki)));
 
-            SkriptiraniDijalozi dijalozi;
-            int prikazano = 0;
-            dijalozi.Dodaj([&](QDialog &d) {
-                prikazano += dynamic_cast<frmIspisCR *>(&d) != nullptr;
-                return 0;
-            });
             const Trošak prijeIspisa = Trošak::Sada();
             QVERIFY(ProcMal::IspišiDokument(TipDokumenta::Prijemnica, broj, 3));
             ispis = Trošak::Sada().Od(prijeIspisa);
-            QCOMPARE(prikazano, 1);
+            QCOMPARE(prikazano, 2);
         }
         QFETCH(QString, pogon);
         if (pogon != QLatin1String("postgresql"))

@@ -328,6 +328,47 @@ private slots:
         QCOMPARE(Redovi(*f), redovi);
         f->ZatvoriFormu();
     }
+
+    // A list filtered by a shop, reloaded ten times with the operator's word rights beside his
+    // shops in the rights table: the right rows each time and no message. On PostgreSQL the
+    // program's connection plans its kept statements generically from the first run, as the
+    // server does by itself after five; such a plan tests the shop before the area of the row.
+    void generickiPlan_data() { DodajPogone(); }
+    void generickiPlan()
+    {
+        NOVA_BAZA(conn);
+        Pripremi(conn, QStringLiteral("Mal.Prijemnice"));
+        for (const char *p : {"UpisNovog", "Izmjena", "Brisanje", "Ispis"})
+            DodajPravo(conn, Operater.left(10), QStringLiteral("Mal.Prijemnice"), QString::fromLatin1(p));
+        DodajPravo(conn, Operater.left(10), QStringLiteral("Orvedal"), QStringLiteral("BRISGOD"));
+        for (int skladište : {12, 13, 14})
+            Prijemnica(conn, 2024, skladište, skladište - 10, QDate(2024, 1, 10));
+        Prijemnica(conn, 2024, 12, 7, QDate(2024, 1, 11));
+        KljučeviPostavki::PostaviFilterNaPočetku(QStringLiteral("Prijemnice - kalkulacije")).Spremi(QStringLiteral("False"));
+        QFETCH(QString, pogon);
+        if (pogon == QLatin1String("postgresql"))
+            QVERIFY(DefVarijabli::oRadSaBazom().IzvršiSQL(conn, QStringLiteral("SET plan_cache_mode = force_generic_plan")));
+
+        QString skladište;
+        LažnaTvornica tvornica([&](LažnoZaglavlje &z) {
+            z.ulaz.godina = QStringLiteral("2024");
+            z.ulaz.skladište1 = skladište;
+        });
+        SkriptiranePoruke poruke;
+        QPointer<frmMalDokumenti> f = Lista(conn, TipDokumenta::Prijemnica);
+        QVERIFY(f);
+        // A shop of the operator's, and one that is not.
+        for (const auto &[šifra, redovi] : {std::pair{"12", QStringList{"2/12/2024", "7/12/2024"}}, std::pair{"14", QStringList{}}}) {
+            skladište = QString::fromLatin1(šifra);
+            QVERIFY(f->Izvrši(frmMalDokumenti::Filter));
+            for (int i = 0; i < 10; ++i) {
+                QVERIFY(f->Izvrši(frmMalDokumenti::Osvjezi));
+                QCOMPARE(poruke.Tekstovi(), QStringList());
+                QCOMPARE(Redovi(*f), redovi);
+            }
+        }
+        f->ZatvoriFormu();
+    }
 };
 
 QTEST_MAIN(tst_FilterDokumenata)

@@ -270,6 +270,37 @@ private slots:
         f->ZatvoriFormu();
     }
 
+    // With every right the list offers no transfer: its menu item stays hidden, its button
+    // disabled, and F10 on a row, the item or the button do nothing.
+    void bezPrijenosa()
+    {
+        const QString conn = NovaBaza(QStringLiteral("sqlite"));
+        PripremiPrijemnice(conn);
+        DajPrava(conn, {"Pristup", "UpisNovog", "Izmjena", "Brisanje", "Filtriranje", "Ispis"});
+        LažnaTvornica tvornica({});
+        SkriptiranePoruke poruke;
+        SkriptiraniDijalozi dijalozi;
+        clsMal mal = Prijemnice(conn);
+        QPointer<frmMalDokumenti> f = mal.Show(nullptr);
+        QVERIFY(f);
+        QAction *prijenos = f->mnu(frmMalDokumenti::Prijenos);
+        QCOMPARE(prijenos->text(), QStringLiteral("P&rijenos(F10)"));
+        QVERIFY(!prijenos->isVisible());
+        QVERIFY(!f->Gumb(QStringLiteral("Prenesi"))->isEnabled());
+        f->OdaberiRed(0);
+        f->ListView->setFocus();
+        QTest::keyClick(f->ListView, Qt::Key_F10);
+        prijenos->trigger();
+        f->Gumb(QStringLiteral("Prenesi"))->trigger();
+        QVERIFY(!f->Izvrši(frmMalDokumenti::Prijenos));
+        QVERIFY(!prijenos->isVisible());
+        QCOMPARE(poruke.Tekstovi(), QStringList());
+        QCOMPARE(dijalozi.Naslovi(), QStringList());
+        QCOMPARE(tvornica.z.stvoreno, 0);
+        QCOMPARE(Broj(conn, QStringLiteral("SELECT COUNT(*) FROM PPRIJEM WHERE Knjižen = TRUE")), 0L);
+        f->ZatvoriFormu();
+    }
+
     // A kind the factory has no header editor for: new, change, delete and the filter each say
     // so, and the list keeps its rows.
     void bezUredjivaca()

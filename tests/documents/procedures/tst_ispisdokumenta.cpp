@@ -200,9 +200,8 @@ private slots:
                  QStringLiteral("Otpis-kalo 3-5/2023"));
     }
 
-    // F10 in the list transfers the selected row's document and reloads, the list prints the
-    // selected row's document, and its items window prints its document, all through the same
-    // routines.
+    // The list prints the selected row's document, offering its transfer first, and its items
+    // window prints its document, both through the same routine.
     void listaIStavke_data() { DodajPogone(); }
     void listaIStavke()
     {
@@ -222,32 +221,18 @@ private slots:
             SkriptiranePoruke poruke;
             QVERIFY(lista->Prikaži(0, nullptr));
         }
-        QVERIFY(lista->mnu(frmMalDokumenti::Prijenos)->isVisible());
         lista->OdaberiRed(0);
+        SkriptiraniDijalozi izListe;
+        Prikazano p;
+        Pregledaj(izListe, p);
         {
             SkriptiranePoruke poruke;
             poruke.Odgovori(Poruke::Odgovor::Da);
-            QVERIFY(lista->TipkaPrijenos());
+            lista->IspišiOdabrani(0);
             QCOMPARE(poruke.Tekstovi().size(), 1);
         }
         QVERIFY(Knjižen(conn, TipDokumenta::Nivelacija, 3, 4));
         QCOMPARE(Vrijednost(conn, QStringLiteral("SELECT NabVrijBezPP FROM TRGKNJIGANAMALO")).toDouble(), 80.0);
-        // The reloaded list shows the mark.
-        QCOMPARE(lista->Zapisi().RecordCount(), 1);
-        Recordset red = lista->Zapisi();
-        red.MoveFirst();
-        QVERIFY(red.Polje(QStringLiteral("Knjižen")).toBool());
-        {
-            SkriptiranePoruke poruke;
-            poruke.Odgovori();
-            QVERIFY(lista->TipkaPrijenos());
-            QCOMPARE(poruke.Tekstovi(), QStringList{QStringLiteral("Dokument: Nivelacija br. 3-4/2024 je već prebačen u "
-                                                                   "evidenciju poreza i trg.knjigu na malo.")});
-        }
-        SkriptiraniDijalozi izListe;
-        Prikazano p;
-        Pregledaj(izListe, p);
-        lista->IspišiOdabrani(0);
         QCOMPARE(p.naslov, QStringLiteral("Ispis nivelacije br. 3-4/2024"));
         QCOMPARE(p.predložak, QStringLiteral("CRMalNivelacija"));
         delete lista;

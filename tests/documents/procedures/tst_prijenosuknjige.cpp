@@ -3,6 +3,7 @@
 #include "IspisDokumenta.h"
 #include "PrijenosUKnjige.h"
 #include "RekapitulacijaPoreza.h"
+#include "SkriptiraniDijalozi.h"
 #include "SkriptiranePoruke.h"
 #include "TestBaza.h"
 #include "TestPrograma.h"
@@ -260,9 +261,9 @@ private slots:
                               QStringLiteral("3|2|Prijemnica 3-7/2024 Rn.:OTP-1 Dob: 20 Dobavljač d.o.o.")}));
     }
 
-    // An item another workplace writes after the document was read for the transfer, before
-    // the operator answers, is booked with the others: the transfer reads the items again once
-    // it holds the header.
+    // An item another workplace writes after the document was read for its print, before the
+    // operator answers the transfer's question, is booked with the others: the transfer reads
+    // the items again once it holds the header.
     void stavkaPrijeZakljucavanja_data() { DodajPogone(); }
     void stavkaPrijeZakljucavanja()
     {
@@ -281,10 +282,13 @@ private slots:
                                                  "JedCijena, TBroj) VALUES (1, 2024, 3, 7, 'Drugi', 1, 100, '1')"));
             return Poruke::Odgovor::Da;
         });
-        const bool prebačen = ProcMal::PrebaciDokument(TipDokumenta::Otpis, 7, 3, 2024);
+        SkriptiraniDijalozi ispis;
+        ispis.Dodaj([](QDialog &) { return 0; });
+        const bool ispisan = ProcMal::IspišiDokument(TipDokumenta::Otpis, 7, 3, 0, 2024);
         Poruke::PostaviObrađivač(nullptr);
-        QVERIFY2(prebačen, qPrintable(prikazane.join(u'\n')));
+        QVERIFY2(ispisan, qPrintable(prikazane.join(u'\n')));
         QCOMPARE(prikazane.size(), 1);
+        QVERIFY(Knjižen(conn, TipDokumenta::Otpis, 3, 7));
         QCOMPARE(Redovi(conn, QStringLiteral("EVIDPOREZA"), StupciPoreza),
                  QStringList{QStringLiteral("3|Otpis-kalo 3-7/2024|1|-180.00|-45.00|-225.00")});
     }
@@ -317,17 +321,22 @@ private slots:
         QVERIFY(!Knjižen(conn, TipDokumenta::Prijemnica, 3, 7));
         QCOMPARE(Redova(conn, QStringLiteral("EVIDPOREZA")) + Redova(conn, QStringLiteral("TRGKNJIGANAMALO")), 0L);
 
-        // Such items found by the transfer's own reading: its message comes once the books are
-        // free again, so another workplace may book meanwhile.
+        // Such items found by the transfer's own reading (the second written by another
+        // workplace after the print read the first): its message comes once the books are free
+        // again, so another workplace may book meanwhile.
         Zaglavlje(conn, TipDokumenta::Otpis, 3, 8);
-        for (const char *naziv : {"Prvi", "Drugi"})
-            Stavka(conn, TipDokumenta::Otpis, 3, 8, QLatin1String(naziv), 1, 600000000000000.0, QStringLiteral("3"));
+        Stavka(conn, TipDokumenta::Otpis, 3, 8, QStringLiteral("Prvi"), 1, 600000000000000.0, QStringLiteral("3"));
         QStringList prikazane;
         bool slobodne = false;
         Poruke::PostaviObrađivač([&](const Poruke::Poruka &p) {
             prikazane.append(p.tekst);
-            if (p.gumbi == Poruke::Gumbi::DaNe)
+            if (p.gumbi == Poruke::Gumbi::DaNe) {
+                cRadSaBazom drugo;
+                drugo.IzvršiSQL(conn, QStringLiteral("INSERT INTO PKALOS (BrojPoduzeca, GodinaKnj, BrojSklad, Broj, Naziv, "
+                                                     "Količina, JedCijena, TBroj) VALUES (1, 2024, 3, 8, 'Drugi', 1, ?, '3')"),
+                                {600000000000000.0});
                 return Poruke::Odgovor::Da;
+            }
             cRadSaBazom drugo;
             drugo.PostaviVrijemeČekanjaVeze(1);
             slobodne = drugo.OtvoriVezu(conn) && drugo.ZapočniTransakciju()
@@ -338,9 +347,11 @@ private slots:
             drugo.ZatvoriVezu();
             return Poruke::Odgovor::URedu;
         });
-        const bool prebačen = ProcMal::PrebaciDokument(TipDokumenta::Otpis, 8, 3, 2024);
+        SkriptiraniDijalozi ispis;
+        ispis.Dodaj([](QDialog &) { return 0; });
+        QVERIFY(ProcMal::IspišiDokument(TipDokumenta::Otpis, 8, 3, 0, 2024));
         Poruke::PostaviObrađivač(nullptr);
-        QVERIFY(!prebačen);
+        QCOMPARE(prikazane.size(), 2);
         QCOMPARE(prikazane.value(1), QStringLiteral("Desila se greška: osnovica poreza izlazi iz raspona."));
         QVERIFY(slobodne);
         QVERIFY(!Knjižen(conn, TipDokumenta::Otpis, 3, 8));
