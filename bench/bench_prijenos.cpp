@@ -1,8 +1,8 @@
 // The transfer of one goods receipt of 5,000 items in four tariffs into the tax records and the
 // trade book, as a print offers it (the items read inside the transfer's transaction, the
-// recapitulation, the booking and the mark in one transaction), beside the same booking written by hand as INSERT … SELECT and UPDATE in one
-// transaction on a plain connection, on each engine of the run (OkolinaMjerenja.h). Prints the
-// times and the ratio.
+// recapitulation, the booking and the mark in one transaction), beside the same booking written
+// by hand as INSERT … SELECT and UPDATE in one transaction on a plain connection, on each engine
+// of the run (OkolinaMjerenja.h). Prints the times and the ratio.
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/pokretanje/StrukturaJezgre.h"
 #include "documents/lists/StrukturaDokumenata.h"

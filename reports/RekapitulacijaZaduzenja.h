@@ -22,9 +22,9 @@
 namespace RekapitulacijaZaduženja {
 
 struct Uvjeti {
-    std::optional<QDate> odDatuma, doDatuma; // the receipts' dates, both ends in (both or neither)
-    std::optional<qint32> godina;             // the book year
-    std::optional<qint32> skladište;          // one shop
+    std::optional<QDate> odDatuma = {}, doDatuma = {}; // the receipts' dates, both ends in (both or neither)
+    std::optional<qint32> godina = {};                 // the book year
+    std::optional<qint32> skladište = {};              // one shop
 };
 
 // The query in the three parts the report window keeps: the SELECT and FROM part, the WHERE

@@ -428,13 +428,32 @@ private slots:
             Zaglavlje(conn, TipDokumenta::Otpis, 3, broj);
             Stavka(conn, TipDokumenta::Otpis, 3, broj, QStringLiteral("Prvi"), 1, 125);
         }
+        // Each transfer reads its write-off's items inside its transaction, on its own
+        // connection, as the print's transfer does: the reading of the first is kept there.
+        const auto prenesi = [](int broj) {
+            return ProcMal::PrebaciUEvidPorezaITrgKnjigu(
+                Dokument(TipDokumenta::Otpis, 3, broj), [broj](cRadSaBazom &baza, Poruke::Poruka &neuspjeh) -> std::optional<ProcMal::Rekapitulacija> {
+                    Recordset rs;
+                    if (!baza.OtvoriRecordset(QString(),
+                                              QStringLiteral("SELECT RS.TBroj, PP.STOPA AS STOPAPP, RS.Količina, RS.JedCijena "
+                                                             "FROM PKALOS RS INNER JOIN POREZI PP ON RS.TBroj = PP.TBROJ "
+                                                             "WHERE RS.BrojPoduzeca = 1 AND RS.GodinaKnj = 2024 AND RS.BrojSklad = 3 "
+                                                             "AND RS.Broj = ?"),
+                                              rs, -1, 0, {broj})) {
+                        neuspjeh.tekst = baza.OpisGreške();
+                        return std::nullopt;
+                    }
+                    return ProcMal::RekapitulacijaPoreza(rs, QStringLiteral("JedCijena"), &baza, &neuspjeh);
+                });
+        };
         SkriptiranePoruke poruke;
         poruke.Očekuj(Pitanje.arg(QStringLiteral("Otpis-kalo br. 3-7/2024")), Poruke::Odgovor::Da);
-        QVERIFY(ProcMal::PrebaciDokument(TipDokumenta::Otpis, 7, 3, 2024));
+        QCOMPARE(prenesi(7), IshodPrijenosa::Prebačen);
         QVERIFY(PromijeniTipStupca(conn, QStringLiteral("PKALOS"), QStringLiteral("TBroj"), QStringLiteral("VARCHAR(10)")));
 
         poruke.Očekuj(Pitanje.arg(QStringLiteral("Otpis-kalo br. 3-8/2024")), Poruke::Odgovor::Da);
-        QVERIFY2(ProcMal::PrebaciDokument(TipDokumenta::Otpis, 8, 3, 2024), qPrintable(poruke.Tekstovi().join(u'\n')));
+        const IshodPrijenosa ishod = prenesi(8);
+        QVERIFY2(ishod == IshodPrijenosa::Prebačen, qPrintable(poruke.Tekstovi().join(u'\n')));
         QCOMPARE(poruke.Tekstovi().size(), 2);
         QVERIFY(Knjižen(conn, TipDokumenta::Otpis, 3, 8));
         QCOMPARE(Redovi(conn, QStringLiteral("EVIDPOREZA"), StupciPoreza),
