@@ -26,7 +26,6 @@ namespace RadnaKnjiga {
 
 namespace {
 
-
 using VrijednostiIzvoza::DatumIVrijeme;
 
 // A date a sheet can show as a date (its calendar starts in 1900).

@@ -49,7 +49,6 @@ const QList<OpisTrake> &OpisiTraka()
     return trake;
 }
 
-
 } // namespace
 
 void MDIMal::NapraviTrake()

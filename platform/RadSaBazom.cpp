@@ -136,7 +136,6 @@ void cRadSaBazom::PostaviGrešku(const QSqlError &e, const QString &sql, const Q
     PostaviGrešku(brojčan ? broj : GreškaOpća, opis.isEmpty() ? e.text() : opis, vrsta);
 }
 
-
 bool cRadSaBazom::Veza(const QString &connString, QSqlDatabase &db)
 {
     if (connString.isEmpty()) {

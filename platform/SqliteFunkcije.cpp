@@ -217,7 +217,6 @@ QList<QPair<QString, QString>> RasponiBezVelikihSlova(const QString &prefiks, in
     return rasponi;
 }
 
-
 sqlite3 *Ručka(const QSqlDatabase &db)
 {
     if (!db.driver())

@@ -47,7 +47,6 @@ private:
     Okvir *m_okvir;
 };
 
-
 // 1-based positions of every occurrence, without overlapping (after an occurrence at p the
 // search goes on at p + length); returns their count. An empty search text finds nothing.
 int PozicijePojava(QStringView tekst, QStringView traženo, Qt::CaseSensitivity usporedba, QList<int> &pozicije);

@@ -15,7 +15,6 @@ namespace OpćeProcedure {
 
 namespace {
 
-
 void PorukaGreške(const QString &tekst)
 {
     Poruke::PrikažiGrešku(tekst, Poruke::Ikona::Upozorenje, QStringLiteral("Greška"));

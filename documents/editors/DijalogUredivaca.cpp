@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 DijalogUredivaca::DijalogUredivaca(LogikaObrasca &logika, QWidget *roditelj)
     : QDialog(roditelj), m_logika(logika), m_praćenje(*this)
 {

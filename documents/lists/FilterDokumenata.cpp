@@ -8,7 +8,6 @@
 #include "rights/PravaMaloprodaja.h"
 #include "Tekst.h"
 
-
 namespace FilterDokumenata {
 
 namespace {

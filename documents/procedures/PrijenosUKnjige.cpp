@@ -20,7 +20,6 @@ QString PorukaIzvanRaspona()
     return QStringLiteral("iznos za knjiženje je izvan dopuštenog raspona. Ništa nije knjiženo.");
 }
 
-
 // One booking run on a connection of its own; every failure keeps its reason and the message
 // that tells it, shown once the last run is over: a run another workplace's change of a table
 // failed is run again, and only what the last one says is said.

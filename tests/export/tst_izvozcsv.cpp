@@ -30,7 +30,6 @@ namespace {
 // 1 March 2024 as dates go into the file: in the system's short date form.
 QString PrviOžujka() { return LokalPrograma::Datum(QDate(2024, 3, 1)); }
 
-
 // n records of one whole-number field, on the embedded engine.
 Recordset Brojevi(int n)
 {

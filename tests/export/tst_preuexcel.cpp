@@ -33,7 +33,6 @@ void NapraviIzvoz(const QString &conn)
     QVERIFY(TestBaza::Izvrši(conn, QStringLiteral("INSERT INTO IZVOZ VALUES (2, NULL, -3, NULL, NULL, NULL)")));
 }
 
-
 QJsonArray Red(const QJsonObject &knjiga, int i) { return knjiga[QStringLiteral("rows")].toArray()[i].toArray(); }
 QJsonArray Ćelija(const QJsonObject &knjiga, int red, int stupac) { return Red(knjiga, red)[stupac].toArray(); }
 
