@@ -53,7 +53,6 @@ void Napusti(Prozor &p, Radnja radnja)
 }
 
 QString Označeno(const QTextEdit *okvir) { return okvir->textCursor().selectedText(); }
-QString Označeno(const QPlainTextEdit *okvir) { return okvir->textCursor().selectedText(); }
 
 QByteArray Sadržaj(const QString &put)
 {
