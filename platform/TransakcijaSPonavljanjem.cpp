@@ -1,4 +1,6 @@
 #include "TransakcijaSPonavljanjem.h"
+#include "CuvarTransakcije.h"
+#include "RadSaBazom.h"
 #include "VezeBaze.h"
 
 Greška TransakcijaSPonavljanjem(const std::function<Greška()> &tijelo)
@@ -10,4 +12,15 @@ Greška TransakcijaSPonavljanjem(const std::function<Greška()> &tijelo)
     // described, before the change.
     VezeBaze::StrukturaPromijenjena();
     return tijelo();
+}
+
+Greška KoraciUTransakciji(const QString &connString, const std::function<bool(cRadSaBazom &)> &koraci)
+{
+    return TransakcijaSPonavljanjem([&] {
+        cRadSaBazom baza;
+        ČuvarTransakcije transakcija(baza, connString);
+        if (transakcija.Započeta() && koraci(baza) && transakcija.Potvrdi())
+            return Greška{};
+        return transakcija.Poništi();
+    });
 }

@@ -13,9 +13,18 @@
 //   });
 #include "Greska.h"
 
+#include <QString>
+
 #include <functional>
+
+class cRadSaBazom;
 
 // Runs tijelo, one whole transaction (begun, written and committed, or rolled back with what it
 // was given put back as it was), and once more when it failed as ZastarjelaNaredba. The last
 // run's outcome.
 Greška TransakcijaSPonavljanjem(const std::function<Greška()> &tijelo);
+
+// The usual whole write: koraci on a connection of their own, in a transaction committed when
+// they all went through and rolled back otherwise, the whole once more as above. Steps that fail
+// without an error of the database give an Ostalo error without text; none after the commit.
+Greška KoraciUTransakciji(const QString &connString, const std::function<bool(cRadSaBazom &)> &koraci);

@@ -2,7 +2,6 @@
 
 #include "core/pokretanje/DefVarijabli.h"
 #include "core/prijava/Operateri.h"
-#include "CuvarTransakcije.h"
 #include "Poruke.h"
 #include "Tekst.h"
 #include "TransakcijaSPonavljanjem.h"
@@ -30,21 +29,6 @@ bool LozinkaIspravna(const QString &lozinka, const QString &ponovljenaLozinka, b
         return false;
     }
     return true;
-}
-
-// Runs the steps in one transaction on a connection of their own; a failure rolls all back,
-// and one a statement kept from before another workplace changed a table caused runs them all
-// again. Steps that fail without an error of the database give an Ostalo error without text.
-template <class Koraci>
-Greška UTransakciji(Koraci koraci)
-{
-    return TransakcijaSPonavljanjem([&] {
-        cRadSaBazom baza;
-        ČuvarTransakcije transakcija(baza, DefVarijabli::ConString);
-        if (transakcija.Započeta() && koraci(baza) && transakcija.Potvrdi())
-            return Greška{};
-        return transakcija.Poništi();
-    });
 }
 
 } // namespace
@@ -77,7 +61,7 @@ bool Dodaj(const PodaciOperatera &operater, const QString &lozinka, const QStrin
         return false;
 
     Greška dodavanje;
-    const Greška greška = UTransakciji([&](cRadSaBazom &baza) {
+    const Greška greška = KoraciUTransakciji(DefVarijabli::ConString, [&](cRadSaBazom &baza) {
         dodavanje = Operateri::Dodaj(baza, QString(), ime, Tekst::Trim(operater.imeIPrezime), lozinka);
         return dodavanje.Uspjeh()
                && baza.IzvršiSQL(QString(), QStringLiteral("UPDATE OPERATERI SET Funkcija = ? WHERE Ime = ?"),
@@ -99,7 +83,7 @@ bool Izmijeni(const PodaciOperatera &operater, const QString &lozinka, const QSt
         return false;
 
     long promijenjeno = 0;
-    const Greška greška = UTransakciji([&](cRadSaBazom &baza) {
+    const Greška greška = KoraciUTransakciji(DefVarijabli::ConString, [&](cRadSaBazom &baza) {
             promijenjeno = 0;
             if (!baza.IzvršiSQLBrojZapisa(QString(),
                                           QStringLiteral("UPDATE OPERATERI SET ImeIPrezime = ?, Funkcija = ? WHERE Ime = ?"),

@@ -1,7 +1,6 @@
 #include "core/firme/cPravaPoduzeca.h"
 #include "core/pokretanje/DefVarijabli.h"
 #include "ModalniPrikaz.h"
-#include "CuvarTransakcije.h"
 #include "TransakcijaSPonavljanjem.h"
 #include "Poruke.h"
 #include "Tekst.h"
@@ -166,26 +165,17 @@ bool cPravaPoduzeća::SpremiPoduzeća(const QString &operater, const QList<qint1
 bool cPravaPoduzeća::ZamijeniRedove(const QString &operater, const QString &područje, const QList<Red> &redovi)
 {
     const QString ključ = DefVarijabli::KljučOperatera(operater);
-    // Whole once more when a statement kept from before another workplace changed a table failed it.
-    const Greška greška = TransakcijaSPonavljanjem([&] {
-        cRadSaBazom baza;
-        ČuvarTransakcije transakcija(baza, ConnString);
-        bool uspjeh = transakcija.Započeta();
-        if (uspjeh)
-            uspjeh = baza.IzvršiSQL(QString(),
-                                    QStringLiteral("DELETE FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
-                                        + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM")),
-                                    {ključ, područje});
-        for (const Red &red : redovi) {
-            if (!uspjeh)
-                break;
-            uspjeh = baza.IzvršiSQL(QString(),
-                                    QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
-                                    {ključ, područje, red.pravo, red.dozvoljeno});
-        }
-        if (uspjeh && transakcija.Potvrdi())
-            return Greška{};
-        return transakcija.Poništi();
+    const Greška greška = KoraciUTransakciji(ConnString, [&](cRadSaBazom &baza) {
+        if (!baza.IzvršiSQL(QString(),
+                            QStringLiteral("DELETE FROM PRAVA WHERE ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("OPERATER"))
+                                + QStringLiteral(" AND ") + Dijalekt::JednakBezVelikihSlova(QStringLiteral("PROGRAM")),
+                            {ključ, područje}))
+            return false;
+        for (const Red &red : redovi)
+            if (!baza.IzvršiSQL(QString(), QStringLiteral("INSERT INTO PRAVA (OPERATER, PROGRAM, PRAVO, DOZVOLJENO) VALUES (?, ?, ?, ?)"),
+                                {ključ, područje, red.pravo, red.dozvoljeno}))
+                return false;
+        return true;
     });
     if (greška.Postoji())
         Poruke::Prikaži(QStringLiteral("Desila se greška pri spremanju podataka o pravima!\n") + greška.tekst,
