@@ -237,14 +237,11 @@ void UnosDatuma::keyPressEvent(QKeyEvent *e)
         case Qt::Key_Down:
             if (modifikatori == Qt::AltModifier) {
                 OtvoriKalendar();
-            } else if (!m_upisTraje) {
+            } else if (const bool upisan = m_upisTraje; Provjeri()) {
+                // From a date typed, a day back.
+                if (upisan)
+                    setCursorPosition(Dan.početak);
                 KorakNatrag();
-            } else if (PreuzmiUpis()) {
-                // From the date typed, a day back.
-                setCursorPosition(Dan.početak);
-                KorakNatrag();
-            } else {
-                Provjeri();
             }
             e->accept();
             return;
